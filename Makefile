@@ -1,0 +1,31 @@
+# Thin front over CMake. Both targets first install any missing Debian package.
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+PKGS  := cmake g++ make qt6-base-dev libcurl4-openssl-dev libgtest-dev libgmock-dev \
+         libbenchmark-dev fonts-liberation poppler-utils libgl-dev
+SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps build run test bench clean
+
+deps:
+	@missing=$$(for p in $(PKGS); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD) && ./vindra
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bench/row_engine_bench
+
+clean:
+	rm -rf $(BUILD)
