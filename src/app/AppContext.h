@@ -1,0 +1,105 @@
+#pragma once
+// The one application context: the model, the platform services and every
+// window of the program. Windows reach each other and the model through it.
+
+#include <random>
+
+namespace vindra {
+
+struct SystemModel;
+class Dialogs;
+class Printer;
+class EngineHost;
+
+class TVindra;
+class TPoengf;
+class TAnteckningar;
+class TADVillkor;
+class TAboutBox;
+class TSpelprogram;
+class TDelsystem;
+class TFyllikup;
+class TGruppvillkor;
+class TNummer;
+class TKupongruta;
+class TSkriva;
+class TReducera;
+class TLagvillkorF;
+class TInfoLagvillkorF;
+class TMatchresultat;
+class TRett;
+class TMatchvillkorF;
+class TInfoMatchvillkorF;
+class TSenasteM;
+class TTabell;
+class TMalvillkorF;
+class TInfoMalvillkorF;
+class TSerad;
+class TInfomarkeramalF;
+class TInfoPgm;
+class TInfoTipsteckenF;
+class TInfoAntalmalimatchenF;
+class TInfoMalskillnadF;
+class TAntalABCDF;
+class TInfoAntaltipsteckenF;
+class TInfoTotaltantalmalF;
+class TInfoHemtaFolkeF;
+class TInfoKnapparF;
+class TInfoReduc;
+class TInfoUtdelning;
+class TAdmin;
+class TInfoEgnaR;
+class TInfoInl;
+class TLemnain;
+
+struct AppContext {
+    SystemModel& Model;
+    Dialogs& Dlg;
+    Printer& Prn;
+    EngineHost* Host = nullptr;  // set once the main window exists
+    std::mt19937 Random{};       // seeded once by the main window
+
+    // The windows, in the order they are created at start.
+    TVindra* Vindra = nullptr;
+    TPoengf* Poengf = nullptr;
+    TAnteckningar* Anteckningar = nullptr;
+    TADVillkor* ADVillkor = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    TSpelprogram* Spelprogram = nullptr;
+    TDelsystem* Delsystem = nullptr;
+    TFyllikup* Fyllikup = nullptr;
+    TGruppvillkor* Gruppvillkor = nullptr;
+    TNummer* Nummer = nullptr;
+    TKupongruta* Kupongruta = nullptr;
+    TSkriva* Skriva = nullptr;
+    TReducera* Reducera = nullptr;
+    TLagvillkorF* LagvillkorF = nullptr;
+    TInfoLagvillkorF* InfoLagvillkorF = nullptr;
+    TMatchresultat* Matchresultat = nullptr;
+    TRett* Rett = nullptr;
+    TMatchvillkorF* MatchvillkorF = nullptr;
+    TInfoMatchvillkorF* InfoMatchvillkorF = nullptr;
+    TSenasteM* SenasteM = nullptr;
+    TTabell* Tabell = nullptr;
+    TMalvillkorF* MalvillkorF = nullptr;
+    TInfoMalvillkorF* InfoMalvillkorF = nullptr;
+    TSerad* Serad = nullptr;
+    TInfomarkeramalF* InfomarkeramalF = nullptr;
+    TInfoPgm* InfoPgm = nullptr;
+    TInfoTipsteckenF* InfoTipsteckenF = nullptr;
+    TInfoAntalmalimatchenF* InfoAntalmalimatchenF = nullptr;
+    TInfoMalskillnadF* InfoMalskillnadF = nullptr;
+    TAntalABCDF* AntalABCDF = nullptr;
+    TInfoAntaltipsteckenF* InfoAntaltipsteckenF = nullptr;
+    TInfoTotaltantalmalF* InfoTotaltantalmalF = nullptr;
+    TInfoHemtaFolkeF* InfoHemtaFolkeF = nullptr;
+    TInfoKnapparF* InfoKnapparF = nullptr;
+    TInfoReduc* InfoReduc = nullptr;
+    TInfoUtdelning* InfoUtdelning = nullptr;
+    TAdmin* Admin = nullptr;
+    TInfoEgnaR* InfoEgnaR = nullptr;
+    TInfoInl* InfoInl = nullptr;
+    TLemnain* Lemnain = nullptr;
+};
+
+}  // namespace vindra

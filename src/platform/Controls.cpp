@@ -1,0 +1,448 @@
+#include "platform/Controls.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
+
+namespace vindra {
+
+namespace {
+MouseButton ButtonOf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+    }
+}
+
+QFont DesignFont() {
+    QFont f("Arial");
+    f.setPixelSize(11);
+    return f;
+}
+}  // namespace
+
+void Place(QWidget* w, const QString& name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(left, top, width, height);
+}
+
+// ---------------------------------------------------------------- Form
+
+Form*& Form::MainForm() {
+    static Form* main = nullptr;
+    return main;
+}
+
+std::function<void(Form&)>& Form::ModalHook() {
+    static std::function<void(Form&)> hook;
+    return hook;
+}
+
+Form::Form(const QString& name, const QString& caption, int clientWidth, int clientHeight,
+           QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFixedSize(clientWidth, clientHeight);
+    setFont(DesignFont());
+    setAutoFillBackground(true);
+}
+
+void Form::SetColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+QColor Form::Color() const { return palette().color(QPalette::Window); }
+
+void Form::Place() {
+    if (placed_) return;
+    placed_ = true;
+    QRect area;
+    if (placement_ == Placement::MainFormCenter && MainForm() && MainForm() != this)
+        area = MainForm()->frameGeometry();
+    else if (placement_ != Placement::Designed && screen())
+        area = screen()->availableGeometry();
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    else
+        move(designedLeft_, designedTop_);
+}
+
+void Form::Show() {
+    Place();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::ShowModal() {
+    QPointer<QWidget> opener = QApplication::activeWindow();
+    if (!opener) opener = MainForm();
+    modal_ = true;
+    if (ModalHook()) {
+        ModalHook()(*this);
+    } else {
+        Place();
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        raise();
+        activateWindow();
+        QEventLoop loop;
+        connect(this, &Form::Closed, &loop, &QEventLoop::quit);
+        if (isVisible()) loop.exec();
+        setWindowModality(Qt::NonModal);
+    }
+    modal_ = false;
+    if (auto* f = qobject_cast<Form*>(opener.data()); f && f != this) f->Activate();
+}
+
+void Form::Activate() {
+    if (OnActivate) OnActivate();
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Activate();
+    return QWidget::event(e);
+}
+
+void Form::showEvent(QShowEvent* e) {
+    if (!e->spontaneous() && OnShow) OnShow();
+    QWidget::showEvent(e);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (OnCloseQuery && !OnCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    if (OnClose) OnClose();
+    emit Closed();
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             const QString& caption)
+    : QLabel(caption, parent) {
+    Place(this, name, left, top, width, height);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::SetColor(const QColor& c) {
+    color_ = c;
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, c);
+    setPalette(p);
+}
+
+void Label::SetTransparent() { setAutoFillBackground(false); }
+
+void Label::SetFontColor(const QColor& c) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    setPalette(p);
+}
+
+QColor Label::FontColor() const { return palette().color(QPalette::WindowText); }
+
+void Label::SetBold(bool bold) {
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void Label::SetCentered(bool centered) {
+    setAlignment(centered ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
+}
+
+void Label::Press(MouseButton b) {
+    if (!isEnabled() || !isVisible()) return;
+    if (OnMouseDown) OnMouseDown(b);
+}
+
+void Label::Release(MouseButton b) {
+    if (!isEnabled() || !isVisible()) return;
+    if (OnMouseUp) OnMouseUp(b);
+    if (b == MouseButton::Left && OnClick) OnClick();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) { Press(ButtonOf(e->button())); }
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    if (rect().contains(e->position().toPoint()))
+        Release(ButtonOf(e->button()));
+    else if (OnMouseUp)
+        OnMouseUp(ButtonOf(e->button()));
+}
+
+// ---------------------------------------------------------------- Shape
+
+Shape::Shape(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             Kind kind)
+    : QWidget(parent), kind_(kind) {
+    Place(this, name, left, top, width, height);
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QPen pen(pen_);
+    pen.setWidth(penWidth_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(penWidth_ > 0 ? pen : QPen(Qt::NoPen));
+    p.setBrush(noBrush_ ? QBrush(Qt::NoBrush) : QBrush(brush_));
+    QRect r = rect();
+    if (kind_ == Kind::Square || kind_ == Kind::RoundSquare || kind_ == Kind::Circle) {
+        int side = std::min(r.width(), r.height());
+        r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+    }
+    r.adjust(0, 0, -1, -1);
+    switch (kind_) {
+    case Kind::Rectangle:
+    case Kind::Square: p.drawRect(r); break;
+    case Kind::RoundSquare:
+    case Kind::RoundRect: p.drawRoundedRect(r, r.width() / 4.0, r.height() / 4.0); break;
+    case Kind::Circle: p.drawEllipse(r); break;
+    }
+}
+
+void Shape::Press(MouseButton b) {
+    if (!isEnabled() || !isVisible()) return;
+    if (OnMouseDown) OnMouseDown(b);
+}
+
+void Shape::Release(MouseButton b) {
+    if (!isEnabled() || !isVisible()) return;
+    if (OnMouseUp) OnMouseUp(b);
+}
+
+void Shape::mousePressEvent(QMouseEvent* e) { Press(ButtonOf(e->button())); }
+void Shape::mouseReleaseEvent(QMouseEvent* e) { Release(ButtonOf(e->button())); }
+
+// ---------------------------------------------------------------- Button
+
+Button::Button(QWidget* parent, const QString& name, int left, int top, int width, int height,
+               const QString& caption)
+    : QPushButton(caption, parent) {
+    Place(this, name, left, top, width, height);
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick) OnClick();
+    });
+}
+
+void Button::Click() {
+    if (isEnabled()) click();
+}
+
+// ---------------------------------------------------------------- CheckBox, RadioButton
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, int left, int top, int width,
+                   int height, const QString& caption)
+    : QCheckBox(caption, parent) {
+    Place(this, name, left, top, width, height);
+    connect(this, &QCheckBox::toggled, this, [this] {
+        if (OnClick) OnClick();
+    });
+}
+
+RadioButton::RadioButton(QWidget* parent, const QString& name, int left, int top, int width,
+                         int height, const QString& caption)
+    : QRadioButton(caption, parent) {
+    Place(this, name, left, top, width, height);
+    setAutoExclusive(false);
+    connect(this, &QRadioButton::toggled, this, [this] {
+        if (OnClick) OnClick();
+    });
+}
+
+// ---------------------------------------------------------------- ScrollBar
+
+ScrollBar::ScrollBar(QWidget* parent, const QString& name, int left, int top, int width,
+                     int height, Qt::Orientation o, int min, int max, int largeStep)
+    : QScrollBar(o, parent) {
+    Place(this, name, left, top, width, height);
+    setRange(min, max);
+    setPageStep(largeStep);
+    setSingleStep(1);
+    connect(this, &QScrollBar::valueChanged, this, [this] {
+        if (OnChange) OnChange();
+    });
+}
+
+// ---------------------------------------------------------------- Edit
+
+Edit::Edit(QWidget* parent, const QString& name, int left, int top, int width, int height,
+           const QString& text)
+    : QLineEdit(text, parent) {
+    Place(this, name, left, top, width, height);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (OnChange) OnChange();
+    });
+}
+
+void Edit::Exit() {
+    if (OnExit) OnExit();
+}
+
+void Edit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    Exit();
+}
+
+// ---------------------------------------------------------------- SpinEdit
+
+SpinEdit::SpinEdit(QWidget* parent, const QString& name, int left, int top, int width,
+                   int height, int min, int max, int value, int increment)
+    : QWidget(parent), min_(min), max_(max), increment_(increment) {
+    Place(this, name, left, top, width, height);
+    const int arrows = 15;
+    edit_ = new QLineEdit(QString::number(std::clamp(value, min, max)), this);
+    edit_->setGeometry(0, 0, width - arrows, height);
+    edit_->installEventFilter(this);
+    auto* up = new QToolButton(this);
+    up->setArrowType(Qt::UpArrow);
+    up->setGeometry(width - arrows, 0, arrows, height / 2);
+    up->setFocusPolicy(Qt::NoFocus);
+    auto* down = new QToolButton(this);
+    down->setArrowType(Qt::DownArrow);
+    down->setGeometry(width - arrows, height / 2, arrows, height - height / 2);
+    down->setFocusPolicy(Qt::NoFocus);
+    connect(up, &QToolButton::clicked, this, [this] { StepUp(); });
+    connect(down, &QToolButton::clicked, this, [this] { StepDown(); });
+    connect(edit_, &QLineEdit::textChanged, this, [this] {
+        if (OnChange) OnChange();
+    });
+}
+
+int SpinEdit::Value() const {
+    bool ok = false;
+    const long long v = edit_->text().trimmed().toLongLong(&ok);
+    if (!ok) return min_;
+    return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+}
+
+void SpinEdit::SetValue(int v) {
+    const QString t = QString::number(std::clamp(v, min_, max_));
+    if (edit_->text() != t) edit_->setText(t);
+}
+
+void SpinEdit::SetRange(int min, int max) {
+    min_ = min;
+    max_ = max;
+}
+
+QString SpinEdit::Text() const { return edit_->text(); }
+
+void SpinEdit::Type(const QString& text) { edit_->setText(text); }
+
+void SpinEdit::Exit() {
+    bool ok = false;
+    const long long v = edit_->text().trimmed().toLongLong(&ok);
+    if (ok && (v < min_ || v > max_)) SetValue(static_cast<int>(std::clamp<long long>(v, min_, max_)));
+}
+
+void SpinEdit::StepUp() {
+    if (isEnabled()) SetValue(static_cast<int>(std::min<long long>(Value() + 0LL + increment_, max_)));
+}
+
+void SpinEdit::StepDown() {
+    if (isEnabled()) SetValue(static_cast<int>(std::max<long long>(Value() + 0LL - increment_, min_)));
+}
+
+bool SpinEdit::eventFilter(QObject* o, QEvent* e) {
+    if (o == edit_) {
+        if (e->type() == QEvent::FocusOut) {
+            Exit();
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Up) { StepUp(); return true; }
+            if (k->key() == Qt::Key_Down) { StepDown(); return true; }
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- Memo
+
+Memo::Memo(QWidget* parent, const QString& name, int left, int top, int width, int height,
+           bool readOnly)
+    : QPlainTextEdit(parent) {
+    Place(this, name, left, top, width, height);
+    setReadOnly(readOnly);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QStringList Memo::ShownLines() const {
+    // Lay each paragraph out at the width the box shows it at.
+    const qreal margin = document()->documentMargin();
+    const int scroll = verticalScrollBar()->sizeHint().width();
+    const qreal width = std::max<qreal>(1.0, this->width() - 2 * frameWidth() - scroll - 2 * margin);
+    QStringList lines;
+    const QStringList paragraphs = toPlainText().split('\n');
+    for (const QString& para : paragraphs) {
+        if (para.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(para, font());
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString s = para.mid(line.textStart(), line.textLength());
+            while (s.endsWith(' ')) s.chop(1);
+            lines << s;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------- StringGrid
+
+StringGrid::StringGrid(QWidget* parent, const QString& name, int left, int top, int width,
+                       int height, int cols, int rows)
+    : QTableWidget(rows, cols, parent) {
+    Place(this, name, left, top, width, height);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(18);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QString StringGrid::Cell(int col, int row) const {
+    auto* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void StringGrid::SetCell(int col, int row, const QString& text) {
+    if (row >= rowCount()) setRowCount(row + 1);
+    if (col >= columnCount()) setColumnCount(col + 1);
+    auto* it = item(row, col);
+    if (!it) {
+        if (text.isEmpty()) return;
+        setItem(row, col, new QTableWidgetItem(text));
+    } else {
+        it->setText(text);
+    }
+}
+
+}  // namespace vindra

@@ -1,0 +1,271 @@
+#pragma once
+// The program's stand-in for the desktop toolkit it was designed on: fixed-size
+// forms with absolutely placed controls, and controls whose handlers run when
+// the shown value changes, whether the player or the program changed it.
+//
+// Every control carries its designed name as its Qt object name, so
+// form->findChild<Label*>("K110") finds it.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+
+namespace vindra {
+
+class Form;
+
+// Mouse buttons as the handlers see them.
+enum class MouseButton { Left, Right, Middle };
+
+using Handler = std::function<void()>;
+using MouseHandler = std::function<void(MouseButton)>;
+
+// A top-level window that lives from start to exit. Closing hides it.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Placement { Designed, ScreenCenter, MainFormCenter };
+
+    explicit Form(const QString& name, const QString& caption, int clientWidth,
+                  int clientHeight, QWidget* parent = nullptr);
+
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return windowTitle(); }
+    void SetColor(const QColor& color);
+    QColor Color() const;
+    void SetPlacement(Placement p) { placement_ = p; }
+    void SetDesignedPosition(int left, int top) { designedLeft_ = left; designedTop_ = top; }
+
+    // Shows the window beside the others and brings it to the front.
+    void Show();
+    // Shows the window and waits until it is closed. The form that was
+    // active before gets its activate handler run again afterwards.
+    void ShowModal();
+    bool IsModalShowing() const { return modal_; }
+    // Closes the window (asks OnCloseQuery first).
+    void CloseForm() { close(); }
+
+    Handler OnCreate;        // not run by Form: the form's constructor does its own work
+    Handler OnShow;          // before the window is first painted, each time it is shown
+    Handler OnActivate;      // each time the window becomes the active window
+    std::function<bool()> OnCloseQuery;  // false keeps the window open
+    Handler OnClose;         // after the window has closed
+
+    // Runs the activate handler as the toolkit does when the window becomes active.
+    void Activate();
+
+    // The main form: MainFormCenter places windows over it.
+    static Form*& MainForm();
+    // Tests replace the modal loop: the hook is called instead of waiting.
+    static std::function<void(Form&)>& ModalHook();
+
+signals:
+    void Closed();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Place();
+    Placement placement_ = Placement::Designed;
+    int designedLeft_ = 0, designedTop_ = 0;
+    bool modal_ = false;
+    bool placed_ = false;
+};
+
+// Places a control at its designed position and names it.
+void Place(QWidget* w, const QString& name, int left, int top, int width, int height);
+
+// A text label; optionally opaque in a colour. Takes mouse presses and clicks.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
+          const QString& caption = QString());
+    void SetCaption(const QString& c) { setText(c); }
+    QString Caption() const { return text(); }
+    // An opaque background in this colour.
+    void SetColor(const QColor& c);
+    QColor Color() const { return color_; }
+    bool Transparent() const { return !autoFillBackground(); }
+    void SetTransparent();
+    void SetFontColor(const QColor& c);
+    QColor FontColor() const;
+    void SetBold(bool bold);
+    bool Bold() const { return font().bold(); }
+    void SetCentered(bool centered);
+
+    Handler OnClick;          // left button released over the label
+    MouseHandler OnMouseDown; // any button
+    MouseHandler OnMouseUp;   // any button
+
+    // What a mouse press and release on the label do (tests use these).
+    void Press(MouseButton b = MouseButton::Left);
+    void Release(MouseButton b = MouseButton::Left);
+    void Click() { Press(); Release(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QColor color_;
+};
+
+// A filled geometric shape with a frame.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, Square, RoundSquare, RoundRect, Circle };
+    Shape(QWidget* parent, const QString& name, int left, int top, int width, int height,
+          Kind kind = Kind::Rectangle);
+    void SetBrush(const QColor& c) { brush_ = c; update(); }
+    QColor Brush() const { return brush_; }
+    void SetPen(const QColor& c, int width = 1) { pen_ = c; penWidth_ = width; update(); }
+    QColor Pen() const { return pen_; }
+    void SetNoBrush(bool none) { noBrush_ = none; update(); }
+
+    MouseHandler OnMouseDown;
+    MouseHandler OnMouseUp;
+    void Press(MouseButton b = MouseButton::Left);
+    void Release(MouseButton b = MouseButton::Left);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Kind kind_;
+    QColor brush_{255, 255, 255};
+    QColor pen_{0, 0, 0};
+    int penWidth_ = 1;
+    bool noBrush_ = false;
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const QString& name, int left, int top, int width, int height,
+           const QString& caption);
+    Handler OnClick;
+    // A click as the player makes it (only while the button is enabled).
+    void Click();
+};
+
+// A check box whose click handler runs whenever the tick changes, by the
+// player or by code; setting the tick already shown runs nothing.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             const QString& caption);
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool c) { setChecked(c); }
+    Handler OnClick;
+};
+
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    RadioButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                const QString& caption);
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool c) { setChecked(c); }
+    Handler OnClick;
+};
+
+// A scroll bar whose change handler runs whenever the position changes.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    ScrollBar(QWidget* parent, const QString& name, int left, int top, int width, int height,
+              Qt::Orientation o, int min, int max, int largeStep = 1);
+    int Position() const { return value(); }
+    void SetPosition(int p) { setValue(p); }
+    Handler OnChange;
+};
+
+// A single-line edit with a change handler (any text change) and an exit
+// handler (the edit loses the focus).
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    Edit(QWidget* parent, const QString& name, int left, int top, int width, int height,
+         const QString& text = QString());
+    QString Text() const { return text(); }
+    void SetText(const QString& t) { setText(t); }
+    Handler OnChange;
+    Handler OnExit;
+    // Leaving the edit as the player does (runs the exit handler).
+    void Exit();
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// An integer spin edit: arrow buttons step inside the range; typed text is
+// read as an integer, empty or non-numeric text reads as the minimum; a typed
+// number outside the range stands until the edit loses the focus and is then
+// set to the nearest bound; a value set by code is limited to the range
+// first. The change handler runs whenever the shown text changes.
+class SpinEdit : public QWidget {
+    Q_OBJECT
+public:
+    SpinEdit(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             int min, int max, int value, int increment = 1);
+    int Value() const;
+    void SetValue(int v);
+    int Minimum() const { return min_; }
+    int Maximum() const { return max_; }
+    void SetRange(int min, int max);
+    QString Text() const;
+    // Typing as the player does; the value is checked when the edit is left.
+    void Type(const QString& text);
+    void Exit();
+    void StepUp();
+    void StepDown();
+    QLineEdit* LineEdit() const { return edit_; }
+    Handler OnChange;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QLineEdit* edit_;
+    int min_, max_, increment_;
+};
+
+// A read-only, word-wrapping text box whose shown lines can be counted and read.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    Memo(QWidget* parent, const QString& name, int left, int top, int width, int height,
+         bool readOnly = true);
+    void SetText(const QString& t) { setPlainText(t); }
+    QString Text() const { return toPlainText(); }
+    // The lines as the box shows them at its width.
+    QStringList ShownLines() const;
+    int ShownLineCount() const { return static_cast<int>(ShownLines().size()); }
+};
+
+// A grid of texts, addressed as (column, row) from 0.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    StringGrid(QWidget* parent, const QString& name, int left, int top, int width, int height,
+               int cols, int rows);
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+};
+
+}  // namespace vindra
