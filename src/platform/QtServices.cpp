@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <stdexcept>
 
