@@ -1,0 +1,17 @@
+// Runs the GUI tests inside one application object, offscreen, with the
+// designed fonts' substitutes installed and modal windows not waiting.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vindra::InstallFontSubstitutes();
+    vindra::Form::ModalHook() = [](vindra::Form&) {};
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
