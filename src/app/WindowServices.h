@@ -1,0 +1,37 @@
+#pragma once
+// What the row engine and the main window ask of the other windows: the
+// lists, labels and buttons that follow the row state. Each routine works on
+// the windows in the context.
+
+#include "app/AppContext.h"
+
+namespace vindra {
+
+// Odds window: empties the kept rows (SG2 and its sort copy SG4) and the
+// removed rows (SG3), their counts and "Antal rader: 0" labels.
+void ClearKeptRowsGrid(AppContext& ctx);
+void ClearRemovedRowsGrid(AppContext& ctx);
+// Reduction window: the 88 reduced-distribution labels X<t><g> back to a plain "0".
+void ClearReducedDistribution(AppContext& ctx);
+// Result-check window: hides every output of a check.
+void HideCheckResults(AppContext& ctx);
+// Result-check window: blanks its ten rows of result labels.
+void ClearCheckRows(AppContext& ctx);
+
+// The end of a computation: "<n> rader" into the team-, goal- and
+// match-condition editors' LRadredov, and the count into the reduction
+// window's LAntalRader and Edit1.
+void ShowComputedRowCountInWindows(AppContext& ctx, int rowCount);
+// What ResetRows clears in other windows: the editors' LRadredov "0 rader",
+// the reduction window's LAntalRader "0", the coupon-filling and printout
+// windows' buttons and row/coupon ranges, the part-system window's saved
+// files list.
+void ResetRowDisplaysInWindows(AppContext& ctx);
+// The reduction window back to unreduced: LKRader "0", the reduced
+// distribution cleared, "Ta bort all reducering" disabled.
+void ResetReductionWindow(AppContext& ctx);
+// The group-condition window's match-3 and match-4 controls shown or hidden
+// and its count labels for 3 and 4 enabled for this number of matches.
+void ShowGroupWindowMatchCount(AppContext& ctx, int matchCount);
+
+}  // namespace vindra
