@@ -1,0 +1,100 @@
+// Goal ranking: giving goal alternatives a rank letter A to D, one at a time
+// or over a range of goals, and showing or clearing all letters at once.
+
+#include "model/RowEngine.h"
+
+namespace vindra {
+
+namespace {
+
+// Teams 5 and 6 play only with three or four matches, 7 and 8 only with four.
+bool TeamInPlay(const SystemModel& m, int team) {
+    if (team >= 1 && team <= 4) return true;
+    if (team == 5 || team == 6) return m.MatchCount > 2;
+    if (team == 7 || team == 8) return m.MatchCount == 4;
+    return false;
+}
+
+bool ValidLetter(int letter) { return letter >= LetterA && letter <= LetterD; }
+
+}  // namespace
+
+void ToggleRankTeam(SystemModel& m, EngineHost& host, int team) {
+    if (!TeamInPlay(m, team)) return;
+    const int letter = m.ClickCode / 100;
+    const int goal = m.ClickCode - 100 * letter;
+    if (!ValidLetter(letter) || goal < 0 || goal > GoalF) return;
+
+    ResetRows(m, host);
+    const int old = m.GoalMarks[team][goal];
+    if (old != NoLetter) {
+        host.PaintLetterCell(team, goal, old, false);
+        m.GoalMarks[team][goal] = NoLetter;
+    }
+    // The letter the goal already held clears it; any other letter replaces it.
+    if (old != letter) {
+        host.PaintLetterCell(team, goal, letter, true);
+        m.GoalMarks[team][goal] = static_cast<Byte>(letter);
+    }
+    host.PaintGoalCell(team, goal, m.GoalMarks[team][goal]);
+    ComputeFullSystemSize(m, host);
+}
+
+void SetRankTeam(SystemModel& m, EngineHost& host, int team, int letter, int upTo) {
+    if (team < 1 || team > 8 || !ValidLetter(letter)) return;
+    const int last = upTo >= GoalF ? GoalF : 5;
+    for (int g = 0; g <= last; ++g) {
+        if (m.GoalMarks[team][g] != NoLetter) continue;
+        m.ClickCode = letter * 100 + g;
+        ToggleRankTeam(m, host, team);
+    }
+}
+
+void ClearRankTeam(SystemModel& m, EngineHost& host, int team, int letter, int upTo) {
+    if (team < 1 || team > 8 || !ValidLetter(letter)) return;
+    const int last = upTo >= GoalF ? GoalF : 5;
+    for (int g = 0; g <= last; ++g) {
+        if (m.GoalMarks[team][g] != letter) continue;
+        m.ClickCode = letter * 100 + g;
+        ToggleRankTeam(m, host, team);
+    }
+}
+
+void ToggleRankTeamRange(SystemModel& m, EngineHost& host, int team, int letter, int upTo) {
+    if (team < 1 || team > 8 || !ValidLetter(letter)) return;
+    const int last = upTo >= GoalF ? GoalF : 5;
+    int carrying = 0;
+    for (int g = 0; g <= last; ++g)
+        if (m.GoalMarks[team][g] == letter) ++carrying;
+    if (carrying == 0)
+        SetRankTeam(m, host, team, letter, upTo);
+    else
+        ClearRankTeam(m, host, team, letter, upTo);
+}
+
+void ShowAllRanks(SystemModel& m, EngineHost& host) {
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
+            const int letter = m.GoalMarks[t][g];
+            if (ValidLetter(letter)) host.PaintLetterCell(t, g, letter, true);
+        }
+}
+
+void ClearAllRanks(SystemModel& m, EngineHost& host) {
+    m.GoalMarks.Fill(0);
+    m.GoalPoints.Fill(0);
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
+            host.PaintGoalHeading(t, g);
+            for (int k = LetterA; k <= LetterD; ++k) host.PaintLetterCell(t, g, k, false);
+        }
+}
+
+int GoalCellClickCode(const SystemModel& m, int team, int goal) {
+    // none -> A -> B -> C -> D; D hands over D again, which clears the goal.
+    const int letter = m.GoalMarks[team][goal];
+    const int next = (letter >= LetterA && letter < LetterD) ? letter + 1 : (letter == LetterD ? LetterD : LetterA);
+    return next * 100 + goal;
+}
+
+}  // namespace vindra
