@@ -31,8 +31,10 @@ public:
     QString SaveFileName(const QString&) override { return NextFile(); }
     std::optional<FontSpec> ChooseFont(const FontSpec&) override {
         if (Fonts.empty()) return std::nullopt;
-        auto f = Fonts.front();
+        const bool chosen = Fonts.front().has_value();
+        const FontSpec f = chosen ? *Fonts.front() : FontSpec{};
         Fonts.pop_front();
+        if (!chosen) return std::nullopt;
         return f;
     }
     bool PrinterSetup(Printer&) override {

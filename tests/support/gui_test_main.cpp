@@ -9,8 +9,7 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vindra::InstallFontSubstitutes();
+    vindra::VindraApplication app(argc, argv);
     vindra::Form::ModalHook() = [](vindra::Form&) {};
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

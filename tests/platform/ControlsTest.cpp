@@ -1,0 +1,182 @@
+// The toolkit behaviour the windows rely on: handlers run when the shown
+// value changes, by the player or by code, and only then.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <stdexcept>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "support/TestDoubles.h"
+
+using namespace vindra;
+
+namespace {
+
+struct Fixture : ::testing::Test {
+    Form form{"F", "Test", 300, 200};
+};
+
+}  // namespace
+
+TEST_F(Fixture, CheckBoxAndRadioRunTheirHandlerOnlyWhenTheTickChanges) {
+    auto* cb = new CheckBox(&form, "CB", 0, 0, 60, 20, "aktiv");
+    auto* rb = new RadioButton(&form, "RB", 0, 30, 60, 20, "en");
+    int cbRuns = 0, rbRuns = 0;
+    cb->OnClick = [&] { ++cbRuns; };
+    rb->OnClick = [&] { ++rbRuns; };
+    cb->SetChecked(false);  // already shown: nothing
+    rb->SetChecked(false);
+    EXPECT_EQ(cbRuns, 0);
+    cb->SetChecked(true);
+    cb->SetChecked(true);
+    rb->SetChecked(true);
+    EXPECT_EQ(cbRuns, 1);
+    EXPECT_EQ(rbRuns, 1);
+    cb->SetChecked(false);
+    EXPECT_EQ(cbRuns, 2);
+}
+
+TEST_F(Fixture, ScrollBarRunsChangeOnNewPositionOnlyAndClamps) {
+    auto* sb = new ScrollBar(&form, "SB", 0, 0, 100, 16, Qt::Horizontal, 1, 16, 5);
+    int runs = 0;
+    sb->OnChange = [&] { ++runs; };
+    sb->SetPosition(1);
+    EXPECT_EQ(runs, 0);
+    sb->SetPosition(7);
+    sb->SetPosition(99);
+    EXPECT_EQ(sb->Position(), 16);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(Fixture, SpinEditReadsTypedTextAndClampsOnExit) {
+    auto* se = new SpinEdit(&form, "SE", 0, 0, 80, 21, 0, 10000000, 0, 1000);
+    int runs = 0;
+    se->OnChange = [&] { ++runs; };
+
+    struct Case {
+        const char* typed;
+        int valueBeforeExit;
+        int valueAfterExit;
+        const char* textAfterExit;
+    };
+    const Case cases[] = {
+        {"1500", 1500, 1500, "1500"},
+        {"", 0, 0, ""},                    // empty reads as the minimum
+        {"abc", 0, 0, "abc"},              // non-numeric reads as the minimum
+        {"-5", -5, 0, "0"},                // out of range stands until the edit is left
+        {"20000000", 20000000, 10000000, "10000000"},
+    };
+    for (const Case& c : cases) {
+        se->Type(c.typed);
+        EXPECT_EQ(se->Value(), c.valueBeforeExit) << c.typed;
+        se->Exit();
+        EXPECT_EQ(se->Value(), c.valueAfterExit) << c.typed;
+        EXPECT_EQ(se->Text(), QString(c.textAfterExit)) << c.typed;
+    }
+
+    se->SetValue(5000);
+    runs = 0;
+    se->SetValue(42000000);  // code values are limited first
+    EXPECT_EQ(se->Text(), "10000000");
+    EXPECT_EQ(runs, 1);
+    se->SetValue(10000000);  // same text: no handler
+    EXPECT_EQ(runs, 1);
+    se->StepUp();            // at the top: stays
+    EXPECT_EQ(se->Value(), 10000000);
+    se->StepDown();
+    EXPECT_EQ(se->Value(), 9999000);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(Fixture, LabelsTakeClicksOnlyWhileVisibleAndEnabled) {
+    auto* l = new Label(&form, "L", 0, 0, 20, 13, "1");
+    int clicks = 0, downs = 0;
+    MouseButton last = MouseButton::Left;
+    l->OnClick = [&] { ++clicks; };
+    l->OnMouseDown = [&](MouseButton b) { ++downs; last = b; };
+    form.show();
+    QTest::mouseClick(l, Qt::RightButton);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(last, MouseButton::Right);
+    EXPECT_EQ(clicks, 0);  // a click is the left button
+    QTest::mouseClick(l, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    l->setEnabled(false);
+    l->Click();
+    l->setEnabled(true);
+    l->hide();
+    l->Click();
+    EXPECT_EQ(clicks, 1);
+    form.hide();
+}
+
+TEST_F(Fixture, EditRunsExitHandlerWhenItLosesTheFocus) {
+    auto* e = new Edit(&form, "E", 0, 0, 40, 20, "1");
+    auto* other = new Edit(&form, "E2", 0, 30, 40, 20, "");
+    int exits = 0;
+    e->OnExit = [&] { ++exits; };
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    e->setFocus();
+    other->setFocus();
+    EXPECT_EQ(exits, 1);
+    form.hide();
+}
+
+TEST_F(Fixture, ModalWindowReactivatesItsOpener) {
+    Form opener("Opener", "Huvud", 100, 100);
+    int activations = 0;
+    opener.OnActivate = [&] { ++activations; };
+    Form* previousMain = Form::MainForm();
+    Form::MainForm() = &opener;
+    bool shownModal = false;
+    auto previousHook = Form::ModalHook();
+    Form::ModalHook() = [&](Form& f) { shownModal = f.IsModalShowing(); };
+    form.ShowModal();
+    EXPECT_TRUE(shownModal);
+    EXPECT_FALSE(form.IsModalShowing());
+    EXPECT_EQ(activations, 1);
+    Form::ModalHook() = previousHook;
+    Form::MainForm() = previousMain;
+}
+
+TEST_F(Fixture, CloseQueryCanKeepTheWindowOpen) {
+    bool allow = false;
+    int closed = 0;
+    form.OnCloseQuery = [&] { return allow; };
+    form.OnClose = [&] { ++closed; };
+    form.show();
+    form.CloseForm();
+    EXPECT_TRUE(form.isVisible());
+    allow = true;
+    form.CloseForm();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Fixture, MemoCountsTheLinesAsShownAtItsWidth) {
+    auto* m = new Memo(&form, "M", 0, 0, 120, 100);
+    m->SetText("kort\n\nen mycket lång rad som inte får plats på en enda rad i rutan");
+    const QStringList lines = m->ShownLines();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], "kort");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines.mid(2).join(' '), "en mycket lång rad som inte får plats på en enda rad i rutan");
+}
+
+TEST(Application, AnErrorOutOfAHandlerIsShownAndTheProgramGoesOn) {
+    auto* app = dynamic_cast<VindraApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    test::ScriptedDialogs dlg;
+    app->SetDialogs(&dlg);
+    Form form("F", "Test", 100, 100);
+    auto* b = new Button(&form, "B", 0, 0, 60, 24, "Kör");
+    b->OnClick = [] { throw std::runtime_error("trasig fil"); };
+    form.show();
+    QTest::mouseClick(b, Qt::LeftButton);
+    app->SetDialogs(nullptr);
+    ASSERT_EQ(dlg.Messages.size(), 1u);
+    EXPECT_EQ(dlg.Messages[0], "Ett oväntat fel inträffade: trasig fil");
+}
