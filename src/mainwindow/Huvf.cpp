@@ -1,12 +1,438 @@
+// The main window's behaviour: its own events, the buttons, the goal grid,
+// the quick conditions, the count selector and the edits. The controls
+// themselves are laid out in HuvfLayout.cpp.
+
 #include "mainwindow/Huvf.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <chrono>
+#include <type_traits>
+
+#include "conditions/Gvillkor.h"
+#include "conditions/Lagvillkor.h"
+#include "conditions/Malvillkor.h"
+#include "conditions/Matchres.h"
+#include "conditions/Matchvlk.h"
+#include "conditions/Numerologi.h"
+#include "conditions/VillkorAD.h"
+#include "mainwindow/AboutB.h"
+#include "mainwindow/BuildSystem.h"
+#include "mainwindow/HelpWindows.h"
+#include "mainwindow/HuvfReset.h"
+#include "mainwindow/Info.h"
+#include "mainwindow/MainHost.h"
+#include "model/FilterRules.h"
+#include "model/RowEngine.h"
+#include "operator/Aktuelltprogram.h"
+#include "operator/Delsyst.h"
+#include "operator/InfoOperator.h"
+#include "operator/Lemnarin.h"
+#include "operator/Retta.h"
 #include "platform/Colors.h"
+#include "platform/Services.h"
+#include "printing/Fyllkupong.h"
+#include "printing/Sekuponger.h"
+#include "printing/Serader.h"
+#include "printing/Skriv.h"
+#include "reduction/Poeng.h"
+#include "reduction/Reduc.h"
 
 namespace vindra {
+
+namespace {
+
+const char* const NoRowsCompute = "Det finns inga rader. Klicka på \"Beräkna rader\".";
+const char* const BuildCouponsFirst = "Klicka först på \"Minska antalet kuponger\".";
+const char* const SaveQuestion = "Ska systemet sparas?";
+
+template <typename W>
+void ShowModeless(W* w) {
+    if (w) w->Show();
+}
+
+template <typename W>
+void ShowModalWindow(W* w) {
+    if (w) w->ShowModal();
+}
+
+// The edit's text as a whole number; nothing when it is not one.
+std::optional<long long> WholeNumber(const QString& text) {
+    bool ok = false;
+    const long long v = text.trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+QColor AllowedColor(bool allowed) { return allowed ? colors::Lime : colors::Red; }
+
+}  // namespace
 
 TVindra::TVindra(AppContext& ctx) : Form("Vindra", "Kavett Vindra 9.3", 996, 609), ctx_(ctx) {
     SetColor(colors::MainBackground);
     SetPlacement(Placement::ScreenCenter);
+    MainForm() = this;
+    ctx_.Vindra = this;
+
+    CreateControls();
+    host_ = std::make_unique<MainHost>(ctx_, *this);
+    ctx_.Host = host_.get();
+    ConnectHandlers();
+    ShowMatchCount(ctx_.Model.MatchCount);
+
+    OnShow = [this] { FormShow(); };
+    OnActivate = [this] { FormActivate(); };
+    OnCloseQuery = [this] { return FormCloseQuery(); };
+    OnClose = [this] { FormClose(); };
+    FormCreate();
+}
+
+TVindra::~TVindra() {
+    if (ctx_.Host == host_.get()) ctx_.Host = nullptr;
+    if (ctx_.Vindra == this) ctx_.Vindra = nullptr;
+    if (MainForm() == this) MainForm() = nullptr;
+}
+
+// ---------------------------------------------------------------- Own events
+
+void TVindra::FormCreate() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    ctx_.Random.seed(static_cast<std::mt19937::result_type>(now));
+
+    QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
+    ctx_.Model.ProgramFolder = folder.toStdString();
+}
+
+void TVindra::FormShow() {}
+
+void TVindra::FormActivate() { ShowRowCounts(ctx_.Model, *ctx_.Host); }
+
+bool TVindra::FormCloseQuery() {
+    if (ctx_.Model.SystemSaved == 1) return true;
+    // Yes keeps the window open so that the player can save first; a
+    // dismissed question keeps it open too. Only No closes unsaved.
+    return ctx_.Dlg.Ask(SaveQuestion) == Reply::No;
+}
+
+void TVindra::FormClose() { QCoreApplication::quit(); }
+
+// ---------------------------------------------------------------- Wiring
+
+void TVindra::ConnectHandlers() {
+    ConnectButtons();
+    ConnectGoalGrid();
+    ConnectQuickConditions();
+    ConnectEdits();
+}
+
+void TVindra::ConnectButtons() {
+    AppContext& c = ctx_;
+    SystemModel& m = c.Model;
+    auto message = [&c](const char* text) { c.Dlg.Message(QString::fromUtf8(text)); };
+
+    // Button7 "Hämta system" and Button8 "Spara systemet" read and write the
+    // system file; Button9 writes the own-rows file and KnappHKryss fetches
+    // the public distribution. Their actions sit with those formats and
+    // services.
+    Button13->OnClick = [&c] { BuildSystem(c); };
+    Button21->OnClick = [&c] { ShowModeless(c.Rett); };
+    Button3->OnClick = [&c] { ShowModeless(c.Spelprogram); };
+    Button17->OnClick = [&c] { ShowModeless(c.InfoInl); };
+    Button18->OnClick = [&c, &m, message] {
+        if (m.RowCount > 0)
+            ShowModeless(c.Lemnain);
+        else
+            message("Det finns inga rader.");
+    };
+    Knappreducera->OnClick = [&c, &m, message] {
+        if (m.RowCount > 0)
+            ShowModalWindow(c.Reducera);
+        else
+            message(NoRowsCompute);
+        m.HandedIn = 0;
+    };
+    Knappraderna->OnClick = [&c, &m, message] {
+        if (m.RowCount > 0 || m.ReducedRowCount > 0)
+            ShowModeless(c.Serad);
+        else
+            message(NoRowsCompute);
+    };
+    KnappSeKup->OnClick = [&c, &m, message] {
+        if (m.CouponsBuilt == 1)
+            ShowModalWindow(c.Kupongruta);
+        else
+            message(BuildCouponsFirst);
+    };
+    Knappkup->OnClick = [&c, &m, message] {
+        if (m.CouponsBuilt == 1)
+            ShowModeless(c.Fyllikup);
+        else
+            message(BuildCouponsFirst);
+    };
+    Knappkopior->OnClick = [&c, &m, message] {
+        if (m.RowCount > 0)
+            ShowModeless(c.Skriva);
+        else
+            message("Klicka först på \"Beräkna rader\".");
+    };
+    KnappMinskaKup->OnClick = [&m, message] {
+        // Coupons are built by BuildCoupons of the coupon builder.
+        if (m.RowCount <= 0) message(NoRowsCompute);
+        m.HandedIn = 0;
+    };
+    Knappdelsystem->OnClick = [&c, &m, message] {
+        if (m.RowCount > 0)
+            ShowModeless(c.Delsystem);
+        else
+            message("Det finns inga rader");
+    };
+    Knappreg->OnClick = [&c] { ShowModalWindow(c.AboutBox); };
+    CKnapp->OnClick = [&c] { ShowModalWindow(c.AboutBox); };
+    Button5->OnClick = [&c] { ShowModeless(c.InfoPgm); };
+
+    Button32->OnClick = [&c] { ShowModalWindow(c.Gruppvillkor); };
+    Button20->OnClick = [&c] { ShowModalWindow(c.MatchvillkorF); };
+    Button10->OnClick = [&c] { ShowModalWindow(c.LagvillkorF); };
+    Button14->OnClick = [&c] { ShowModalWindow(c.MalvillkorF); };
+    Button2->OnClick = [&c] { ShowModalWindow(c.ADVillkor); };
+    Button1->OnClick = [&c] { ShowModalWindow(c.Matchresultat); };
+    Button11->OnClick = [&c] { ShowModeless(c.Poengf); };
+    Button23->OnClick = [this, &c] {
+        // Ticking the switch is a change like a click: its handler resets the rows.
+        CBNr->SetChecked(true);
+        ShowModalWindow(c.Nummer);
+    };
+
+    Button22->OnClick = [&c] {
+        if (c.Dlg.Confirm(QString::fromUtf8("Ska ranken raderas?"))) ResetSystem(c);
+    };
+    Button30->OnClick = [&c] { ShowModeless(c.InfomarkeramalF); };
+    Button28->OnClick = [&c] { ShowModeless(c.AntalABCDF); };
+    ButtonTkn->OnClick = [&c] { ShowModeless(c.InfoTipsteckenF); };
+    ButtonMal->OnClick = [&c] { ShowModeless(c.InfoAntalmalimatchenF); };
+    ButtonMalsk->OnClick = [&c] { ShowModeless(c.InfoMalskillnadF); };
+    Button12->OnClick = [&c] { ShowModeless(c.InfoAntaltipsteckenF); };
+    Button16->OnClick = [&c] { ShowModeless(c.InfoTotaltantalmalF); };
+    Button4->OnClick = [&c] { ShowModeless(c.InfoHemtaFolkeF); };
+    Button15->OnClick = [&c] { ShowModeless(c.InfoKnapparF); };
+    Button19->OnClick = [&c] { ShowModeless(c.InfoEgnaR); };
+
+    // Every "aktiv" switch: a change of its tick discards the rows.
+    for (CheckBox* cb : {CBMarkering, CBMvlk, CBlagvlk, CBMalsk, CBADvlk, CBSperr, CBPoeng, CBNr})
+        cb->OnClick = [this] { ResetRowsNow(); };
+
+    // The count selector reacts to the mouse-up of any button on the square
+    // or on its digit.
+    for (int n = 2; n <= 4; ++n) {
+        Ring[n]->OnMouseUp = [this, n](MouseButton) { MatchCountSelected(n); };
+        Siffra[n]->OnMouseUp = [this, n](MouseButton) { MatchCountSelected(n); };
+    }
+}
+
+void TVindra::ConnectGoalGrid() {
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
+            K[t][g]->OnClick = [this, t, g] { GoalCellClicked(t, g); };
+            for (int k = 1; k <= 4; ++k) {
+                S[t][g][k]->OnMouseDown = [this, t, g, k](MouseButton) { GoalLetterPressed(t, g, k); };
+                L[t][g][k]->OnMouseDown = [this, t, g, k](MouseButton) { GoalLetterPressed(t, g, k); };
+            }
+        }
+    for (int t = 1; t <= 8; ++t)
+        for (int k = 1; k <= 4; ++k) {
+            Range5[t][k]->OnMouseDown = [this, t, k](MouseButton) { RangeTogglePressed(t, k, 5); };
+            Range10[t][k]->OnMouseDown = [this, t, k](MouseButton) { RangeTogglePressed(t, k, 10); };
+        }
+}
+
+void TVindra::ConnectQuickConditions() {
+    SystemModel& m = ctx_.Model;
+    quick_.reserve(191);
+    // Binds a label to its table entry and returns its index in quick_.
+    auto bind = [this](Label* cell, auto& entry, bool letterCount = false) {
+        using Entry = std::remove_reference_t<decltype(entry)>;
+        quick_.push_back({cell, [&entry] { return static_cast<int>(entry); },
+                          [&entry](int v) { entry = static_cast<Entry>(v); }, letterCount});
+        const std::size_t i = quick_.size() - 1;
+        cell->OnClick = [this, i] { QuickCellClicked(quick_[i]); };
+        return static_cast<int>(i);
+    };
+
+    std::size_t square = 0;
+    for (int i = 1; i <= 4; ++i) {
+        for (int s = 1; s <= 3; ++s) bind(LMSign[i][s], m.MatchSignAllowed[i][s]);
+        std::vector<int> low, high, diff;
+        for (int n = 0; n <= 20; ++n) (n <= 10 ? low : high).push_back(bind(LMGoals[i][n], m.MatchGoalsAllowed[i][n]));
+        for (int n = 0; n <= 10; ++n) diff.push_back(bind(LMS[i][n], m.MatchDiffAllowed[i][n]));
+        // The six squares of the match: forbid and allow, for goal sums
+        // 0-10, goal sums 11-20 and differences 0-F.
+        for (const std::vector<int>* cells : {&low, &high, &diff})
+            for (int v = 0; v < 2; ++v) ranges_[square++].Cells = *cells;
+    }
+    for (int k = 1; k <= 4; ++k)
+        for (int n = 0; n <= 8; ++n) bind(SLetter[k][n], m.LetterCountAllowed[k][n], true);
+    for (int s = 1; s <= 3; ++s)
+        for (int n = 0; n <= 4; ++n) bind(LSignCount[s][n], m.SignCountAllowed[s][n]);
+
+    for (std::size_t r = 0; r < ranges_.size(); ++r)
+        ranges_[r].Square->OnMouseDown = [this, r](MouseButton) { RangeSquarePressed(ranges_[r]); };
+}
+
+void TVindra::ConnectEdits() {
+    SystemModel& m = ctx_.Model;
+    EVindranr->OnExit = [this] { GameNumberExit(); };
+    EInsats->OnExit = [this] { StakeExit(); };
+    EMinmal->OnExit = [this, &m] { GoalLimitExit(EMinmal, m.TotalGoalsMin, 20); };
+    EMaxmal->OnExit = [this, &m] { GoalLimitExit(EMaxmal, m.TotalGoalsMax, 20); };
+    EMinmalH->OnExit = [this, &m] { GoalLimitExit(EMinmalH, m.HomeGoalsMin, 10); };
+    EMaxmalH->OnExit = [this, &m] { GoalLimitExit(EMaxmalH, m.HomeGoalsMax, 10); };
+    EMinmalB->OnExit = [this, &m] { GoalLimitExit(EMinmalB, m.AwayGoalsMin, 10); };
+    EMaxmalB->OnExit = [this, &m] { GoalLimitExit(EMaxmalB, m.AwayGoalsMax, 10); };
+    // The system name and date are part of the saved system: typing in them
+    // is a change the player has not saved.
+    for (Edit* e : {ESystemnamn, ESpeldatum})
+        connect(e, &QLineEdit::textEdited, this, [this] { ctx_.Model.SystemSaved = 0; });
+}
+
+// ---------------------------------------------------------------- Goal grid
+
+void TVindra::GoalLetterPressed(int team, int goal, int letter) {
+    ctx_.Model.ClickCode = letter * 100 + goal;
+    ToggleRankTeam(ctx_.Model, *ctx_.Host, team);
+}
+
+void TVindra::GoalCellClicked(int team, int goal) {
+    ctx_.Model.ClickCode = GoalCellClickCode(ctx_.Model, team, goal);
+    ToggleRankTeam(ctx_.Model, *ctx_.Host, team);
+}
+
+void TVindra::RangeTogglePressed(int team, int letter, int upTo) {
+    ToggleRankTeamRange(ctx_.Model, *ctx_.Host, team, letter, upTo);
+}
+
+// ---------------------------------------------------------------- Quick conditions
+
+void TVindra::QuickCellClicked(QuickCell& cell) {
+    const int entry = cell.Get() == 0 ? 1 : 0;
+    cell.Set(entry);
+    cell.Cell->SetColor(AllowedColor(entry == 1));
+    ResetRowsNow();
+}
+
+void TVindra::RangeSquarePressed(const RangeSquare& square) {
+    for (int i : square.Cells) {
+        QuickCell& cell = quick_[static_cast<std::size_t>(i)];
+        cell.Set(square.Value);
+        cell.Cell->SetColor(AllowedColor(square.Value == 1));
+    }
+    ResetRowsNow();
+}
+
+void TVindra::ShowQuickConditions() {
+    for (QuickCell& cell : quick_) {
+        const int entry = cell.Get();
+        cell.Cell->SetColor(AllowedColor(cell.LetterCount ? entry != 0 : entry == 1));
+    }
+}
+
+void TVindra::ShowRankColours() {
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
+            const int letter = ctx_.Model.GoalMarks[t][g];
+            if (letter >= 0 && letter <= 4) K[t][g]->SetColor(LetterColor(letter));
+        }
+}
+
+void TVindra::ResetRowsNow() { ResetRows(ctx_.Model, *ctx_.Host); }
+
+// ---------------------------------------------------------------- Count selector
+
+void TVindra::MatchCountSelected(int n) {
+    SystemModel& m = ctx_.Model;
+    if (m.MatchCount == n) return;
+    if (!ctx_.Dlg.Confirm(QString::fromUtf8("Ska antalet matcher ändras?"))) return;
+    // Yes to saving first leaves everything as it was.
+    if (m.SystemSaved == 0 && ctx_.Dlg.Confirm(SaveQuestion)) return;
+    m.SelectedDraw = 0;
+    ResetSystem(ctx_);
+    SetMatchCount(m, *ctx_.Host, n);
+}
+
+void TVindra::ShowMatchCount(int n) {
+    auto showFrame = [this](int set) {
+        for (int s = 2; s <= 4; ++s)
+            for (QWidget* rule : frames_[s]) rule->setVisible(s == set);
+    };
+    auto showMatch = [this](int match, bool visible) {
+        for (QWidget* w : matchWidgets_[match]) w->setVisible(visible);
+    };
+
+    if (n == 2) {
+        showFrame(2);
+        Shape89->hide();
+        Shape149->hide();
+    }
+    for (int i = 1; i <= 4; ++i) LMatch[i]->SetCaption("Match " + QString::number(i));
+    for (int c = 2; c <= 4; ++c) {
+        const bool selected = c == n;
+        const QColor fill = selected ? colors::Aqua : colors::White;
+        Ring[c]->SetBrush(fill);
+        Siffra[c]->SetColor(fill);
+        Siffra[c]->SetBold(selected);
+    }
+
+    // Counts that cannot occur with fewer matches take no clicks.
+    for (int k = 1; k <= 4; ++k)
+        for (int v = 5; v <= 8; ++v) SLetter[k][v]->setEnabled(v <= 2 * n);
+    for (int s = 1; s <= 3; ++s)
+        for (int v = 3; v <= 4; ++v) LSignCount[s][v]->setEnabled(v <= n);
+
+    showMatch(3, n >= 3);
+    if (n >= 3) {
+        showFrame(3);
+        Shape149->hide();
+        Shape89->show();
+    }
+    showMatch(4, n == 4);
+    if (n == 4) {
+        showFrame(4);
+        Shape89->show();
+        Shape149->show();
+    }
+}
+
+// ---------------------------------------------------------------- Edits
+
+void TVindra::GameNumberExit() {
+    SystemModel& m = ctx_.Model;
+    const std::optional<long long> v = WholeNumber(EVindranr->Text());
+    if (v && *v >= 1 && *v <= 10 && *v != m.GameNumber) {
+        m.GameNumber = static_cast<Integer>(*v);
+        m.SystemSaved = 0;
+    }
+    EVindranr->SetText(QString::number(m.GameNumber));
+}
+
+void TVindra::StakeExit() {
+    SystemModel& m = ctx_.Model;
+    const std::optional<long long> v = WholeNumber(EInsats->Text());
+    if (v && *v >= 1 && *v <= 921 && *v != m.Stake) {
+        m.Stake = static_cast<Integer>(*v);
+        m.SystemSaved = 0;
+    }
+    EInsats->SetText(QString::number(m.Stake));
+}
+
+void TVindra::GoalLimitExit(Edit* edit, Byte& limit, int boundPerMatch) {
+    SystemModel& m = ctx_.Model;
+    const int value = ClampGoalLimitText(edit->Text().toStdString(), limit, boundPerMatch * m.MatchCount);
+    edit->SetText(QString::number(value));
+    if (value != limit) {
+        // A new limit is a new condition: the rows on screen no longer match it.
+        limit = static_cast<Byte>(value);
+        ResetRowsNow();
+    }
 }
 
 }  // namespace vindra

@@ -30,6 +30,22 @@ bool QtDialogs::Confirm(const QString& text) {
     return box.clickedButton() == yes;
 }
 
+Reply QtDialogs::Ask(const QString& text) {
+    QMessageBox box(QMessageBox::Question, "Bekräfta", text, QMessageBox::NoButton,
+                    DialogParent());
+    QAbstractButton* yes = box.addButton("Ja", QMessageBox::YesRole);
+    QAbstractButton* no = box.addButton("Nej", QMessageBox::NoRole);
+    // Esc and the close box land on a button of their own, so that a
+    // dismissal is not read as No.
+    QPushButton* dismiss = box.addButton(QMessageBox::Cancel);
+    dismiss->hide();
+    box.setEscapeButton(dismiss);
+    box.exec();
+    if (box.clickedButton() == yes) return Reply::Yes;
+    if (box.clickedButton() == no) return Reply::No;
+    return Reply::Dismissed;
+}
+
 QString QtDialogs::OpenFileName(const QString& filter) {
     return QFileDialog::getOpenFileName(DialogParent(), "Öppna", QString(), filter);
 }

@@ -15,6 +15,7 @@ class QtDialogs : public Dialogs {
 public:
     void Message(const QString& text) override;
     bool Confirm(const QString& text) override;
+    Reply Ask(const QString& text) override;
     QString OpenFileName(const QString& filter) override;
     QString SaveFileName(const QString& filter) override;
     std::optional<FontSpec> ChooseFont(const FontSpec& current) override;

@@ -17,6 +17,10 @@ struct FontSpec {
 
 class Printer;
 
+// The answer to a Yes/No question that the player may also dismiss (Esc or
+// the close box) without choosing either.
+enum class Reply { Yes, No, Dismissed };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -24,6 +28,8 @@ public:
     virtual void Message(const QString& text) = 0;
     // A Yes/No confirmation question; true for Yes.
     virtual bool Confirm(const QString& text) = 0;
+    // The same question, telling a dismissal apart from No.
+    virtual Reply Ask(const QString& text) { return Confirm(text) ? Reply::Yes : Reply::No; }
     // File dialogs: an empty text when cancelled. filter as in Qt ("System (*.vdr)").
     virtual QString OpenFileName(const QString& filter) = 0;
     virtual QString SaveFileName(const QString& filter) = 0;
