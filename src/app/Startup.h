@@ -1,14 +1,23 @@
 #pragma once
 // Start-up: every window created once, in the fixed order, main window first.
 
+#include <functional>
+
 #include "app/AppContext.h"
 
 namespace vindra {
 
+class Form;
+
 // Creates the forty windows of the program in their start-up order and
 // stores them in the context. The main window sets the program folder and
-// seeds the random generator while it is created.
-void CreateAllWindows(AppContext& ctx);
+// seeds the random generator while it is created. created, when given, is
+// told of each window right after it was made.
+void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created = {});
+
+// Destroys the windows, last created first, and clears the context's
+// references to them.
+void DestroyAllWindows(AppContext& ctx);
 
 // Runs the whole program: the model, the windows and the message loop.
 int ProgramMain(int argc, char** argv);

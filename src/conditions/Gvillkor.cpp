@@ -4,10 +4,109 @@
 
 namespace vindra {
 
-TGruppvillkor::TGruppvillkor(AppContext& ctx)
-    : Form("Gruppvillkor", "Markeringar", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+namespace {
+constexpr int MatchStep = 82;  // from one match's column to the next
+constexpr int SignLefts[] = {93, 111, 129};
+constexpr const char* SignCaptions[] = {"1", "X", "2"};
+constexpr const char* SignSuffixes[] = {"1", "x", "2"};
+constexpr int CountLeft = 418, CountStep = 11;
+
+QString SignCellName(int m, int s) {
+    if (m == 3 && s == 3) return "Lmarkm32";
+    return QString("LMarkm%1%2").arg(m).arg(SignSuffixes[s - 1]);
+}
+
+// Goal totals: 0..5 and 6..10 in two rows of narrow cells, 11..15 and
+// 16..20 in two rows of wider ones.
+QRect GoalSumCell(int n) {
+    if (n <= 5) return {88 + 10 * n, 147, 9, 14};
+    if (n <= 10) return {88 + 10 * (n - 6), 161, n == 10 ? 16 : 9, 14};
+    if (n <= 15) return {88 + 13 * (n - 11), 177, 12, 14};
+    return {88 + 13 * (n - 16), 191, 12, 14};
+}
+
+QRect GoalDiffCell(int n) {
+    if (n <= 5) return {90 + 10 * n, 226, 9, 13};
+    return {90 + 10 * (n - 6), 240, 9, 13};
+}
+}  // namespace
+
+TGruppvillkor::TGruppvillkor(AppContext&) : Form("Gruppvillkor", "Markeringar", 499, 293) {
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    SetColor(colors::MainBackground);
+    SetPlacement(Placement::MainFormCenter);
+
+    new Label(this, "Label1", 12, 8, 480, 14,
+              "Här kan du markera ett valfritt antal tipstecken, mål och målskillnader i varje "
+              "match.");
+    new Label(this, "Label2", 12, 24, 480, 14,
+              "Välj sedan hur många markeringar som får och inte får finnas i varje spelad rad.");
+    const struct { const char* Name; QRect At; const char* Caption; QColor Color; } legend[] = {
+        {"Label3", {88, 48, 56, 14}, "Markerad", colors::Aqua},
+        {"Label4", {150, 48, 64, 14}, "Ej markerad", colors::White},
+        {"Label5", {418, 44, 60, 14}, " Tillåtet ", colors::Lime},
+        {"Label6", {418, 60, 60, 14}, " Förbjudet ", colors::Red},
+    };
+    for (const auto& l : legend) {
+        auto* label = new Label(this, l.Name, l.At.left(), l.At.top(), l.At.width(),
+                                l.At.height(), QString::fromUtf8(l.Caption));
+        label->SetCentered(true);
+        label->SetColor(l.Color);
+    }
+
+    // The frame: maroon rules around the grid, between the matches and
+    // between the three bands.
+    int shapeNo = 0;
+    auto rule = [&](int left, int top, int width, int height) {
+        auto* s = new Shape(this, QString("Shape%1").arg(++shapeNo), left, top, width, height);
+        s->SetBrush(colors::Maroon);
+        s->SetPen(colors::Maroon, 0);
+    };
+    const int gridLeft = 8, gridTop = 86, gridRight = 480, gridBottom = 262;
+    for (int y : {gridTop, 108, 134, 214, gridBottom}) rule(gridLeft, y, gridRight - gridLeft, 1);
+    for (int x : {gridLeft, 84, 84 + MatchStep, 84 + 2 * MatchStep, 84 + 3 * MatchStep,
+                  84 + 4 * MatchStep, gridRight - 1})
+        rule(x, gridTop, 1, gridBottom - gridTop + 1);
+
+    int labelNo = 6;
+    auto text = [&](int left, int top, int width, const QString& caption, bool centred) {
+        auto* l = new Label(this, QString("Label%1").arg(++labelNo), left, top, width, 14, caption);
+        l->SetCentered(centred);
+    };
+    for (int m = 1; m <= 4; ++m) text(86 + MatchStep * (m - 1), 91, 78, QString("Match %1").arg(m), true);
+    text(CountLeft - 4, 91, 62, "Antal", true);
+    text(14, 113, 68, "Tipstecken", false);
+    text(14, 161, 68, "Antal mål", false);
+    text(14, 175, 68, "i matchen", false);
+    text(14, 233, 68, "Målskillnad", false);
+
+    auto cell = [&](const QString& name, QRect at, const QString& caption, const QColor& color) {
+        auto* l = new Label(this, name, at.left(), at.top(), at.width(), at.height(), caption);
+        l->SetCentered(true);
+        l->SetColor(color);
+        return l;
+    };
+    for (int m = 1; m <= 4; ++m) {
+        const int dx = MatchStep * (m - 1);
+        for (int s = 1; s <= 3; ++s)
+            LMarkm[m][s] = cell(SignCellName(m, s), QRect(SignLefts[s - 1] + dx, 113, 17, 14),
+                                SignCaptions[s - 1], colors::White);
+        for (int n = 0; n <= 20; ++n)
+            LMM[m][n] = cell(QString("LM%1M%2").arg(m).arg(n), GoalSumCell(n).translated(dx, 0),
+                             QString::number(n), colors::White);
+        for (int n = 0; n <= 10; ++n)
+            LMS[m][n] = cell(QString("LMS%1%2").arg(m).arg(n), GoalDiffCell(n).translated(dx, 0),
+                             n == 10 ? QString("F") : QString::number(n), colors::White);
+    }
+    for (int n = 0; n <= 4; ++n) {
+        const int left = CountLeft + CountStep * n;
+        LAntalm[n] = cell(QString("LAntalm%1").arg(n), QRect(left, 113, 11, 14),
+                          QString::number(n), colors::Lime);
+        LAntalmal[n] = cell(QString("LAntalmal%1").arg(n), QRect(left, 168, 11, 14),
+                            QString::number(n), colors::Lime);
+        LAntalmalsk[n] = cell(QString("LAntalmalsk%1").arg(n), QRect(left, 233, 11, 14),
+                              QString::number(n), colors::Lime);
+    }
 }
 
 }  // namespace vindra

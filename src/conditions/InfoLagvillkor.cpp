@@ -1,13 +1,9 @@
 #include "conditions/InfoLagvillkor.h"
 
-#include "platform/Colors.h"
-
 namespace vindra {
 
-TInfoLagvillkorF::TInfoLagvillkorF(AppContext& ctx)
-    : Form("InfoLagvillkorF", "Lagvillkor", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoLagvillkorF::TInfoLagvillkorF(AppContext&) : HelpForm("InfoLagvillkorF", "Lagvillkor", 400, 260) {
+    Button1 = AddCloseButton("Button1");
 }
 
 }  // namespace vindra

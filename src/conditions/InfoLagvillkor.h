@@ -1,17 +1,16 @@
 #pragma once
+// The help window of the team-condition editor.
 
 #include "app/AppContext.h"
-#include "platform/Controls.h"
+#include "mainwindow/HelpForm.h"
 
 namespace vindra {
 
-class TInfoLagvillkorF : public Form {
+class TInfoLagvillkorF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoLagvillkorF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;  // "Stäng"
 };
 
 }  // namespace vindra

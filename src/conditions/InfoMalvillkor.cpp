@@ -1,13 +1,9 @@
 #include "conditions/InfoMalvillkor.h"
 
-#include "platform/Colors.h"
-
 namespace vindra {
 
-TInfoMalvillkorF::TInfoMalvillkorF(AppContext& ctx)
-    : Form("InfoMalvillkorF", "Målvillkor", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoMalvillkorF::TInfoMalvillkorF(AppContext&) : HelpForm("InfoMalvillkorF", "Målvillkor", 400, 260) {
+    Button1 = AddCloseButton("Button1");
 }
 
 }  // namespace vindra

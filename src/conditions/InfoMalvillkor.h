@@ -1,17 +1,16 @@
 #pragma once
+// The help window of the goal-condition editor.
 
 #include "app/AppContext.h"
-#include "platform/Controls.h"
+#include "mainwindow/HelpForm.h"
 
 namespace vindra {
 
-class TInfoMalvillkorF : public Form {
+class TInfoMalvillkorF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoMalvillkorF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;  // "Stäng"
 };
 
 }  // namespace vindra

@@ -1,13 +1,9 @@
 #include "conditions/InfoMatchvillkor.h"
 
-#include "platform/Colors.h"
-
 namespace vindra {
 
-TInfoMatchvillkorF::TInfoMatchvillkorF(AppContext& ctx)
-    : Form("InfoMatchvillkorF", "Matchvillkor", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoMatchvillkorF::TInfoMatchvillkorF(AppContext&) : HelpForm("InfoMatchvillkorF", "Matchvillkor", 400, 260) {
+    Button1 = AddCloseButton("Button1");
 }
 
 }  // namespace vindra

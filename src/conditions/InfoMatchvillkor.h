@@ -1,17 +1,16 @@
 #pragma once
+// The help window of the match-condition editor.
 
 #include "app/AppContext.h"
-#include "platform/Controls.h"
+#include "mainwindow/HelpForm.h"
 
 namespace vindra {
 
-class TInfoMatchvillkorF : public Form {
+class TInfoMatchvillkorF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoMatchvillkorF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;  // "Stäng"
 };
 
 }  // namespace vindra

@@ -1,6 +1,8 @@
 #pragma once
+// The team-condition editor "Lagvillkor".
 
 #include "app/AppContext.h"
+#include "model/Table.h"
 #include "platform/Controls.h"
 
 namespace vindra {
@@ -10,8 +12,9 @@ class TLagvillkorF : public Form {
 public:
     explicit TLagvillkorF(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    // The first block's team labels L11..L18; their captions name the teams.
+    Table<Label*, 1, 8> L1{};
+    Label* LRadredov;
 };
 
 }  // namespace vindra

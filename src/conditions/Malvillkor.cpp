@@ -1,13 +1,16 @@
 #include "conditions/Malvillkor.h"
 
+#include "conditions/EditorParts.h"
 #include "platform/Colors.h"
 
 namespace vindra {
 
-TMalvillkorF::TMalvillkorF(AppContext& ctx)
-    : Form("MalvillkorF", "Målvillkor", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TMalvillkorF::TMalvillkorF(AppContext&) : Form("MalvillkorF", "Målvillkor", 911, 429) {
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    SetColor(colors::MainBackground);
+    SetPlacement(Placement::MainFormCenter);
+
+    LRadredov = AddRowCountBox(this, QRect(457, 371, 140, 26), QPoint(460, 377));
 }
 
 }  // namespace vindra

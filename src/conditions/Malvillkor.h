@@ -1,4 +1,5 @@
 #pragma once
+// The goal-condition editor "Målvillkor".
 
 #include "app/AppContext.h"
 #include "platform/Controls.h"
@@ -10,8 +11,7 @@ class TMalvillkorF : public Form {
 public:
     explicit TMalvillkorF(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    Label* LRadredov;
 };
 
 }  // namespace vindra

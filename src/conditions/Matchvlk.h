@@ -1,6 +1,8 @@
 #pragma once
+// The match-condition editor "Matchvillkor".
 
 #include "app/AppContext.h"
+#include "model/Table.h"
 #include "platform/Controls.h"
 
 namespace vindra {
@@ -10,8 +12,9 @@ class TMatchvillkorF : public Form {
 public:
     explicit TMatchvillkorF(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    // LV<k>M<m>: the match labels of shown block k = 1..5, match m = 1..4.
+    Table<Table<Label*, 1, 4>, 1, 5> LV{};
+    Label* LRadredov;
 };
 
 }  // namespace vindra

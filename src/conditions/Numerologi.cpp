@@ -5,9 +5,9 @@
 namespace vindra {
 
 TNummer::TNummer(AppContext& ctx)
-    : Form("Nummer", "Villkor på målsiffror", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+    : Form("Nummer", "Villkor på målsiffror", 261, 531), ctx_(ctx) {
+    SetColor(colors::MainBackground);
+    SetPlacement(Placement::MainFormCenter);
 }
 
 }  // namespace vindra

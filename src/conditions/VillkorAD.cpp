@@ -4,10 +4,17 @@
 
 namespace vindra {
 
-TADVillkor::TADVillkor(AppContext& ctx)
-    : Form("ADVillkor", "Villkor på ABCD", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+namespace {
+constexpr int Slots = 20, SlotsShown = 5;
+}  // namespace
+
+TADVillkor::TADVillkor(AppContext&) : Form("ADVillkor", "Villkor på ABCD", 862, 357) {
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    SetColor(colors::MainBackground);
+    SetPlacement(Placement::MainFormCenter);
+
+    ScrollBar1 = new ScrollBar(this, "ScrollBar1", 60, 24, 730, 17, Qt::Horizontal, 1,
+                               Slots - SlotsShown + 1, SlotsShown);
 }
 
 }  // namespace vindra

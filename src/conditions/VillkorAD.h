@@ -1,4 +1,5 @@
 #pragma once
+// The letter-group condition editor "Villkor på ABCD".
 
 #include "app/AppContext.h"
 #include "platform/Controls.h"
@@ -10,8 +11,7 @@ class TADVillkor : public Form {
 public:
     explicit TADVillkor(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    ScrollBar* ScrollBar1;  // the first of the five slots shown
 };
 
 }  // namespace vindra

@@ -1,4 +1,6 @@
 #pragma once
+// The about window "Kavett": the program's name and version and a few lines
+// on its maker. Shown modally; OK closes it.
 
 #include "app/AppContext.h"
 #include "platform/Controls.h"
@@ -10,8 +12,13 @@ class TAboutBox : public Form {
 public:
     explicit TAboutBox(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    Shape* Panel1;
+    Label* ProgramIcon;
+    Label* ProductName;
+    Label* Version;
+    Label* Copyright;
+    Label* Comments;
+    Button* OKButton;
 };
 
 }  // namespace vindra

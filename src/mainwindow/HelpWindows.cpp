@@ -1,67 +1,145 @@
 #include "mainwindow/HelpWindows.h"
 
-#include "platform/Colors.h"
+#include "mainwindow/HelpTexts.h"
 
 namespace vindra {
 
-TInfomarkeramalF::TInfomarkeramalF(AppContext& ctx)
-    : Form("InfomarkeramalF", "Markera mål", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfomarkeramalF::TInfomarkeramalF(AppContext&)
+    : HelpForm("InfomarkeramalF", "Markera mål", 408, 209) {
+    AddTextLines({
+        "Ett mål kan markeras som antingen A-, B-, C- eller D-mål.",
+        "",
+        "Upprepade klick i en ruta där växlar A / B / C / D / -",
+        "",
+        "Musklick i de färgade rutorna nedtill fyller i eller avmarkerar",
+        "flera mål på en gång. Prova funktionen.",
+    }, 24, 24);
+    Button1 = AddCloseButton("Button1");
 }
 
-TInfoTipsteckenF::TInfoTipsteckenF(AppContext& ctx)
-    : Form("InfoTipsteckenF", "Tipstecken", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoTipsteckenF::TInfoTipsteckenF(AppContext&)
+    : HelpForm("InfoTipsteckenF", "Tipstecken", 316, 174) {
+    AddTextLines({
+        "Klick i rutan för ett tipstecken växlar rött / grönt,",
+        "Rött = förbjudet tecken.",
+        "Grönt = tillåtet tecken.",
+        "",
+        "Exempel: Ettan under match 2 markeras röd.",
+        "Det tar bort alla rader i systemet som har en",
+        "hemmaseger i andra matchen.",
+    });
+    Button1 = AddCloseButton("Button1");
 }
 
-TInfoAntalmalimatchenF::TInfoAntalmalimatchenF(AppContext& ctx)
-    : Form("InfoAntalmalimatchenF", "Antal mål i matchen", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoAntalmalimatchenF::TInfoAntalmalimatchenF(AppContext&)
+    : HelpForm("InfoAntalmalimatchenF", "Antal mål i matchen", 311, 206) {
+    AddTextLines({
+        "Klick i en ruta växlar rött / grönt,",
+        "Rött = förbjudet antal mål.",
+        "Grönt = tillåtet antal mål.",
+        "",
+        "Exempel: Ettan under match 2 markeras röd.",
+        "Det tar bort alla rader i systemet som har ett",
+        "mål i matchen.",
+        "",
+        "Klick i de mindre rutorna växlar flera mål.",
+    });
+    Button1 = AddCloseButton("Button1");
 }
 
-TInfoMalskillnadF::TInfoMalskillnadF(AppContext& ctx)
-    : Form("InfoMalskillnadF", "Målskillnad", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoMalskillnadF::TInfoMalskillnadF(AppContext&)
+    : HelpForm("InfoMalskillnadF", "Målskillnad", 317, 199) {
+    AddTextLines({
+        "Klick i en ruta växlar rött / grönt,",
+        "Röd = förbjuden målskillnad.",
+        "Grön = tillåten målskillnad.",
+        "",
+        "Exempel: Ettan under match 2 markeras röd.",
+        "Det tar bort alla rader där hemma- eller borta-",
+        "laget vinner med uddamålet.",
+        "",
+        "Klick i de mindre rutorna växlar alla.",
+    });
+    Button1 = AddCloseButton("Button1");
 }
 
-TAntalABCDF::TAntalABCDF(AppContext& ctx)
-    : Form("AntalABCDF", "Antal A, B, C och D", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TAntalABCDF::TAntalABCDF(AppContext&)
+    : HelpForm("AntalABCDF", "Antal A, B, C och D", 305, 352) {
+    AddTextLines({
+        "Här tar du bort rader efter hur många mål av",
+        "varje bokstav, A, B, C och D, som raden har.",
+        "",
+        "Exempel: Markera de troligaste målen som A-mål",
+        "och resten som B-mål. Tror du att den rätta",
+        "raden har minst två A-mål?",
+        "Klicka i rutorna 0 och 1 under A",
+        "så att de blir röda. Då tas alla rader med",
+        "färre än två A-mål bort ur systemet.",
+        "",
+        "På samma sätt kan du ställa krav på antalet",
+        "B-, C- och D-mål.",
+        "",
+        "Med fyra bokstavsgrupper och många villkor",
+        "kan det bli många kuponger. Det gör inget om",
+        "systemet lämnas in som enkelrader, till",
+        "exempel direkt till Spelbolaget.",
+    });
+    Button1 = AddCloseButton("Button1");
 }
 
-TInfoAntaltipsteckenF::TInfoAntaltipsteckenF(AppContext& ctx)
-    : Form("InfoAntaltipsteckenF", "Antal tipstecken", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoAntaltipsteckenF::TInfoAntaltipsteckenF(AppContext&)
+    : HelpForm("InfoAntaltipsteckenF", "Antal tipstecken", 309, 172) {
+    AddTextLines({
+        "Hur många hemmasegrar, oavgjorda och",
+        "bortasegrar blir det?",
+        "",
+        "Klicka och rödmarkera valfria rutor.",
+        "",
+        "Exempel: Nollan är rödmarkerad för ettorna.",
+        "Det tar bort alla rader som inte innehåller en",
+        "hemmaseger.",
+    });
+    Button2 = AddCloseButton("Button2");
 }
 
-TInfoTotaltantalmalF::TInfoTotaltantalmalF(AppContext& ctx)
-    : Form("InfoTotaltantalmalF", "Totalt antal mål", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoTotaltantalmalF::TInfoTotaltantalmalF(AppContext&)
+    : HelpForm("InfoTotaltantalmalF", "Totalt antal mål", 325, 149) {
+    AddTextLines({
+        "Hur många mål gör hemmalagen tillsammans?",
+        "",
+        "Här sätter du gränser, min och max, för det",
+        "totala antalet mål för hemmalagen (hemma), för",
+        "bortalagen (borta) och för kupongens alla lag",
+        "tillsammans (h o. b).",
+    });
+    Button1 = AddCloseButton("Button1");
 }
 
-TInfoHemtaFolkeF::TInfoHemtaFolkeF(AppContext& ctx)
-    : Form("InfoHemtaFolkeF", "Folkets tips, kryssfördelningen", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoHemtaFolkeF::TInfoHemtaFolkeF(AppContext&)
+    : HelpForm("InfoHemtaFolkeF", "Folkets tips, kryssfördelningen", 318, 177) {
+    AddTextLines({
+        "Folkets tips visar hur kryssen är fördelade på",
+        "alla inlämnade rader, i procent för varje mål.",
+        "",
+        "Spelprogrammet och kryssfördelningen kommer i",
+        "en och samma fil från Spelbolaget.",
+        "",
+        "Upprepade klick i en ruta växlar A-B-C-D.",
+    });
+    Button1 = AddCloseButton("Button1");
 }
 
-TInfoKnapparF::TInfoKnapparF(AppContext& ctx)
-    : Form("InfoKnapparF", "Knappar mm", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoKnapparF::TInfoKnapparF(AppContext&) : HelpForm("InfoKnapparF", "Knappar mm", 557, 456) {
+    Memo1 = new Memo(this, "Memo1", 16, 16, 525, 385);
+    Memo1->SetText(ButtonsHelpText());
+    Button1 = AddCloseButton("Button1");
 }
 
-TInfoUtdelning::TInfoUtdelning(AppContext& ctx)
-    : Form("InfoUtdelning", "Beräknat odds", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoUtdelning::TInfoUtdelning(AppContext&) : HelpForm("InfoUtdelning", "Beräknat odds", 490, 233) {
+    Memo1 = new Memo(this, "Memo1", 16, 16, 458, 166);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->SetText(OddsHelpText());
+    Button1 = AddCloseButton("Button1");
 }
 
 }  // namespace vindra

@@ -1,98 +1,93 @@
 #pragma once
+// The small help windows behind the main window's "i" buttons, and the help
+// on the odds estimate of the odds window. Each is created at start, shown
+// modeless and closed by its "Stäng" button.
 
 #include "app/AppContext.h"
-#include "platform/Controls.h"
+#include "mainwindow/HelpForm.h"
 
 namespace vindra {
 
-class TInfomarkeramalF : public Form {
+// "Markera mål": marking goals with the rank letters.
+class TInfomarkeramalF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfomarkeramalF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;
 };
 
-class TInfoTipsteckenF : public Form {
+// "Tipstecken": the 1X2 sign per match.
+class TInfoTipsteckenF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoTipsteckenF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;
 };
 
-class TInfoAntalmalimatchenF : public Form {
+// "Antal mål i matchen": the goal sum per match.
+class TInfoAntalmalimatchenF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoAntalmalimatchenF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;
 };
 
-class TInfoMalskillnadF : public Form {
+// "Målskillnad": the goal difference per match.
+class TInfoMalskillnadF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoMalskillnadF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;
 };
 
-class TAntalABCDF : public Form {
+// "Antal A, B, C och D": the numbers of goals per rank letter.
+class TAntalABCDF : public HelpForm {
     Q_OBJECT
 public:
     explicit TAntalABCDF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;
 };
 
-class TInfoAntaltipsteckenF : public Form {
+// "Antal tipstecken": the numbers of home wins, draws and away wins.
+class TInfoAntaltipsteckenF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoAntaltipsteckenF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button2;
 };
 
-class TInfoTotaltantalmalF : public Form {
+// "Totalt antal mål": the goal-total limits.
+class TInfoTotaltantalmalF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoTotaltantalmalF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;
 };
 
-class TInfoHemtaFolkeF : public Form {
+// "Folkets tips, kryssfördelningen": the public's distribution.
+class TInfoHemtaFolkeF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoHemtaFolkeF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;
 };
 
-class TInfoKnapparF : public Form {
+// "Knappar mm": the main window's buttons, in a scrolling text box.
+class TInfoKnapparF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoKnapparF(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Memo* Memo1;
+    Button* Button1;
 };
 
-class TInfoUtdelning : public Form {
+// "Beräknat odds": how the odds window estimates the odds.
+class TInfoUtdelning : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoUtdelning(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Memo* Memo1;
+    Button* Button1;
 };
 
 }  // namespace vindra

@@ -1,17 +1,44 @@
 #pragma once
+// The program guide "Hur programmet används": the guide text in a
+// read-only box, and its printout on the printer with a font of the
+// player's choice.
+
+#include <QStringList>
 
 #include "app/AppContext.h"
-#include "platform/Controls.h"
+#include "mainwindow/HelpForm.h"
+#include "platform/Services.h"
 
 namespace vindra {
 
-class TInfoPgm : public Form {
+class TInfoPgm : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoPgm(AppContext& ctx);
 
+    Memo* Memo1;
+    Button* Button1;  // "Stäng"
+    Button* Button2;  // "Skrivare"
+    Button* Button3;  // "Teckensnitt"
+    Button* Button4;  // "Skriv"
+
+    const FontSpec& PrintFont() const { return printFont_; }
+
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
 private:
     AppContext& ctx_;
+    FontSpec printFont_{"Tahoma", 8};
 };
+
+// The last guide line that is printed; the lines are numbered from 0.
+constexpr int LastPrintedGuideLine = 140;
+
+// Prints lines 0 to LastPrintedGuideLine in the font, 1 cm from the top,
+// bottom and left edges, as many lines a page as fit down to the bottom
+// margin. A line past the end of the list prints as an empty line.
+void PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& lines);
 
 }  // namespace vindra

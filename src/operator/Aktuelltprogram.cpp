@@ -5,9 +5,9 @@
 namespace vindra {
 
 TSpelprogram::TSpelprogram(AppContext& ctx)
-    : Form("Spelprogram", "Spelprogram", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+    : Form("Spelprogram", "Spelprogram", 989, 256), ctx_(ctx) {
+    SetColor(colors::MainBackground);
+    SetPlacement(Placement::MainFormCenter);
 }
 
 }  // namespace vindra

@@ -1,6 +1,9 @@
 #pragma once
+// The part-system window "Delsystem": saves a range of the rows as an
+// own-rows file and lists the files saved since the rows last changed.
 
 #include "app/AppContext.h"
+#include "model/Table.h"
 #include "platform/Controls.h"
 
 namespace vindra {
@@ -10,8 +13,11 @@ class TDelsystem : public Form {
 public:
     explicit TDelsystem(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    // The saved-files list, line n = 1..10; hidden until the line is filled.
+    Table<Label*, 1, 10> LFR{};  // first row
+    Table<Label*, 1, 10> L{};    // "_"
+    Table<Label*, 1, 10> LT{};   // last row
+    Table<Label*, 1, 10> LN{};   // file name
 };
 
 }  // namespace vindra

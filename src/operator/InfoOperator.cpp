@@ -1,19 +1,13 @@
 #include "operator/InfoOperator.h"
 
-#include "platform/Colors.h"
-
 namespace vindra {
 
-TInfoEgnaR::TInfoEgnaR(AppContext& ctx)
-    : Form("InfoEgnaR", "Om filen Egna rader", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoEgnaR::TInfoEgnaR(AppContext&) : HelpForm("InfoEgnaR", "Om filen Egna rader", 400, 260) {
+    Button1 = AddCloseButton("Button1");
 }
 
-TInfoInl::TInfoInl(AppContext& ctx)
-    : Form("InfoInl", "Om inlämningen till Spelbolaget", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoInl::TInfoInl(AppContext&) : HelpForm("InfoInl", "Om inlämningen till Spelbolaget", 400, 260) {
+    Button2 = AddCloseButton("Button2");
 }
 
 }  // namespace vindra

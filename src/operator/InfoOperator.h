@@ -1,26 +1,24 @@
 #pragma once
+// Help windows of the hand-in: "Om filen Egna rader" and "Om inlämningen
+// till Spelbolaget".
 
 #include "app/AppContext.h"
-#include "platform/Controls.h"
+#include "mainwindow/HelpForm.h"
 
 namespace vindra {
 
-class TInfoEgnaR : public Form {
+class TInfoEgnaR : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoEgnaR(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button1;  // "Stäng"
 };
 
-class TInfoInl : public Form {
+class TInfoInl : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoInl(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
+    Button* Button2;  // "Stäng"
 };
 
 }  // namespace vindra

@@ -1,6 +1,10 @@
 #pragma once
+// The result-check window "Rätta": the score per team, the match names, and
+// the outputs of a check (the winning row, its coupon, the rows that can
+// still win and their odds).
 
 #include "app/AppContext.h"
+#include "model/Table.h"
 #include "platform/Controls.h"
 
 namespace vindra {
@@ -10,8 +14,18 @@ class TRett : public Form {
 public:
     explicit TRett(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    Label* Lsvarsalternativ;  // kind of the fetched result
+    Label* Aktuelltodds;
+    Label* LSpelstopp;
+    Table<Label*, 1, 4> LMatch{};
+    Table<vindra::SpinEdit*, 1, 8> SpinEdit{};  // SpinEdit1..SpinEdit8: goals of team 1..8
+    Label* LVinst;                      // "Raden finns"
+    Button* Knrknapp;                   // "Visa kupongnr"
+    Label* LVinstkupnr;
+    Label* LOdds;
+    Label* Oddsv;
+    Table<Label*, 1, 10> Odds{};               // odds of list line 1..10
+    Table<Table<Label*, 1, 8>, 1, 10> LR{};    // [list line 1..10][team 1..8]
 };
 
 }  // namespace vindra

@@ -5,9 +5,9 @@
 namespace vindra {
 
 TAnteckningar::TAnteckningar(AppContext& ctx)
-    : Form("Anteckningar", "Anteckningar", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+    : Form("Anteckningar", "Anteckningar", 453, 446), ctx_(ctx) {
+    SetColor(colors::Silver);
+    SetPlacement(Placement::MainFormCenter);
 }
 
 }  // namespace vindra

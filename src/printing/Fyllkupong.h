@@ -1,4 +1,6 @@
 #pragma once
+// The coupon-filling window "Fylla i kuponger": prints the built coupons
+// onto the pool operator's paper coupons.
 
 #include "app/AppContext.h"
 #include "platform/Controls.h"
@@ -10,8 +12,11 @@ class TFyllikup : public Form {
 public:
     explicit TFyllikup(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    Button* Kompknapp;       // "Minska antalet kuponger"
+    Button* Sekupknapp;      // "Se kup."
+    Button* Skrivknapp;      // "Skriv"
+    SpinEdit* Skrivfromkup;  // first coupon to print
+    SpinEdit* Skrivtomkup;   // last coupon to print
 };
 
 }  // namespace vindra

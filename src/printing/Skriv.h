@@ -1,4 +1,6 @@
 #pragma once
+// The system-printout window "Systemutskrift": what to print of the system,
+// and the range of coupons.
 
 #include "app/AppContext.h"
 #include "platform/Controls.h"
@@ -10,8 +12,9 @@ class TSkriva : public Form {
 public:
     explicit TSkriva(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    CheckBox* CBFolket;  // the public distribution grid
+    SpinEdit* SEfran;    // first coupon of the range
+    SpinEdit* SEtill;    // last coupon of the range
 };
 
 }  // namespace vindra

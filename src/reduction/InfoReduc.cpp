@@ -1,13 +1,10 @@
 #include "reduction/InfoReduc.h"
 
-#include "platform/Colors.h"
-
 namespace vindra {
 
-TInfoReduc::TInfoReduc(AppContext& ctx)
-    : Form("InfoReduc", "Reducering", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+TInfoReduc::TInfoReduc(AppContext&) : HelpForm("InfoReduc", "Reducering", 555, 459, colors::White) {
+    Memo1 = new Memo(this, "Memo1", 24, 24, 441, 409);
+    Button1 = AddCloseButton("Button1", 480, 408, 53, 25);
 }
 
 }  // namespace vindra

@@ -1,17 +1,18 @@
 #pragma once
+// The reduction's help window "Reducering".
 
 #include "app/AppContext.h"
-#include "platform/Controls.h"
+#include "mainwindow/HelpForm.h"
 
 namespace vindra {
 
-class TInfoReduc : public Form {
+class TInfoReduc : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoReduc(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    Memo* Memo1;
+    Button* Button1;  // "Stäng"
 };
 
 }  // namespace vindra

@@ -1,0 +1,124 @@
+#include "app/WindowServices.h"
+
+#include <algorithm>
+
+#include "conditions/Gvillkor.h"
+#include "conditions/Lagvillkor.h"
+#include "conditions/Malvillkor.h"
+#include "conditions/Matchvlk.h"
+#include "model/SystemModel.h"
+#include "operator/Delsyst.h"
+#include "operator/Retta.h"
+#include "printing/Fyllkupong.h"
+#include "printing/Skriv.h"
+#include "reduction/Poeng.h"
+#include "reduction/Reduc.h"
+
+namespace vindra {
+
+namespace {
+constexpr int ListColumns = 5;
+const QString NoListedRows = "Antal rader: 0";
+
+// Blanks rows 1..count of a row list; rows the grid never held are blank already.
+void BlankListRows(StringGrid& grid, int count) {
+    const int last = std::min(count, grid.rowCount() - 1);
+    for (int row = 1; row <= last; ++row)
+        for (int col = 0; col < ListColumns; ++col) grid.SetCell(col, row, QString());
+}
+
+}  // namespace
+
+void ClearKeptRowsGrid(AppContext& ctx) {
+    TPoengf& w = *ctx.Poengf;
+    BlankListRows(*w.SG2, ctx.Model.KeptListCount);
+    BlankListRows(*w.SG4, ctx.Model.KeptListCount);
+    ctx.Model.KeptListCount = 0;
+    w.Nrader->SetCaption(NoListedRows);
+}
+
+void ClearRemovedRowsGrid(AppContext& ctx) {
+    TPoengf& w = *ctx.Poengf;
+    BlankListRows(*w.SG3, ctx.Model.RemovedListCount);
+    ctx.Model.RemovedListCount = 0;
+    w.NRadersg3->SetCaption(NoListedRows);
+}
+
+void ClearReducedDistribution(AppContext& ctx) {
+    for (int t = 1; t <= 8; ++t) {
+        for (int g = 0; g <= 10; ++g) {
+            Label* x = ctx.Reducera->X[t][g];
+            x->SetCaption("0");
+            x->SetBold(false);
+        }
+    }
+}
+
+void HideCheckResults(AppContext& ctx) {
+    TRett& w = *ctx.Rett;
+    for (QWidget* c : std::initializer_list<QWidget*>{w.Lsvarsalternativ, w.Aktuelltodds,
+                                                      w.LSpelstopp, w.LVinst, w.Knrknapp,
+                                                      w.LVinstkupnr, w.LOdds, w.Oddsv})
+        c->hide();
+    for (int k = 1; k <= 10; ++k) {
+        w.Odds[k]->hide();
+        for (int t = 1; t <= 8; ++t) w.LR[k][t]->hide();
+    }
+}
+
+void ClearCheckRows(AppContext& ctx) {
+    for (int k = 1; k <= 10; ++k)
+        for (int t = 1; t <= 8; ++t) ctx.Rett->LR[k][t]->SetCaption(QString());
+}
+
+void ShowComputedRowCountInWindows(AppContext& ctx, int rowCount) {
+    const QString count = QString::number(rowCount);
+    // Team, goal and match editors, in the order the computation writes them.
+    ctx.LagvillkorF->LRadredov->SetCaption(count + " rader");
+    ctx.MalvillkorF->LRadredov->SetCaption(count + " rader");
+    ctx.MatchvillkorF->LRadredov->SetCaption(count + " rader");
+    ctx.Reducera->LAntalRader->SetCaption(count);
+    // The edit's change handler takes the count as the reduction target.
+    ctx.Reducera->Edit1->SetText(count);
+}
+
+void ResetRowDisplaysInWindows(AppContext& ctx) {
+    ctx.LagvillkorF->LRadredov->SetCaption("0 rader");
+    ctx.MatchvillkorF->LRadredov->SetCaption("0 rader");
+    ctx.MalvillkorF->LRadredov->SetCaption("0 rader");
+    ctx.Reducera->LAntalRader->SetCaption("0");
+
+    TFyllikup& coupons = *ctx.Fyllikup;
+    coupons.Kompknapp->setEnabled(true);
+    coupons.Sekupknapp->setEnabled(false);
+    coupons.Skrivknapp->setEnabled(false);
+    coupons.Skrivfromkup->SetValue(1);
+    coupons.Skrivtomkup->SetValue(1);
+    ctx.Skriva->SEfran->SetValue(1);
+    ctx.Skriva->SEtill->SetValue(1);
+
+    TDelsystem& parts = *ctx.Delsystem;
+    for (int n = 1; n <= 10; ++n)
+        for (Label* l : {parts.LFR[n], parts.L[n], parts.LT[n], parts.LN[n]}) l->hide();
+}
+
+void ResetReductionWindow(AppContext& ctx) {
+    ctx.Reducera->LKRader->SetCaption("0");
+    ClearReducedDistribution(ctx);
+    ctx.Reducera->Button1->setEnabled(false);
+}
+
+void ShowGroupWindowMatchCount(AppContext& ctx, int matchCount) {
+    TGruppvillkor& w = *ctx.Gruppvillkor;
+    for (int m = 3; m <= 4; ++m) {
+        const bool inPlay = matchCount >= m;
+        for (int s = 1; s <= 3; ++s) w.LMarkm[m][s]->setVisible(inPlay);
+        for (int n = 0; n <= 20; ++n) w.LMM[m][n]->setVisible(inPlay);
+        for (int n = 0; n <= 10; ++n) w.LMS[m][n]->setVisible(inPlay);
+        w.LAntalm[m]->setEnabled(inPlay);
+        w.LAntalmal[m]->setEnabled(inPlay);
+        w.LAntalmalsk[m]->setEnabled(inPlay);
+    }
+}
+
+}  // namespace vindra
