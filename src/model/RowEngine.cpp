@@ -91,6 +91,10 @@ void ComputeRows(SystemModel& m, EngineHost& host) { Compute(m, host, true); }
 void ComputeRowsByWalk(SystemModel& m, EngineHost& host) { Compute(m, host, false); }
 
 void ResetRows(SystemModel& m, EngineHost& host) {
+    // Every change to marks and conditions comes through here: the rows
+    // shown no longer belong to the system, and the system differs from the
+    // one saved, so closing must ask before the work is lost.
+    m.SystemSaved = 0;
     m.HandedIn = 0;
     m.OddsRowsListed = 0;
     m.SavedRangeFileCount = 0;

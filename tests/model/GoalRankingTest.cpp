@@ -45,7 +45,7 @@ TEST(GoalRanking, ToggleOfOneGoal) {
         EXPECT_EQ(host.GoalPaints, (std::vector<GoalPaint>{{1, goal, c.After}})) << c.Name;
         EXPECT_EQ(m.RowCount, 0) << c.Name;  // the rows were reset
         EXPECT_EQ(host.DerivedClears, 1) << c.Name;
-        EXPECT_EQ(m.SystemSaved, 1) << c.Name;
+        EXPECT_EQ(m.SystemSaved, 0) << c.Name;  // a changed system is unsaved
         const int size = c.After == NoLetter ? 1 : 2;  // goal 7 and maybe this goal
         EXPECT_EQ(m.FullSystemSize, size) << c.Name;
         EXPECT_EQ(host.CountTexts.back()[2], RowCountText(size, true)) << c.Name;

@@ -142,7 +142,7 @@ TEST(RowCounts, SystemCountFollowsTheReductionInForce) {
     EXPECT_EQ(host.CountTexts[1], (std::array<std::string, 3>{"12000 r", "500 rader", "9999 rader"}));
 }
 
-TEST(RowState, ResetRowsDiscardsRowsButKeepsStoreFrequenciesAndSavedFlag) {
+TEST(RowState, ResetRowsDiscardsRowsKeepsStoreAndFrequenciesAndMarksTheSystemChanged) {
     auto model = CreateModel();
     SystemModel& m = *model;
     m.RowCount = 40;
@@ -151,7 +151,7 @@ TEST(RowState, ResetRowsDiscardsRowsButKeepsStoreFrequenciesAndSavedFlag) {
     m.CouponCount = 3;
     m.SavedRangeFileCount = 2;
     m.KeptListCount = m.RemovedListCount = 5;
-    m.SystemSaved = 0;
+    m.SystemSaved = 1;
     m.FullSystemSize = 121;
     m.Rows[3][2] = 7;
     m.GoalFrequency[2][7] = 4;
