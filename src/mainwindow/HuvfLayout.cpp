@@ -56,13 +56,15 @@ Shape* TVindra::AddRule(const QString& name, int left, int top, int width, int h
 }
 
 void TVindra::CreateControls() {
+    // In stacking order: the header band and the grid's rules at the bottom,
+    // the buttons on top of everything.
     CreateHeader();
-    CreateButtons();
     CreateFrame();
     CreateGoalGrid();
     CreateQuickConditions();
     CreateRightPanel();
     CreatePublicDistribution();
+    CreateButtons();
 }
 
 void TVindra::CreateButtons() {
@@ -169,7 +171,7 @@ void TVindra::CreateHeader() {
         {&TVindra::LAntalkuponger, "LAntalkuponger", 214, 102, 100},
         {&TVindra::LRam, "LRam", 330, 102, 120},
         {&TVindra::LOreduc, "LOreduc", 460, 102, 120},
-        {&TVindra::LSystem, "LSystem", 760, 90, 180},
+        {&TVindra::LSystem, "LSystem", 760, 93, 180},
     };
     for (const Count& c : counts) {
         Label* l = AddLabel(c.Name, c.Left, c.Top, c.Width, 18, "0");
@@ -343,9 +345,16 @@ void TVindra::CreateQuickConditions() {
             } else {
                 left = SumLeft[m] + 13 * (n - 16), top = 490, width = 12;
             }
-            LMGoals[m][n] = quickLabel("LM" + Num(m) + "M" + Num(n), left, top, width, 14,
-                                       n == 20 ? QString(" 20") : Num(n));
-            own.push_back(LMGoals[m][n]);
+            Label* l = quickLabel("LM" + Num(m) + "M" + Num(n), left, top, width, 14,
+                                  n == 20 ? QString(" 20") : Num(n));
+            if (n >= 11) {
+                // Two digits in 12 pixels: a pixel smaller keeps them apart,
+                // and " 20" keeps its digits when its blank does not fit.
+                SetPixelFont(l, 10, false);
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            LMGoals[m][n] = l;
+            own.push_back(l);
         }
         for (int n = 0; n <= 10; ++n) {
             const int left = SumLeft[m] + 10 * (n <= 5 ? n : n - 6);
@@ -413,10 +422,10 @@ void TVindra::CreateRightPanel() {
     }
 
     // Goal limits: total, home and away goals, min and max.
-    AddLabel("Label342", 651, 461, 100, 14, QString::fromUtf8("Totalt antal mål"));
-    Label* minHead = AddLabel("Label343", 679, 472, 20, 13, "min");
+    AddLabel("Label342", 651, 460, 100, 14, QString::fromUtf8("Totalt antal mål"));
+    Label* minHead = AddLabel("Label343", 679, 473, 20, 12, "min");
     minHead->SetCentered(true);
-    Label* maxHead = AddLabel("Label344", 706, 472, 24, 13, "max");
+    Label* maxHead = AddLabel("Label344", 706, 473, 24, 12, "max");
     maxHead->SetCentered(true);
     struct LimitRow {
         const char* Caption;
