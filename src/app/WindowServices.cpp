@@ -27,24 +27,31 @@ void BlankListRows(StringGrid& grid, int count) {
         for (int col = 0; col < ListColumns; ++col) grid.SetCell(col, row, QString());
 }
 
+template <typename Editor>
+void SetEditorRowCount(Editor* editor, const QString& text) {
+    if (editor) editor->LRadredov->SetCaption(text);
+}
 }  // namespace
 
 void ClearKeptRowsGrid(AppContext& ctx) {
-    TPoengf& w = *ctx.Poengf;
-    BlankListRows(*w.SG2, ctx.Model.KeptListCount);
-    BlankListRows(*w.SG4, ctx.Model.KeptListCount);
+    if (TPoengf* w = ctx.Poengf) {
+        BlankListRows(*w->SG2, ctx.Model.KeptListCount);
+        BlankListRows(*w->SG4, ctx.Model.KeptListCount);
+        w->Nrader->SetCaption(NoListedRows);
+    }
     ctx.Model.KeptListCount = 0;
-    w.Nrader->SetCaption(NoListedRows);
 }
 
 void ClearRemovedRowsGrid(AppContext& ctx) {
-    TPoengf& w = *ctx.Poengf;
-    BlankListRows(*w.SG3, ctx.Model.RemovedListCount);
+    if (TPoengf* w = ctx.Poengf) {
+        BlankListRows(*w->SG3, ctx.Model.RemovedListCount);
+        w->NRadersg3->SetCaption(NoListedRows);
+    }
     ctx.Model.RemovedListCount = 0;
-    w.NRadersg3->SetCaption(NoListedRows);
 }
 
 void ClearReducedDistribution(AppContext& ctx) {
+    if (!ctx.Reducera) return;
     for (int t = 1; t <= 8; ++t) {
         for (int g = 0; g <= 10; ++g) {
             Label* x = ctx.Reducera->X[t][g];
@@ -55,6 +62,7 @@ void ClearReducedDistribution(AppContext& ctx) {
 }
 
 void HideCheckResults(AppContext& ctx) {
+    if (!ctx.Rett) return;
     TRett& w = *ctx.Rett;
     for (QWidget* c : std::initializer_list<QWidget*>{w.Lsvarsalternativ, w.Aktuelltodds,
                                                       w.LSpelstopp, w.LVinst, w.Knrknapp,
@@ -67,6 +75,7 @@ void HideCheckResults(AppContext& ctx) {
 }
 
 void ClearCheckRows(AppContext& ctx) {
+    if (!ctx.Rett) return;
     for (int k = 1; k <= 10; ++k)
         for (int t = 1; t <= 8; ++t) ctx.Rett->LR[k][t]->SetCaption(QString());
 }
@@ -74,41 +83,48 @@ void ClearCheckRows(AppContext& ctx) {
 void ShowComputedRowCountInWindows(AppContext& ctx, int rowCount) {
     const QString count = QString::number(rowCount);
     // Team, goal and match editors, in the order the computation writes them.
-    ctx.LagvillkorF->LRadredov->SetCaption(count + " rader");
-    ctx.MalvillkorF->LRadredov->SetCaption(count + " rader");
-    ctx.MatchvillkorF->LRadredov->SetCaption(count + " rader");
-    ctx.Reducera->LAntalRader->SetCaption(count);
-    // The edit's change handler takes the count as the reduction target.
-    ctx.Reducera->Edit1->SetText(count);
+    SetEditorRowCount(ctx.LagvillkorF, count + " rader");
+    SetEditorRowCount(ctx.MalvillkorF, count + " rader");
+    SetEditorRowCount(ctx.MatchvillkorF, count + " rader");
+    if (TReducera* r = ctx.Reducera) {
+        r->LAntalRader->SetCaption(count);
+        // The edit's change handler takes the count as the reduction target.
+        r->Edit1->SetText(count);
+    }
 }
 
 void ResetRowDisplaysInWindows(AppContext& ctx) {
-    ctx.LagvillkorF->LRadredov->SetCaption("0 rader");
-    ctx.MatchvillkorF->LRadredov->SetCaption("0 rader");
-    ctx.MalvillkorF->LRadredov->SetCaption("0 rader");
-    ctx.Reducera->LAntalRader->SetCaption("0");
+    SetEditorRowCount(ctx.LagvillkorF, "0 rader");
+    SetEditorRowCount(ctx.MatchvillkorF, "0 rader");
+    SetEditorRowCount(ctx.MalvillkorF, "0 rader");
+    if (ctx.Reducera) ctx.Reducera->LAntalRader->SetCaption("0");
 
-    TFyllikup& coupons = *ctx.Fyllikup;
-    coupons.Kompknapp->setEnabled(true);
-    coupons.Sekupknapp->setEnabled(false);
-    coupons.Skrivknapp->setEnabled(false);
-    coupons.Skrivfromkup->SetValue(1);
-    coupons.Skrivtomkup->SetValue(1);
-    ctx.Skriva->SEfran->SetValue(1);
-    ctx.Skriva->SEtill->SetValue(1);
-
-    TDelsystem& parts = *ctx.Delsystem;
-    for (int n = 1; n <= 10; ++n)
-        for (Label* l : {parts.LFR[n], parts.L[n], parts.LT[n], parts.LN[n]}) l->hide();
+    if (TFyllikup* coupons = ctx.Fyllikup) {
+        coupons->Kompknapp->setEnabled(true);
+        coupons->Sekupknapp->setEnabled(false);
+        coupons->Skrivknapp->setEnabled(false);
+        coupons->Skrivfromkup->SetValue(1);
+        coupons->Skrivtomkup->SetValue(1);
+    }
+    if (TSkriva* printout = ctx.Skriva) {
+        printout->SEfran->SetValue(1);
+        printout->SEtill->SetValue(1);
+    }
+    if (TDelsystem* parts = ctx.Delsystem) {
+        for (int n = 1; n <= 10; ++n)
+            for (Label* l : {parts->LFR[n], parts->L[n], parts->LT[n], parts->LN[n]}) l->hide();
+    }
 }
 
 void ResetReductionWindow(AppContext& ctx) {
+    if (!ctx.Reducera) return;
     ctx.Reducera->LKRader->SetCaption("0");
     ClearReducedDistribution(ctx);
     ctx.Reducera->Button1->setEnabled(false);
 }
 
 void ShowGroupWindowMatchCount(AppContext& ctx, int matchCount) {
+    if (!ctx.Gruppvillkor) return;
     TGruppvillkor& w = *ctx.Gruppvillkor;
     for (int m = 3; m <= 4; ++m) {
         const bool inPlay = matchCount >= m;

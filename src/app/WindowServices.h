@@ -1,7 +1,8 @@
 #pragma once
 // What the row engine and the main window ask of the other windows: the
 // lists, labels and buttons that follow the row state. Each routine works on
-// the windows in the context.
+// the windows in the context; a window not created (as in tests that make
+// only some of them) is left out.
 
 #include "app/AppContext.h"
 

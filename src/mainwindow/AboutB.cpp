@@ -46,7 +46,7 @@ TAboutBox::TAboutBox(AppContext&) : Form("AboutBox", "Kavett", 375, 240) {
     big.setPixelSize(15);
     ProductName->setFont(big);
 
-    Copyright = new Label(this, "Copyright", 24, 92, 330, 16, "Kavett");
+    Copyright = new Label(this, "Copyright", 24, 92, 330, 16, "Utvecklat av Kavett");
     Comments = new Label(this, "Comments", 24, 112, 330, 64,
                          "Program för att bygga system till Vindra.\n"
                          "Frågor och synpunkter tas gärna emot\n"

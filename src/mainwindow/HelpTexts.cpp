@@ -38,6 +38,8 @@ bort flera mål på en gång, 0-5 eller alla mål.
 Med knappen "0" i hörnet raderas alla markeringar.
 "Ramen" visar hur många rader de markerade målen ger
 tillsammans, innan några krav ställs.
+I tabellen "Folkets tips [%]" ser du hur stor del av alla
+inlämnade rader som har varje mål.
 
 Krav på raderna
 Under målrutorna finns snabbvillkoren för varje match:
@@ -91,6 +93,8 @@ fördelning eller från folkets tips.
 Observera att det blir olika rader varje gång man konstruerar ett
 reducerat systemet.
 Med "Ta bort all reducering" får du tillbaka hela systemet.
+Reduceringen sparas med systemet. Vill du ha samma rader
+nästa gång, så spara systemet efter reduceringen.
 
 Inlämning av spelet
 Systemet kan lämnas in på två sätt: som ifyllda kuponger hos ett
@@ -98,6 +102,7 @@ ombud eller direkt till Spelbolaget via internet.
 Med "Minska antalet kup." slås raderna ihop till så få kuponger
 som möjligt. Med "Se kupongerna" ser du kupongerna på skärmen,
 och med "Skriva kup." fyller skrivaren i dem åt dig.
+Antalet kuponger visas under "Kuponger" på huvudfönstret.
 Med "Skriva kopior" skriver du ut systemet med ramen, kraven,
 villkoren och raderna.
 
@@ -125,6 +130,8 @@ raden finns i systemet och vilka rader som fortfarande kan
 vinna om fler mål görs. En match med ett färdigt resultat kan
 låsas. Om kupongerna är gjorda kan programmet visa numret på
 den kupong som har den rätta raden.
+Under spelets gång kan ställningen hämtas, så att du ser
+vilka rader som fortfarande lever.
 
 Andelsbolag
 Ett system kan delas av flera spelare. Skriv ut systemet med
@@ -138,6 +145,7 @@ Programmet räknar fram raderna efter de krav och villkor du
 ställer, men det kan inte lova någon vinst. Kontrollera alltid
 de inlämnade raderna och kvittot. Programmets tillverkare
 ansvarar inte för förluster eller för fel vid inlämningen.
+Kontrollera att rätt spel är valt innan du lämnar in.
 Spela med måtta.
 
 Lycka till med spelet!)");

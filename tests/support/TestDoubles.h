@@ -17,6 +17,7 @@ public:
     std::deque<bool> Answers;        // answers to the next questions; empty: No
     std::deque<QString> FileNames;   // answers to the next file dialogs; empty: cancelled
     std::deque<std::optional<FontSpec>> Fonts;  // answers to font dialogs; empty: cancelled
+    std::vector<FontSpec> FontsOffered;         // the font each font dialog opened with
     int PrinterSetups = 0;
 
     void Message(const QString& text) override { Messages.push_back(text); }
@@ -29,7 +30,8 @@ public:
     }
     QString OpenFileName(const QString&) override { return NextFile(); }
     QString SaveFileName(const QString&) override { return NextFile(); }
-    std::optional<FontSpec> ChooseFont(const FontSpec&) override {
+    std::optional<FontSpec> ChooseFont(const FontSpec& current) override {
+        FontsOffered.push_back(current);
         if (Fonts.empty()) return std::nullopt;
         const bool chosen = Fonts.front().has_value();
         const FontSpec f = chosen ? *Fonts.front() : FontSpec{};
