@@ -44,8 +44,8 @@ TGruppvillkor::TGruppvillkor(AppContext&) : Form("Gruppvillkor", "Markeringar", 
     const struct { const char* Name; QRect At; const char* Caption; QColor Color; } legend[] = {
         {"Label3", {88, 48, 56, 14}, "Markerad", colors::Aqua},
         {"Label4", {150, 48, 64, 14}, "Ej markerad", colors::White},
-        {"Label5", {418, 44, 60, 14}, " Tillåtet ", colors::Lime},
-        {"Label6", {418, 60, 60, 14}, " Förbjudet ", colors::Red},
+        {"Label5", {404, 44, 72, 14}, " Tillåtet ", colors::Lime},
+        {"Label6", {404, 60, 72, 14}, " Förbjudet ", colors::Red},
     };
     for (const auto& l : legend) {
         auto* label = new Label(this, l.Name, l.At.left(), l.At.top(), l.At.width(),
@@ -60,7 +60,7 @@ TGruppvillkor::TGruppvillkor(AppContext&) : Form("Gruppvillkor", "Markeringar", 
     auto rule = [&](int left, int top, int width, int height) {
         auto* s = new Shape(this, QString("Shape%1").arg(++shapeNo), left, top, width, height);
         s->SetBrush(colors::Maroon);
-        s->SetPen(colors::Maroon, 0);
+        s->SetPen(colors::Maroon);
     };
     const int gridLeft = 8, gridTop = 86, gridRight = 480, gridBottom = 262;
     for (int y : {gridTop, 108, 134, 214, gridBottom}) rule(gridLeft, y, gridRight - gridLeft, 1);
@@ -86,14 +86,19 @@ TGruppvillkor::TGruppvillkor(AppContext&) : Form("Gruppvillkor", "Markeringar", 
         l->SetColor(color);
         return l;
     };
+    // Two-digit totals in a smaller type, so that neighbours stay apart.
+    QFont small = font();
+    small.setPixelSize(9);
     for (int m = 1; m <= 4; ++m) {
         const int dx = MatchStep * (m - 1);
         for (int s = 1; s <= 3; ++s)
             LMarkm[m][s] = cell(SignCellName(m, s), QRect(SignLefts[s - 1] + dx, 113, 17, 14),
                                 SignCaptions[s - 1], colors::White);
-        for (int n = 0; n <= 20; ++n)
+        for (int n = 0; n <= 20; ++n) {
             LMM[m][n] = cell(QString("LM%1M%2").arg(m).arg(n), GoalSumCell(n).translated(dx, 0),
                              QString::number(n), colors::White);
+            if (n >= 10) LMM[m][n]->setFont(small);
+        }
         for (int n = 0; n <= 10; ++n)
             LMS[m][n] = cell(QString("LMS%1%2").arg(m).arg(n), GoalDiffCell(n).translated(dx, 0),
                              n == 10 ? QString("F") : QString::number(n), colors::White);

@@ -14,11 +14,16 @@ TSkriva::TSkriva(AppContext&) : Form("Skriva", "Systemutskrift", 429, 413) {
     SetPlacement(Placement::MainFormCenter);
 
     new Label(this, "Label1", 24, 16, 300, 14, "Markera vad som ska skrivas.");
-    auto* frame = new Shape(this, "Shape1", 16, 38, 397, 120);
+    auto* frame = new Shape(this, "Shape1", 16, 38, 397, 80);
     frame->SetNoBrush(true);
     frame->SetPen(colors::Maroon);
     CBFolket = new CheckBox(this, "CBFolket", 28, 50, 230, 17, "Folkets tips, kryssfördelningen");
     CBFolket->setEnabled(false);
+    // A disabled caption stays readable on the silver window.
+    QPalette greyed = CBFolket->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText, colors::Gray);
+    greyed.setColor(QPalette::Disabled, QPalette::ButtonText, colors::Gray);
+    CBFolket->setPalette(greyed);
     new Label(this, "Label2", 28, 84, 90, 14, "Kupongerna från");
     SEfran = new SpinEdit(this, "SEfran", 118, 80, 60, 21, 1, RangeMax, 1);
     new Label(this, "Label3", 186, 84, 20, 14, "till");
