@@ -50,6 +50,7 @@ struct HelpCase {
     int Width, Height;
     const char* CloseButton;
     std::vector<const char*> Lines;  // labels that must read exactly so
+    std::vector<const char*> Memo{};  // lines of the text box, read exactly so
 };
 
 #define WINDOW(member) [](AppContext& c) -> Form* { return c.member; }
@@ -83,8 +84,12 @@ const HelpCase HelpCases[] = {
      {"Hur många mål gör hemmalagen tillsammans?"}},
     {"Folkets tips, kryssfördelningen", WINDOW(InfoHemtaFolkeF), 318, 177, "Button1",
      {"Upprepade klick i en ruta växlar A-B-C-D."}},
-    {"Knappar mm", WINDOW(InfoKnapparF), 557, 456, "Button1", {}},
-    {"Beräknat odds", WINDOW(InfoUtdelning), 490, 233, "Button1", {}},
+    {"Knappar mm", WINDOW(InfoKnapparF), 557, 456, "Button1", {},
+     {"Nr och antal matcher", "Insats", "Spelprogram", "Spara system", "Hämta system", "Rätta",
+      "Egna rader", "Delsystem", "Beräkna rader", "Minska antalet kuponger",
+      "Reducera, se kryssfördelningar", "Se raderna", "Se kup.", "Skriva kup.", "Skriva kopior"}},
+    {"Beräknat odds", WINDOW(InfoUtdelning), 490, 233, "Button1", {},
+     {"Programmet beräknar oddsen från senast hämtade kryssfördelning."}},
     {"Hur programmet används", WINDOW(InfoPgm), 491, 490, "Button1", {}},
 };
 #undef WINDOW
@@ -101,6 +106,14 @@ TEST_F(HelpWindows, ShowTheirTextsBesideTheMainWindowAndCloseOnStang) {
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         const QStringList texts = LabelTexts(*w);
         for (const char* line : c.Lines) EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;
+        if (!c.Memo.empty()) {
+            auto* memo = w->findChild<Memo*>("Memo1");
+            ASSERT_NE(memo, nullptr);
+            EXPECT_TRUE(memo->isReadOnly());
+            const QStringList memoLines = memo->Text().split('\n');
+            for (const char* line : c.Memo)
+                EXPECT_TRUE(memoLines.contains(QString::fromUtf8(line))) << line;
+        }
 
         w->Show();
         EXPECT_TRUE(w->isVisible());
@@ -116,6 +129,8 @@ TEST_F(HelpWindows, ShowTheirTextsBesideTheMainWindowAndCloseOnStang) {
         close->Click();
         EXPECT_FALSE(w->isVisible());
     }
+    EXPECT_TRUE(ctx.InfoUtdelning->Memo1->Text().contains(
+        QString::fromUtf8("30 % av 20 %, dvs 6 % av alla inlämnade rader")));
 }
 
 TEST_F(HelpWindows, SeveralOpenAtOnceAndASecondOpenBringsTheSameWindowToTheFront) {
