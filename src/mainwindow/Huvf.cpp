@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <chrono>
+#include <optional>
 #include <type_traits>
 
 #include "conditions/Gvillkor.h"
@@ -131,10 +132,10 @@ void TVindra::ConnectButtons() {
     SystemModel& m = c.Model;
     auto message = [&c](const char* text) { c.Dlg.Message(QString::fromUtf8(text)); };
 
-    // Button7 "Hämta system" and Button8 "Spara systemet" read and write the
-    // system file; Button9 writes the own-rows file and KnappHKryss fetches
-    // the public distribution. Their actions sit with those formats and
-    // services.
+    // Button7 "Hämta system" and Button8 "Spara systemet" (the system file),
+    // Button9 (the own-rows file) and KnappHKryss (the public distribution)
+    // have no action yet: the file formats and the operator services they
+    // call are not part of the program so far.
     Button13->OnClick = [&c] { BuildSystem(c); };
     Button21->OnClick = [&c] { ShowModeless(c.Rett); };
     Button3->OnClick = [&c] { ShowModeless(c.Spelprogram); };
@@ -177,7 +178,8 @@ void TVindra::ConnectButtons() {
             message("Klicka först på \"Beräkna rader\".");
     };
     KnappMinskaKup->OnClick = [&m, message] {
-        // Coupons are built by BuildCoupons of the coupon builder.
+        // With rows, BuildCoupons of the coupon builder merges them into
+        // coupons; the builder is not part of the program yet.
         if (m.RowCount <= 0) message(NoRowsCompute);
         m.HandedIn = 0;
     };
