@@ -68,13 +68,13 @@ void TVindra::CreateControls() {
 }
 
 void TVindra::CreateButtons() {
-    struct Spec {
+    struct ButtonDef {
         Button* TVindra::*Member;
         const char* Name;
         int Left, Top, Width, Height;
         const char* Caption;
     };
-    static const Spec buttons[] = {
+    static const ButtonDef buttons[] = {
         // Three rows across the top.
         {&TVindra::Button7, "Button7", 15, 0, 102, 24, "Hämta system"},
         {&TVindra::Button21, "Button21", 116, 0, 58, 24, "Rätta"},
@@ -119,7 +119,7 @@ void TVindra::CreateButtons() {
         {&TVindra::Button15, "Button15", 95, 633, 17, 18, "i"},
         {&TVindra::CKnapp, "CKnapp", 120, 630, 162, 24, "Om Kavett Vindra"},
     };
-    for (const Spec& b : buttons)
+    for (const ButtonDef& b : buttons)
         this->*b.Member = new Button(this, b.Name, b.Left, b.Top, b.Width, b.Height, b.Caption);
     Button9->hide();
     Button19->hide();
