@@ -18,28 +18,34 @@ slås ihop till kuponger, skrivas ut, sparas eller lämnas in
 direkt till Spelbolaget.
 
 Spelprogram
-Klicka på "Hämta spelprogram" och välj spel i listan. Lagens
-namn, Vindranumret och antalet matcher fylls då i. Samtidigt
-hämtas folkets tips, kryssfördelningen, som visas i målrutorna
-och i tabellen "Folkets tips [%]" till höger.
+Klicka på "Hämta spelprogram" och sedan på "Hämta aktuellt
+spelprogram" i fönstret som öppnas. Klicka i en rad i listan för
+att välja spel. Matchernas namn, Vindranumret och antalet
+matcher fylls då i, och folkets tips, kryssfördelningen, visas
+i tabellen "Folkets tips [%]" till höger.
 Ett spel har två, tre eller fyra matcher. Antalet matcher kan
 också väljas för hand med rutorna under "Antal matcher". Byter
 du antal matcher rensas hela systemet.
 Vindranumret och insatsen per rad kan ändras för hand.
 
 Välja mål
-Klicka i målrutan för ett lag och ett antal mål. Upprepade klick
-i samma ruta växlar A / B / C / D / -, där - betyder att målet
-inte är markerat. Låt A-målen vara de troligaste och D-målen de
-minst troliga. Bokstäverna används sedan i villkoren, till
-exempel under "Antal A, B, C och D" och i ABCD-villkoren.
-De färgade rutorna nedtill under varje lag fyller i eller tar
-bort flera mål på en gång, 0-5 eller alla mål.
-Med knappen "0" i hörnet raderas alla markeringar.
+Varje lag har en kolumn med en rad för varje antal mål, 0 till
+9 och F, och fyra rutor på varje rad: A, B, C och D. Klicka i
+rutan för den bokstav som målet ska ha. Ett nytt klick i samma
+ruta tar bort markeringen. Ett mål har en bokstav åt gången.
+Låt A-målen vara de troligaste och D-målen de minst troliga.
+Bokstäverna används sedan i villkoren, till exempel under
+"Antal A, B, C och D" och i ABCD-villkoren.
+De färgade rutorna nedtill under varje lag sätter på eller tar
+bort en bokstav på flera mål på en gång, 0-5 eller alla mål.
 "Ramen" visar hur många rader de markerade målen ger
 tillsammans, innan några krav ställs.
 I tabellen "Folkets tips [%]" ser du hur stor del av alla
-inlämnade rader som har varje mål.
+inlämnade rader som har varje mål. Där kan du också markera
+målen: upprepade klick i en ruta växlar A / B / C / D / -,
+där - betyder att målet inte är markerat.
+Med knappen "0" i hörnet nollställs hela systemet: alla
+markeringar, krav och villkor tas bort.
 
 Krav på raderna
 Under målrutorna finns snabbvillkoren för varje match:
@@ -48,11 +54,15 @@ Till höger finns antalet A, B, C och D, antalet hemmasegrar,
 oavgjorda och bortasegrar och det totala antalet mål.
 Grön bakgrund markerar tillåtet och röd
 förbjudet.
-Ett klick i en ruta växlar mellan grönt och rött. Knapparna med
-ett "i" förklarar varje grupp av rutor.
+Ett klick i en ruta växlar mellan grönt och rött. Det totala
+antalet mål begränsas med min och max, för hemmalagen, för
+bortalagen och för alla lag tillsammans. Knapparna med ett "i"
+förklarar varje grupp av rutor.
 Knapparna till höger öppnar fönster med fler villkor:
 "Markeringar", "Matchvillkor", "Lagvillkor", "Målvillkor",
 "ABCD-villkor", "Matchresultat", "Odds" och "Par, tretal mm".
+Under "Odds" väljer du lägsta och högsta beräknade odds för
+raderna.
 Varje sådan grupp har en ruta "aktiv" på huvudfönstret. Den
 kryssas i när gruppen har villkor, och villkoren används bara
 så länge rutan är ikryssad. Kryssa ur rutan om du vill prova
@@ -103,8 +113,9 @@ Med "Minska antalet kup." slås raderna ihop till så få kuponger
 som möjligt. Med "Se kupongerna" ser du kupongerna på skärmen,
 och med "Skriva kup." fyller skrivaren i dem åt dig.
 Antalet kuponger visas under "Kuponger" på huvudfönstret.
-Med "Skriva kopior" skriver du ut systemet med ramen, kraven,
-villkoren och raderna.
+Med "Skriva kopior" skriver du ut det du väljer av ramen,
+folkets tips, kraven och villkoren, kupongerna och
+anteckningarna.
 
 Ombud
 Ta med de ifyllda kupongerna till ett ombud. Skriv först en
@@ -120,6 +131,7 @@ Spelbolaget. Välj vilka rader som ska lämnas in och klicka på
 knappen i fönstret. Programmet kopplar då upp till Spelbolaget
 och överför raderna. Webbläsaren öppnas sedan, och där loggar
 du in och betalar. Logga gärna in i förväg.
+Spelet måste först vara valt under "Hämta spelprogram".
 Läs "Om inlämningen" innan du lämnar in första gången.
 Spara systemet innan du lämnar in det.
 
@@ -136,9 +148,9 @@ vilka rader som fortfarande lever.
 Andelsbolag
 Ett system kan delas av flera spelare. Skriv ut systemet med
 "Skriva kopior" så att varje delägare får en kopia av ramen,
-villkoren och raderna. Anteckningar om andelar och insatser
-kan skrivas i fönstret "Anteckningar" och skrivas ut tillsammans
-med systemet.
+villkoren och kupongerna. Anteckningar om andelar och insatser
+skrivs i fönstret "Anteckningar", som öppnas från "Skriva
+kopior", och kan skrivas ut tillsammans med systemet.
 
 Ansvar
 Programmet räknar fram raderna efter de krav och villkor du
@@ -159,7 +171,7 @@ Insats
 Insatsen per rad är förinställd till 1 kr. Skriv in en annan insats om du vill spela för mer per rad.
 
 Spelprogram
-Hämtar Spelbolagets aktuella spel. Klicka i en rad i listan för att välja spel. Lagens namn och kryssfördelningen fylls i.
+Öppnar spelprogrammet, där Spelbolagets aktuella spel hämtas med "Hämta aktuellt spelprogram". Klicka i en rad i listan för att välja spel. Matchernas namn, Vindranumret, antalet matcher och kryssfördelningen fylls då i.
 
 Spara system
 Sparar systemet i en fil: målen, alla krav och villkor, raderna och en eventuell reducering.
@@ -174,7 +186,7 @@ Egna rader
 Sparar raderna i en textfil som kan lämnas in som egna rader på olika spelsajter.
 
 Delsystem
-Delar upp filen med egna rader i mindre delar, till exempel när en spelsajt tar emot ett begränsat antal rader åt gången.
+Sparar ett urval av raderna, från en rad till en annan, som en fil med egna rader. Så kan ett stort system delas upp i flera mindre filer, till exempel när en spelsajt tar emot ett begränsat antal rader åt gången.
 
 Beräkna rader
 Räknar fram alla rader inom ramen som klarar kraven och villkoren. Knappen finns i varje villkorsfönster och gör samma sak som "Konstruera system".
@@ -195,7 +207,7 @@ Skriva kup.
 Fyller i Spelbolagets kuponger på skrivaren.
 
 Skriva kopior
-Skriver ut systemet med ramen, kraven, villkoren och raderna, till exempel som kopior till ett andelsbolag.)");
+Skriver ut det du väljer av ramen, folkets tips, kraven och villkoren, kupongerna och anteckningarna, till exempel som kopior till ett andelsbolag.)");
 }
 
 QString OddsHelpText() {
