@@ -250,7 +250,7 @@ void TVindra::CreateGoalGrid() {
     }
     for (int t = 1; t <= 8; ++t)
         for (int k = 1; k <= 4; ++k) {
-            Label* h = AddLabel(letterHeadingNames[t][k - 1], LetterLeft(t, k), 174, 14, 13,
+            Label* h = AddLabel(letterHeadingNames[t][k - 1], LetterLeft(t, k), 175, 14, 13,
                                 QString(QChar(LetterNames[k - 1])));
             h->SetCentered(true);
             h->SetBold(true);
@@ -374,13 +374,18 @@ void TVindra::CreateQuickConditions() {
                 ranges_.push_back(square);
             }
         own.push_back(AddLabel(rangeCaptionNames[m][0], RangeLeft[m] - 3, 461, 24, 13, "0-10"));
-        own.push_back(AddLabel(rangeCaptionNames[m][1], RangeLeft[m] - 5, 491, 28, 13, "11-20"));
+        own.push_back(AddLabel(rangeCaptionNames[m][1], RangeLeft[m] - 5, 491, 30, 13, "11-20"));
     }
 
+    // " Förbjudet " is a little wider than the 50 pixels up to " Tillåtet ":
+    // centred, its blanks share what is left and the word keeps a margin on
+    // both sides instead of running into its neighbour.
     Label* forbidden = AddLabel("Label325", 64, 567, 50, 14, QString::fromUtf8(" Förbjudet "));
     forbidden->SetColor(colors::Red);
-    Label* allowed = AddLabel("Label326", 114, 567, 46, 14, QString::fromUtf8(" Tillåtet "));
+    forbidden->SetCentered(true);
+    Label* allowed = AddLabel("Label326", 114, 567, 40, 14, QString::fromUtf8(" Tillåtet "));
     allowed->SetColor(colors::Lime);
+    allowed->SetCentered(true);
 }
 
 void TVindra::CreateRightPanel() {
@@ -407,7 +412,9 @@ void TVindra::CreateRightPanel() {
     forbidden->SetColor(colors::Red);
 
     // Sign counts: home wins, draws and away wins, 0 to 4 of each.
-    AddLabel("Label338", 651, 372, 100, 14, "Antal tipstecken");
+    // The caption starts where the "i" button beside it ends; its text keeps
+    // two pixels off the button.
+    AddLabel("Label338", 649, 372, 100, 14, "Antal tipstecken")->setIndent(2);
     static const char* const signRows[4] = {"", "LHemmav", "LOavg", "LBortav"};
     static const char* const signRowCaptions[4] = {"", "1", "X", "2"};
     for (int s = 1; s <= 3; ++s) {

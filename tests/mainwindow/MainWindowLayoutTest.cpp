@@ -1,7 +1,9 @@
 // The main window as designed: its frame, its controls at their positions
 // with their captions, what is shown per number of matches, and pictures of
 // the window for anyone to look at.
+#include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "conditions/Gvillkor.h"
@@ -76,6 +78,9 @@ TEST_F(MainWindowTest, ControlsSitWhereTheyAreDesigned) {
         {"K10", 772, 388, 19, 13, "0"},       {"K810", 943, 548, 19, 13, "0"},
         {"K45", 845, 468, 19, 13, "0"},
         {"LMatch1", -1, 137, -1, -1, "Match 1"}, {"LMatch4", -1, 137, -1, -1, "Match 4"},
+        {"Label61", -1, 157, -1, -1, "Hemmalag"}, {"Label122", -1, 157, -1, -1, "Bortalag"},
+        {"Label48", 338, 175, -1, -1, "A"},     {"Label64", 449, 175, -1, -1, "D"},
+        {"Label195", 483, 175, -1, -1, "A"},    {"Label202", 594, 175, -1, -1, "D"},
         // Quick conditions.
         {"LM11", 79, 412, 17, 13, "1"},       {"LM2x", 242, 412, 17, 13, "X"},
         {"LM42", 552, 412, 17, 13, "2"},      {"LM1M0", 77, 446, 9, 14, "0"},
@@ -108,6 +113,73 @@ TEST_F(MainWindowTest, ControlsSitWhereTheyAreDesigned) {
         if (auto* l = qobject_cast<QLabel*>(w)) caption = l->text();
         if (auto* e = qobject_cast<QLineEdit*>(w)) caption = e->text();
         EXPECT_EQ(caption, QString::fromUtf8(c.Caption)) << c.Name;
+    }
+}
+
+// The captions and legends that carry no name of their own, found by their
+// text: every label with that text sits at the designed place.
+TEST_F(MainWindowTest, CaptionsSitWhereTheyAreDesigned) {
+    struct Case {
+        const char* Caption;
+        int Left, Top;  // -1: not checked
+        int Count;      // labels with this text
+    };
+    const Case cases[] = {
+        {"Tipstecken", 23, 411, 1},       {"Antal mål", 25, 447, 1},
+        {"i matchen", 25, 459, 1},        {"Målskillnad", 22, 525, 1},
+        {" Förbjudet ", 64, 567, 1},      {" Tillåtet ", 114, 567, 1},
+        {"Antal", 671, 137, 1},           {"Tillåtet antal", 640, 327, 1},
+        {"Förbjudet antal", 639, 342, 1}, {"Antal tipstecken", 649, 372, 1},
+        {"0-10", -1, 461, 4},             {"11-20", -1, 491, 4},
+        {" Systemnamn ", -1, -1, 1},      {"Datum", -1, -1, 1},
+    };
+    for (const Case& c : cases) {
+        const QString caption = QString::fromUtf8(c.Caption);
+        int found = 0;
+        for (Label* l : W->findChildren<Label*>()) {
+            if (l->text() != caption) continue;
+            ++found;
+            if (c.Left >= 0) {
+                EXPECT_EQ(l->x(), c.Left) << c.Caption;
+            }
+            if (c.Top >= 0) {
+                EXPECT_EQ(l->y(), c.Top) << c.Caption;
+            }
+        }
+        EXPECT_EQ(found, c.Count) << c.Caption;
+    }
+    // The letter columns of the counts are headed by their letters in the rank colours.
+    int heads = 0;
+    for (Label* l : W->findChildren<Label*>()) {
+        if (l->y() != 155) continue;
+        const int k = QString("ABCD").indexOf(l->text()) + 1;
+        ASSERT_GE(k, 1) << l->text().toStdString();
+        EXPECT_EQ(l->x(), 631 + 26 * (k - 1)) << l->text().toStdString();
+        EXPECT_EQ(l->Color(), LetterColor(k)) << l->text().toStdString();
+        ++heads;
+    }
+    EXPECT_EQ(heads, 4);
+}
+
+// Every caption's visible characters lie inside its label, so nothing is cut
+// off; only blanks at either end may fall outside.
+TEST_F(MainWindowTest, CaptionsFitTheirLabels) {
+    for (Label* l : W->findChildren<Label*>()) {
+        const QString text = l->text();
+        if (text.trimmed().isEmpty()) continue;
+        const QFontMetricsF fm(l->font());
+        const qsizetype lead = text.size() - QString(text).remove(QRegularExpression("^ +")).size();
+        const qsizetype trail = text.size() - QString(text).remove(QRegularExpression(" +$")).size();
+        const double full = fm.horizontalAdvance(text);
+        double left = std::max(l->indent(), 0);
+        if (l->alignment() & Qt::AlignHCenter) left = (l->width() - full) / 2;
+        if (l->alignment() & Qt::AlignRight) left = l->width() - full;
+        const double first = left + fm.horizontalAdvance(text.left(lead));
+        const double last = left + full - fm.horizontalAdvance(text.right(trail));
+        const std::string what = l->objectName().toStdString() + " \"" + text.toStdString() + "\"";
+        EXPECT_GE(first, -0.01) << what;
+        EXPECT_LE(last, l->width() + 0.01) << what;
+        EXPECT_LE(fm.height(), l->height() + 0.5) << what;
     }
 }
 
