@@ -4,6 +4,7 @@
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "platform/Services.h"
+#include "printing/Fyllkupong.h"
 
 namespace vindra {
 
@@ -16,6 +17,20 @@ bool EveryLiveTeamMarked(const SystemModel& m) {
         if (!marked) return false;
     }
     return true;
+}
+
+// The coupons as a reset of the rows leaves them: none built, the
+// coupon-filling window ready to build and its print range back to 1.
+void DropBuiltCoupons(AppContext& ctx) {
+    ctx.Model.CouponsBuilt = 0;
+    ctx.Model.CouponCount = 0;
+    if (TFyllikup* coupons = ctx.Fyllikup) {
+        coupons->Kompknapp->setEnabled(true);
+        coupons->Sekupknapp->setEnabled(false);
+        coupons->Skrivknapp->setEnabled(false);
+        coupons->Skrivfromkup->SetValue(1);
+        coupons->Skrivtomkup->SetValue(1);
+    }
 }
 
 }  // namespace
@@ -31,11 +46,9 @@ void BuildSystem(AppContext& ctx) {
     m.RowsMoved = 0;
     ResetReductionWindow(ctx);
     // A new row set: coupons built from the old one and its hand-in are gone,
-    // and the coupon windows go back to "build first".
+    // and the coupon-filling window goes back to "build first".
     m.HandedIn = 0;
-    m.CouponsBuilt = 0;
-    m.CouponCount = 0;
-    ResetRowDisplaysInWindows(ctx);
+    DropBuiltCoupons(ctx);
 
     ComputeRows(m, host);
 

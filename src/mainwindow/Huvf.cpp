@@ -354,8 +354,9 @@ void TVindra::MatchCountSelected(int n) {
     SystemModel& m = ctx_.Model;
     if (m.MatchCount == n) return;
     if (!ctx_.Dlg.Confirm(QString::fromUtf8("Ska antalet matcher ändras?"))) return;
-    // Yes to saving first leaves everything as it was.
-    if (m.SystemSaved == 0 && ctx_.Dlg.Confirm(SaveQuestion)) return;
+    // Yes to saving first leaves everything as it was, and so does a
+    // dismissed question: only No lets the switch throw the system away.
+    if (m.SystemSaved == 0 && ctx_.Dlg.Ask(SaveQuestion) != Reply::No) return;
     m.SelectedDraw = 0;
     ResetSystem(ctx_);
     SetMatchCount(m, *ctx_.Host, n);

@@ -99,8 +99,14 @@ TEST_F(MainWindowTest, BuildingRowsDropsReductionCouponsAndHandIn) {
     Model->CouponsBuilt = 1;
     Ctx.Fyllikup->Kompknapp->setEnabled(false);
     Ctx.Fyllikup->Sekupknapp->setEnabled(true);
+    Ctx.Fyllikup->Skrivtomkup->SetValue(4);
     Ctx.Reducera->LKRader->SetCaption("3");
     Ctx.Reducera->Button1->setEnabled(true);
+    // What belongs to the rows rather than to the coupons stays: the range
+    // files saved from them and the printout's row range.
+    Model->SavedRangeFileCount = 1;
+    Ctx.Delsystem->LN[1]->show();
+    Ctx.Skriva->SEtill->SetValue(3);
 
     Btn("Button13")->Click();
 
@@ -112,6 +118,10 @@ TEST_F(MainWindowTest, BuildingRowsDropsReductionCouponsAndHandIn) {
     EXPECT_EQ(Model->CouponsBuilt, 0);
     EXPECT_TRUE(Ctx.Fyllikup->Kompknapp->isEnabled());
     EXPECT_FALSE(Ctx.Fyllikup->Sekupknapp->isEnabled());
+    EXPECT_EQ(Ctx.Fyllikup->Skrivtomkup->Value(), 1);
+    EXPECT_EQ(Model->SavedRangeFileCount, 1);
+    EXPECT_FALSE(Ctx.Delsystem->LN[1]->isHidden());
+    EXPECT_EQ(Ctx.Skriva->SEtill->Value(), 3);
     Btn("KnappSeKup")->Click();
     EXPECT_EQ(Dialogs.Messages, std::vector<QString>{BuildCouponsFirst});
 }
@@ -248,8 +258,10 @@ TEST_F(MainWindowTest, ZeroButtonAsksAndOnYesClearsMarksAndQuickConditions) {
     EXPECT_EQ(Dialogs.Questions, std::vector<QString>{QString::fromUtf8("Ska ranken raderas?")});
     EXPECT_EQ(Model->GoalMarks[1][3], LetterB);
 
+    W->SM[5][7]->SetColor(colors::Red);
     Dialogs.Answers = {true};
     Btn("Button22")->Click();
+    EXPECT_EQ(W->SM[5][7]->Color(), colors::MainBackground);  // goal headings repainted too
     EXPECT_EQ(Model->GoalMarks[1][3], NoLetter);
     EXPECT_FALSE(W->L[1][3][2]->isVisible());
     EXPECT_EQ(W->S[1][3][2]->Brush(), colors::White);
@@ -271,16 +283,20 @@ TEST_F(MainWindowTest, CountSelectorAsksBeforeItSwitches) {
         const char* Control;  // the square or the digit on it
         int Saved;
         std::deque<bool> Answers;
+        std::deque<Reply> SaveReply;  // empty: the save question answered from Answers
         std::vector<QString> Questions;
         int CountAfter;
     };
     const Case cases[] = {
-        {"saved, Yes", "Ring3", 1, {true}, {CountQuestion}, 3},
-        {"digit label like its square", "Siffra3", 1, {true}, {CountQuestion}, 3},
-        {"No to the change", "Ring2", 1, {false}, {CountQuestion}, 4},
-        {"unsaved, save first", "Ring2", 0, {true, true}, {CountQuestion, SaveQuestion}, 4},
-        {"unsaved, do not save", "Ring2", 0, {true, false}, {CountQuestion, SaveQuestion}, 2},
-        {"the count already set", "Ring4", 0, {}, {}, 4},
+        {"saved, Yes", "Ring3", 1, {true}, {}, {CountQuestion}, 3},
+        {"digit label like its square", "Siffra3", 1, {true}, {}, {CountQuestion}, 3},
+        {"No to the change", "Ring2", 1, {false}, {}, {CountQuestion}, 4},
+        {"unsaved, save first", "Ring2", 0, {true, true}, {}, {CountQuestion, SaveQuestion}, 4},
+        {"unsaved, do not save", "Ring2", 0, {true, false}, {}, {CountQuestion, SaveQuestion}, 2},
+        // Esc on the save question loses nothing: it is not "do not save".
+        {"unsaved, save question dismissed", "Ring2", 0, {true}, {Reply::Dismissed},
+         {CountQuestion, SaveQuestion}, 4},
+        {"the count already set", "Ring4", 0, {}, {}, {}, 4},
     };
     for (const Case& c : cases) {
         UseMatches(4);
@@ -289,6 +305,7 @@ TEST_F(MainWindowTest, CountSelectorAsksBeforeItSwitches) {
         Model->SystemSaved = static_cast<Byte>(c.Saved);
         Dialogs.Clear();
         Dialogs.Answers = c.Answers;
+        Dialogs.Replies = c.SaveReply;
 
         // Any mouse button, on the square or on its digit.
         if (QString(c.Control).startsWith("Ring"))
