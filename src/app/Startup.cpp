@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QWindow>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -85,6 +86,14 @@ void ForEachWindowSlot(AppContext& c, F&& f) {
     f(c.InfoInl);
     f(c.Lemnain);
 }
+
+// The main window owns the task-bar button: every other window is owned by
+// it, so it has no button of its own and stays in front of the main window.
+void OwnByMainWindow(Form& window, Form& main) {
+    window.winId();
+    main.winId();
+    window.windowHandle()->setTransientParent(main.windowHandle());
+}
 }  // namespace
 
 void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created) {
@@ -92,7 +101,10 @@ void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created
         using Window = std::remove_reference_t<decltype(*slot)>;
         slot = new Window(ctx);
         // The main window comes first; the others centre on it.
-        if constexpr (std::is_same_v<Window, TVindra>) Form::MainForm() = slot;
+        if constexpr (std::is_same_v<Window, TVindra>)
+            Form::MainForm() = slot;
+        else
+            OwnByMainWindow(*slot, *ctx.Vindra);
         if (created) created(*slot);
     });
 }
