@@ -2,7 +2,7 @@
 
 namespace vindra {
 
-TInfoLagvillkorF::TInfoLagvillkorF(AppContext&) : HelpForm("InfoLagvillkorF", "Lagvillkor", 400, 260) {
+TInfoLagvillkorF::TInfoLagvillkorF(AppContext&) : HelpForm("InfoLagvillkorF", "Lagvillkor", 414, 304) {
     Button1 = AddCloseButton("Button1");
 }
 

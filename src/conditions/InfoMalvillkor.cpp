@@ -2,7 +2,7 @@
 
 namespace vindra {
 
-TInfoMalvillkorF::TInfoMalvillkorF(AppContext&) : HelpForm("InfoMalvillkorF", "Målvillkor", 400, 260) {
+TInfoMalvillkorF::TInfoMalvillkorF(AppContext&) : HelpForm("InfoMalvillkorF", "Målvillkor", 285, 137) {
     Button1 = AddCloseButton("Button1");
 }
 

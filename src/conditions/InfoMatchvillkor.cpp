@@ -2,7 +2,7 @@
 
 namespace vindra {
 
-TInfoMatchvillkorF::TInfoMatchvillkorF(AppContext&) : HelpForm("InfoMatchvillkorF", "Matchvillkor", 400, 260) {
+TInfoMatchvillkorF::TInfoMatchvillkorF(AppContext&) : HelpForm("InfoMatchvillkorF", "Matchvillkor", 445, 333) {
     Button1 = AddCloseButton("Button1");
 }
 

@@ -6,7 +6,8 @@ namespace vindra {
 
 TAdmin::TAdmin(AppContext& ctx)
     : Form("Admin", "Ställa in admin.rättigheter", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    SetColor(colors::White);
     SetPlacement(Placement::ScreenCenter);
 }
 

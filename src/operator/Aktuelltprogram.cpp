@@ -6,6 +6,7 @@ namespace vindra {
 
 TSpelprogram::TSpelprogram(AppContext& ctx)
     : Form("Spelprogram", "Spelprogram", 989, 256), ctx_(ctx) {
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     SetColor(colors::MainBackground);
     SetPlacement(Placement::MainFormCenter);
 }

@@ -5,8 +5,9 @@
 namespace vindra {
 
 TKupongruta::TKupongruta(AppContext& ctx)
-    : Form("Kupongruta", "Se kuponger", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
+    : Form("Kupongruta", "Se kuponger", 397, 480), ctx_(ctx) {
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    SetColor(FromBgr(0xFDF0FE));
     SetPlacement(Placement::ScreenCenter);
 }
 

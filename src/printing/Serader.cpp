@@ -5,9 +5,10 @@
 namespace vindra {
 
 TSerad::TSerad(AppContext& ctx)
-    : Form("Serad", "Raderna", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
+    : Form("Serad", "Raderna", 248, 492), ctx_(ctx) {
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    SetColor(colors::Silver);
+    SetPlacement(Placement::MainFormCenter);
 }
 
 }  // namespace vindra

@@ -2,6 +2,7 @@
 // window first, each reachable through the context.
 #include <gtest/gtest.h>
 
+#include <QWindow>
 #include <vector>
 
 #include "app/Startup.h"
@@ -45,50 +46,52 @@ namespace {
 struct StartupWindow {
     const char* Caption;
     Form* (*InContext)(AppContext&);
+    QSize Client;  // empty where the design leaves the size open
 };
 
-#define WINDOW(caption, member) {caption, [](AppContext& c) -> Form* { return c.member; }}
+#define WINDOW(caption, member, width, height) \
+    {caption, [](AppContext& c) -> Form* { return c.member; }, QSize(width, height)}
 const StartupWindow StartupOrder[] = {
-    WINDOW("Kavett Vindra 9.3", Vindra),
-    WINDOW("Utdelningsintervall", Poengf),
-    WINDOW("Anteckningar", Anteckningar),
-    WINDOW("Villkor på ABCD", ADVillkor),
-    WINDOW("Kavett", AboutBox),
-    WINDOW("Spelprogram", Spelprogram),
-    WINDOW("Delsystem", Delsystem),
-    WINDOW("Fylla i kuponger", Fyllikup),
-    WINDOW("Markeringar", Gruppvillkor),
-    WINDOW("Villkor på målsiffror", Nummer),
-    WINDOW("Se kuponger", Kupongruta),
-    WINDOW("Systemutskrift", Skriva),
-    WINDOW("Reducering, kryssfördelning", Reducera),
-    WINDOW("Lagvillkor", LagvillkorF),
-    WINDOW("Lagvillkor", InfoLagvillkorF),
-    WINDOW("Matchresultat", Matchresultat),
-    WINDOW("Rätta", Rett),
-    WINDOW("Matchvillkor", MatchvillkorF),
-    WINDOW("Matchvillkor", InfoMatchvillkorF),
-    WINDOW("Senaste matcher och möten.", SenasteM),
-    WINDOW("Tabell", Tabell),
-    WINDOW("Målvillkor", MalvillkorF),
-    WINDOW("Målvillkor", InfoMalvillkorF),
-    WINDOW("Raderna", Serad),
-    WINDOW("Markera mål", InfomarkeramalF),
-    WINDOW("Hur programmet används", InfoPgm),
-    WINDOW("Tipstecken", InfoTipsteckenF),
-    WINDOW("Antal mål i matchen", InfoAntalmalimatchenF),
-    WINDOW("Målskillnad", InfoMalskillnadF),
-    WINDOW("Antal A, B, C och D", AntalABCDF),
-    WINDOW("Antal tipstecken", InfoAntaltipsteckenF),
-    WINDOW("Totalt antal mål", InfoTotaltantalmalF),
-    WINDOW("Folkets tips, kryssfördelningen", InfoHemtaFolkeF),
-    WINDOW("Knappar mm", InfoKnapparF),
-    WINDOW("Reducering", InfoReduc),
-    WINDOW("Beräknat odds", InfoUtdelning),
-    WINDOW("Ställa in admin.rättigheter", Admin),
-    WINDOW("Om filen Egna rader", InfoEgnaR),
-    WINDOW("Om inlämningen till Spelbolaget", InfoInl),
-    WINDOW("Lämna in systemet till Spelbolaget", Lemnain),
+    WINDOW("Kavett Vindra 9.3", Vindra, 996, 609),
+    WINDOW("Utdelningsintervall", Poengf, 455, 189),
+    WINDOW("Anteckningar", Anteckningar, 453, 446),
+    WINDOW("Villkor på ABCD", ADVillkor, 862, 357),
+    WINDOW("Kavett", AboutBox, 375, 240),
+    WINDOW("Spelprogram", Spelprogram, 989, 256),
+    WINDOW("Delsystem", Delsystem, 303, 353),
+    WINDOW("Fylla i kuponger", Fyllikup, 510, 338),
+    WINDOW("Markeringar", Gruppvillkor, 499, 293),
+    WINDOW("Villkor på målsiffror", Nummer, 261, 531),
+    WINDOW("Se kuponger", Kupongruta, 397, 480),
+    WINDOW("Systemutskrift", Skriva, 429, 413),
+    WINDOW("Reducering, kryssfördelning", Reducera, 964, 501),
+    WINDOW("Lagvillkor", LagvillkorF, 774, 532),
+    WINDOW("Lagvillkor", InfoLagvillkorF, 414, 304),
+    WINDOW("Matchresultat", Matchresultat, 908, 444),
+    WINDOW("Rätta", Rett, 689, 432),
+    WINDOW("Matchvillkor", MatchvillkorF, 867, 514),
+    WINDOW("Matchvillkor", InfoMatchvillkorF, 445, 333),
+    WINDOW("Senaste matcher och möten.", SenasteM, 0, 0),
+    WINDOW("Tabell", Tabell, 0, 0),
+    WINDOW("Målvillkor", MalvillkorF, 911, 429),
+    WINDOW("Målvillkor", InfoMalvillkorF, 285, 137),
+    WINDOW("Raderna", Serad, 248, 492),
+    WINDOW("Markera mål", InfomarkeramalF, 408, 209),
+    WINDOW("Hur programmet används", InfoPgm, 491, 490),
+    WINDOW("Tipstecken", InfoTipsteckenF, 316, 174),
+    WINDOW("Antal mål i matchen", InfoAntalmalimatchenF, 311, 206),
+    WINDOW("Målskillnad", InfoMalskillnadF, 317, 199),
+    WINDOW("Antal A, B, C och D", AntalABCDF, 305, 352),
+    WINDOW("Antal tipstecken", InfoAntaltipsteckenF, 309, 172),
+    WINDOW("Totalt antal mål", InfoTotaltantalmalF, 325, 149),
+    WINDOW("Folkets tips, kryssfördelningen", InfoHemtaFolkeF, 318, 177),
+    WINDOW("Knappar mm", InfoKnapparF, 557, 456),
+    WINDOW("Reducering", InfoReduc, 555, 459),
+    WINDOW("Beräknat odds", InfoUtdelning, 490, 233),
+    WINDOW("Ställa in admin.rättigheter", Admin, 0, 0),
+    WINDOW("Om filen Egna rader", InfoEgnaR, 0, 0),
+    WINDOW("Om inlämningen till Spelbolaget", InfoInl, 0, 0),
+    WINDOW("Lämna in systemet till Spelbolaget", Lemnain, 369, 220),
 };
 #undef WINDOW
 
@@ -115,11 +118,16 @@ TEST(Startup, CreatesTheFortyWindowsInOrderMainWindowFirst) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(made[i].Caption, QString::fromUtf8(StartupOrder[i].Caption));
         EXPECT_EQ(made[i].Window, StartupOrder[i].InContext(ctx));
+        if (!StartupOrder[i].Client.isEmpty()) EXPECT_EQ(made[i].Window->size(), StartupOrder[i].Client);
         // The main window exists, and has set the program folder, before
         // any other window is made.
         EXPECT_EQ(made[i].MainForm, ctx.Vindra);
         EXPECT_TRUE(made[i].ProgramFolderSet);
         EXPECT_FALSE(made[i].Window->isVisible());
+        // Only the main window has a task-bar button: it owns all the others.
+        ASSERT_NE(made[i].Window->windowHandle(), nullptr);
+        EXPECT_EQ(made[i].Window->windowHandle()->transientParent(),
+                  i == 0 ? nullptr : ctx.Vindra->windowHandle());
     }
     EXPECT_NE(ctx.Host, nullptr);
 
