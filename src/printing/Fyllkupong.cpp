@@ -12,6 +12,10 @@ TFyllikup::TFyllikup(AppContext&) : Form("Fyllikup", "Fylla i kuponger", 510, 33
 
     Kompknapp = new Button(this, "Kompknapp", 16, 16, 150, 25, "Minska antalet kuponger");
     Sekupknapp = new Button(this, "Sekupknapp", 174, 16, 75, 25, "Se kup.");
+    // The coupons are built and viewed from the main window; these two
+    // buttons only follow the coupon state and are not shown.
+    Kompknapp->hide();
+    Sekupknapp->hide();
     new Label(this, "Label1", 16, 270, 100, 14, "Skriv kupongerna");
     Skrivfromkup = new SpinEdit(this, "Skrivfromkup", 118, 266, 70, 21, 1, MaxRows, 1);
     new Label(this, "Label2", 194, 270, 8, 14, "-");

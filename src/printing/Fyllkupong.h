@@ -12,8 +12,8 @@ class TFyllikup : public Form {
 public:
     explicit TFyllikup(AppContext& ctx);
 
-    Button* Kompknapp;       // "Minska antalet kuponger"
-    Button* Sekupknapp;      // "Se kup."
+    Button* Kompknapp;       // "Minska antalet kuponger", not shown
+    Button* Sekupknapp;      // "Se kup.", not shown
     Button* Skrivknapp;      // "Skriv"
     SpinEdit* Skrivfromkup;  // first coupon to print
     SpinEdit* Skrivtomkup;   // last coupon to print

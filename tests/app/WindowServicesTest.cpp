@@ -159,6 +159,10 @@ TEST_F(WindowServices, ResetClearsCountsRangesButtonsAndThePartFileList) {
         for (Label* l : {parts.LFR[n], parts.L[n], parts.LT[n], parts.LN[n]}) l->show();
 
     ResetRowDisplaysInWindows(ctx);
+    // The coupons are built and viewed from the main window: the coupon-filling
+    // window's own build and view buttons follow the state but are not shown.
+    EXPECT_TRUE(coupons.Kompknapp->isHidden());
+    EXPECT_TRUE(coupons.Sekupknapp->isHidden());
     for (Label* l : EditorRowCounts()) EXPECT_EQ(l->Caption(), "0 rader");
     EXPECT_EQ(ctx.Reducera->LAntalRader->Caption(), "0");
     EXPECT_TRUE(coupons.Kompknapp->isEnabled());
