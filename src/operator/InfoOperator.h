@@ -18,6 +18,7 @@ class TInfoInl : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoInl(AppContext& ctx);
+    Memo* Memo1;      // the steps of a hand-in
     Button* Button2;  // "Stäng"
 };
 

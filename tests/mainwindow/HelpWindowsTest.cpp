@@ -14,6 +14,7 @@
 #include "mainwindow/HelpWindows.h"
 #include "mainwindow/Huvf.h"
 #include "mainwindow/Info.h"
+#include "operator/InfoOperator.h"
 #include "platform/QtServices.h"
 
 using namespace vindra;
@@ -91,6 +92,9 @@ const HelpCase HelpCases[] = {
     {"Beräknat odds", WINDOW(InfoUtdelning), 490, 233, "Button1", {},
      {"Programmet beräknar oddsen från senast hämtade kryssfördelning."}},
     {"Hur programmet används", WINDOW(InfoPgm), 491, 490, "Button1", {}},
+    {"Om inlämningen till Spelbolaget", WINDOW(InfoInl), 400, 260, "Button2", {},
+     {"1. Klicka på \"Lämna in till Spelbolaget\" på huvudsidan.", "2. Logga in hos Spelbolaget.",
+      "3. Välj vilka rader som ska lämnas in.", "5. Betala. Med klick på Betala-knappen blir det klart."}},
 };
 #undef WINDOW
 
