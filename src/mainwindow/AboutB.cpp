@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 
 #include "platform/Colors.h"
 
@@ -55,6 +56,11 @@ TAboutBox::TAboutBox(AppContext&) : Form("AboutBox", "Kavett", 375, 240) {
     OKButton = new Button(this, "OKButton", 150, 203, 75, 25, "OK");
     OKButton->setDefault(true);
     OKButton->OnClick = [this] { CloseForm(); };
+    // The default button: Enter presses it, wherever the focus is.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, OKButton, &Button::Click);
+    }
 }
 
 }  // namespace vindra

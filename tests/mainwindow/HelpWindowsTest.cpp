@@ -357,6 +357,15 @@ TEST_F(HelpWindows, AboutWindowShowsNameAndVersionModallyUntilOk) {
     EXPECT_TRUE(modalWhenShown);
     EXPECT_TRUE(endedByOk);
     EXPECT_FALSE(about.IsModalShowing());
+
+    // OK is the default button: Enter closes the window as a click does.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        about.Show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(about.isVisible());
+        QTest::keyClick(about.Version, key);
+        EXPECT_FALSE(about.isVisible()) << key;
+    }
 }
 
 // ---------------------------------------------------------------- pictures
