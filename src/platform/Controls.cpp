@@ -68,17 +68,25 @@ void Form::SetColor(const QColor& color) {
 QColor Form::Color() const { return palette().color(QPalette::Window); }
 
 void Form::Place() {
-    if (placed_) return;
-    placed_ = true;
+    // A window that is already open stays where the player put it; one
+    // being opened is centred again, on the main window as it stands now.
+    if (isVisible()) return;
     QRect area;
     if (placement_ == Placement::MainFormCenter && MainForm() && MainForm() != this)
         area = MainForm()->frameGeometry();
     else if (placement_ != Placement::Designed && screen())
         area = screen()->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    else
-        move(designedLeft_, designedTop_);
+    if (!area.isValid()) {
+        if (!placed_) move(designedLeft_, designedTop_);
+        placed_ = true;
+        return;
+    }
+    // The frame is known once the window has been shown; before that the
+    // client size stands in for it.
+    const QSize outer = placed_ ? frameGeometry().size() : size();
+    placed_ = true;
+    // A window's position is that of its frame.
+    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 void Form::Show() {

@@ -180,3 +180,29 @@ TEST(Application, AnErrorOutOfAHandlerIsShownAndTheProgramGoesOn) {
     ASSERT_EQ(dlg.Messages.size(), 1u);
     EXPECT_EQ(dlg.Messages[0], "Ett oväntat fel inträffade: trasig fil");
 }
+
+TEST(FormPlacement, AWindowOpenedAgainIsCentredOnTheMainWindowWhereItNowIs) {
+    Form main("Main", "Huvud", 300, 200);
+    Form help("Help", "Hjälp", 100, 50);
+    help.SetPlacement(Form::Placement::MainFormCenter);
+    Form* previousMain = Form::MainForm();
+    Form::MainForm() = &main;
+    auto centredOnMain = [&] {
+        const QPoint d = help.frameGeometry().center() - main.frameGeometry().center();
+        return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+    };
+    main.move(100, 100);
+    main.show();
+    help.Show();
+    EXPECT_TRUE(centredOnMain());
+    help.move(0, 0);  // moved by the player while open: stays
+    help.Show();
+    EXPECT_EQ(help.pos(), QPoint(0, 0));
+    help.CloseForm();
+    main.move(400, 300);
+    help.Show();
+    EXPECT_TRUE(centredOnMain());
+    help.CloseForm();
+    main.hide();
+    Form::MainForm() = previousMain;
+}
