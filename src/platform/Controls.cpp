@@ -109,7 +109,8 @@ void Form::ShowModal() {
         raise();
         activateWindow();
         QEventLoop loop;
-        connect(this, &Form::Closed, &loop, &QEventLoop::quit);
+        // However the window goes away (closed, or hidden by code), the wait ends.
+        connect(this, &Form::Hidden, &loop, &QEventLoop::quit);
         if (isVisible()) loop.exec();
         setWindowModality(Qt::NonModal);
     }
@@ -129,6 +130,11 @@ bool Form::event(QEvent* e) {
 void Form::showEvent(QShowEvent* e) {
     if (!e->spontaneous() && OnShow) OnShow();
     QWidget::showEvent(e);
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) emit Hidden();
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -68,11 +68,13 @@ public:
 
 signals:
     void Closed();
+    void Hidden();
 
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void Place();

@@ -118,7 +118,9 @@ TEST(Startup, CreatesTheFortyWindowsInOrderMainWindowFirst) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(made[i].Caption, QString::fromUtf8(StartupOrder[i].Caption));
         EXPECT_EQ(made[i].Window, StartupOrder[i].InContext(ctx));
-        if (!StartupOrder[i].Client.isEmpty()) EXPECT_EQ(made[i].Window->size(), StartupOrder[i].Client);
+        if (!StartupOrder[i].Client.isEmpty()) {
+            EXPECT_EQ(made[i].Window->size(), StartupOrder[i].Client);
+        }
         // The main window exists, and has set the program folder, before
         // any other window is made.
         EXPECT_EQ(made[i].MainForm, ctx.Vindra);
