@@ -93,12 +93,7 @@ void ShowComputedRowCountInWindows(AppContext& ctx, int rowCount) {
     }
 }
 
-void ResetRowDisplaysInWindows(AppContext& ctx) {
-    SetEditorRowCount(ctx.LagvillkorF, "0 rader");
-    SetEditorRowCount(ctx.MatchvillkorF, "0 rader");
-    SetEditorRowCount(ctx.MalvillkorF, "0 rader");
-    if (ctx.Reducera) ctx.Reducera->LAntalRader->SetCaption("0");
-
+void ResetCouponFillingWindow(AppContext& ctx) {
     if (TFyllikup* coupons = ctx.Fyllikup) {
         coupons->Kompknapp->setEnabled(true);
         coupons->Sekupknapp->setEnabled(false);
@@ -106,6 +101,14 @@ void ResetRowDisplaysInWindows(AppContext& ctx) {
         coupons->Skrivfromkup->SetValue(1);
         coupons->Skrivtomkup->SetValue(1);
     }
+}
+
+void ResetRowDisplaysInWindows(AppContext& ctx) {
+    SetEditorRowCount(ctx.LagvillkorF, "0 rader");
+    SetEditorRowCount(ctx.MatchvillkorF, "0 rader");
+    SetEditorRowCount(ctx.MalvillkorF, "0 rader");
+    if (ctx.Reducera) ctx.Reducera->LAntalRader->SetCaption("0");
+    ResetCouponFillingWindow(ctx);
     if (TSkriva* printout = ctx.Skriva) {
         printout->SEfran->SetValue(1);
         printout->SEtill->SetValue(1);

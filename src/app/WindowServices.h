@@ -28,6 +28,9 @@ void ShowComputedRowCountInWindows(AppContext& ctx, int rowCount);
 // windows' buttons and row/coupon ranges, the part-system window's saved
 // files list.
 void ResetRowDisplaysInWindows(AppContext& ctx);
+// The coupon-filling window as it is while no coupons are built: ready to
+// build, nothing to show or print, the print range back to 1.
+void ResetCouponFillingWindow(AppContext& ctx);
 // The reduction window back to unreduced: LKRader "0", the reduced
 // distribution cleared, "Ta bort all reducering" disabled.
 void ResetReductionWindow(AppContext& ctx);

@@ -4,7 +4,6 @@
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "platform/Services.h"
-#include "printing/Fyllkupong.h"
 
 namespace vindra {
 
@@ -24,13 +23,7 @@ bool EveryLiveTeamMarked(const SystemModel& m) {
 void DropBuiltCoupons(AppContext& ctx) {
     ctx.Model.CouponsBuilt = 0;
     ctx.Model.CouponCount = 0;
-    if (TFyllikup* coupons = ctx.Fyllikup) {
-        coupons->Kompknapp->setEnabled(true);
-        coupons->Sekupknapp->setEnabled(false);
-        coupons->Skrivknapp->setEnabled(false);
-        coupons->Skrivfromkup->SetValue(1);
-        coupons->Skrivtomkup->SetValue(1);
-    }
+    ResetCouponFillingWindow(ctx);
 }
 
 }  // namespace
