@@ -205,7 +205,8 @@ public:
         SetMatches(m, matches);
         const int teams = 2 * matches;
 
-        const double density = matches == 2 ? Real(0.25, 1.0) : Real(0.2, 0.5);
+        const double density =
+            matches == 2 ? Real(0.25, 1.0) : (matches == 3 ? Real(0.2, 0.5) : Real(0.1, 0.35));
         for (int t = 1; t <= 8; ++t)
             for (int g = 0; g <= 10; ++g)
                 if (Chance(density)) m.GoalMarks[t][g] = static_cast<Byte>(Int(1, 4));
@@ -379,6 +380,26 @@ TEST(RowComputation, PrunedSearchFindsWhatThePlainWalkFinds) {
     EXPECT_GT(withRows, 200);
     EXPECT_GT(withoutRows, 100);
     EXPECT_GT(raisedWithoutRows, 5);
+}
+
+// Four matches bring eight teams: letter and goal counts up to 8, the
+// digit patterns of seven and eight equal goals, and payout products of
+// eight shares. Fewer marks per team keep the plain walk short.
+TEST(RowComputation, PrunedSearchFindsWhatThePlainWalkFindsWithFourMatches) {
+    auto model = CreateModel();
+    int withRows = 0;
+    for (unsigned fixture = 5000; fixture < 6500; ++fixture) {
+        SystemModel& m = *model;
+        RecordingHost host;
+        FixtureMaker(fixture).Make(m, host, 4);
+        const auto [walk, fast] = RunBoth(m, host);
+        ASSERT_TRUE(walk.Rows == fast.Rows) << "fixture " << fixture;
+        ASSERT_TRUE(walk.Frequency == fast.Frequency) << "fixture " << fixture;
+        ASSERT_TRUE(walk.Shares == fast.Shares) << "fixture " << fixture;
+        ASSERT_TRUE(walk.Messages == fast.Messages) << "fixture " << fixture;
+        if (!fast.Rows.empty()) ++withRows;
+    }
+    EXPECT_GT(withRows, 300);  // the fixtures must not all come out empty
 }
 
 }  // namespace
