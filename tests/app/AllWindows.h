@@ -2,6 +2,8 @@
 // Every window of the program made as at start, over scripted dialogs and a
 // recording printer, for tests that drive the windows together.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "app/Startup.h"
@@ -20,6 +22,17 @@ struct AllWindows {
     ~AllWindows() { DestroyAllWindows(Ctx); }
     AllWindows(const AllWindows&) = delete;
     AllWindows& operator=(const AllWindows&) = delete;
+};
+
+// A test suite whose tests share one set of windows, made once for the suite.
+template <typename Suite>
+struct SharedWindowsSuite : ::testing::Test {
+    static inline AllWindows* all = nullptr;
+    static void SetUpTestSuite() { all = new AllWindows; }
+    static void TearDownTestSuite() {
+        delete all;
+        all = nullptr;
+    }
 };
 
 }  // namespace vindra::test

@@ -20,13 +20,7 @@ using namespace vindra;
 
 namespace {
 
-struct WindowServices : ::testing::Test {
-    static inline test::AllWindows* all = nullptr;
-    static void SetUpTestSuite() { all = new test::AllWindows; }
-    static void TearDownTestSuite() {
-        delete all;
-        all = nullptr;
-    }
+struct WindowServices : test::SharedWindowsSuite<WindowServices> {
     AppContext& ctx = all->Ctx;
     SystemModel& model = *all->Model;
 

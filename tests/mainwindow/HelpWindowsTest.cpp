@@ -21,13 +21,7 @@ using namespace vindra;
 
 namespace {
 
-struct HelpWindows : ::testing::Test {
-    static inline test::AllWindows* all = nullptr;
-    static void SetUpTestSuite() { all = new test::AllWindows; }
-    static void TearDownTestSuite() {
-        delete all;
-        all = nullptr;
-    }
+struct HelpWindows : test::SharedWindowsSuite<HelpWindows> {
     AppContext& ctx = all->Ctx;
     test::ScriptedDialogs& dialogs = all->Dialogs;
     test::RecordingPrinter& printer = all->Printer;
