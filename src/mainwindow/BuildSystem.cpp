@@ -9,15 +9,6 @@ namespace vindra {
 
 namespace {
 
-bool EveryLiveTeamMarked(const SystemModel& m) {
-    for (int t = 1; t <= 2 * m.MatchCount; ++t) {
-        bool marked = false;
-        for (int g = 0; g <= GoalF; ++g) marked = marked || m.GoalMarks[t][g] != 0;
-        if (!marked) return false;
-    }
-    return true;
-}
-
 // The coupons as a reset of the rows leaves them: none built, the
 // coupon-filling window ready to build and its print range back to 1.
 void DropBuiltCoupons(AppContext& ctx) {

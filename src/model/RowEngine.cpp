@@ -11,15 +11,6 @@ namespace {
 
 const char* const TooManyRowsMessage = "För många rader. Avbryt!";
 
-bool EveryLiveTeamMarked(const SystemModel& m) {
-    for (int t = 1; t <= 2 * m.MatchCount; ++t) {
-        bool any = false;
-        for (int g = 0; g <= 10; ++g) any = any || m.GoalMarks[t][g] != 0;
-        if (!any) return false;
-    }
-    return true;
-}
-
 // The plain walk: eight nested loops, team 1 outermost, over each team's
 // marked goals in ascending order; teams out of play take the single value 0.
 // Every candidate goes to RowPassesFilter. True when the cap stopped it.
@@ -85,6 +76,15 @@ void Compute(SystemModel& m, EngineHost& host, bool pruned) {
 }
 
 }  // namespace
+
+bool EveryLiveTeamMarked(const SystemModel& m) {
+    for (int t = 1; t <= 2 * m.MatchCount; ++t) {
+        bool any = false;
+        for (int g = 0; g <= 10; ++g) any = any || m.GoalMarks[t][g] != 0;
+        if (!any) return false;
+    }
+    return true;
+}
 
 void ComputeRows(SystemModel& m, EngineHost& host) { Compute(m, host, true); }
 

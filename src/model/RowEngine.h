@@ -40,6 +40,9 @@ void ComputeRowsByWalk(SystemModel& m, EngineHost& host);
 void ResetRows(SystemModel& m, EngineHost& host);
 void ShowRowCounts(SystemModel& m, EngineHost& host);
 void ComputeFullSystemSize(SystemModel& m, EngineHost& host);
+// True when every live team has at least one marked goal, so that some
+// candidate row exists.
+bool EveryLiveTeamMarked(const SystemModel& m);
 
 // "1 rad", "12 rader", and with shortForm "12345 r" from 10,000 on.
 std::string RowCountText(long long count, bool shortForm);
