@@ -22,10 +22,10 @@ run: build
 	cd $(BUILD) && ./vindra
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/bench/row_engine_bench
+	@set -e; for b in $(BUILD)/bench/*_bench; do echo "== $$(basename $$b)"; $$b; done
 
 clean:
 	rm -rf $(BUILD)
