@@ -60,6 +60,13 @@ public:
     // selector, visibility of match 3 and 4 controls, enabled count labels).
     virtual void ShowMatchCountLayout(int /*matchCount*/) {}
     virtual void WriteMaxLimitTexts(int /*total*/, int /*home*/, int /*away*/) {}
+
+    // Long loops (coupon building, the varying reduction) ask this between
+    // steps: true once the player has pressed the left mouse button in one of
+    // the program's windows. The press is taken and reaches no control.
+    virtual bool LeftButtonPressed() { return false; }
+    // One draw of the program's random generator: a whole number in 0..n-1.
+    virtual int UniformRandom(int /*n*/) { return 0; }
 };
 
 }  // namespace vindra
