@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 
 namespace vindra {
 

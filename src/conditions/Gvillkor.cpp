@@ -1,6 +1,6 @@
 #include "conditions/Gvillkor.h"
 
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 namespace vindra {
 
@@ -33,7 +33,7 @@ QRect GoalDiffCell(int n) {
 
 TGruppvillkor::TGruppvillkor(AppContext&) : Form("Gruppvillkor", "Markeringar", 499, 293) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::MainFormCenter);
 
     new Label(this, "Label1", 12, 8, 480, 14,
@@ -111,6 +111,18 @@ TGruppvillkor::TGruppvillkor(AppContext&) : Form("Gruppvillkor", "Markeringar", 
                             QString::number(n), colors::Lime);
         LAntalmalsk[n] = cell(QString("LAntalmalsk%1").arg(n), QRect(left, 233, 11, 14),
                               QString::number(n), colors::Lime);
+    }
+}
+
+void TGruppvillkor::ShowGroupWindowMatchCount(int matchCount) {
+    for (int m = 3; m <= 4; ++m) {
+        const bool inPlay = matchCount >= m;
+        for (int s = 1; s <= 3; ++s) LMarkm[m][s]->setVisible(inPlay);
+        for (int n = 0; n <= 20; ++n) LMM[m][n]->setVisible(inPlay);
+        for (int n = 0; n <= 10; ++n) LMS[m][n]->setVisible(inPlay);
+        LAntalm[m]->setEnabled(inPlay);
+        LAntalmal[m]->setEnabled(inPlay);
+        LAntalmalsk[m]->setEnabled(inPlay);
     }
 }
 

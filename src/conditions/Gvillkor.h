@@ -3,7 +3,7 @@
 // goal differences per match, and how many matches of a row may show a
 // marked outcome.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 
@@ -13,6 +13,10 @@ class TGruppvillkor : public Form {
     Q_OBJECT
 public:
     explicit TGruppvillkor(AppContext& ctx);
+
+    // The match-3 and match-4 controls shown or hidden and the count labels
+    // for 3 and 4 enabled for this number of matches.
+    void ShowGroupWindowMatchCount(int matchCount);
 
     // [match 1..4][sign 1..3 = "1", "X", "2"]: LMarkm<m>1, LMarkm<m>x,
     // LMarkm<m>2 (match 3's "2" is Lmarkm32).

@@ -1,8 +1,8 @@
 #pragma once
 // The help window of the team-condition editor.
 
-#include "app/AppContext.h"
-#include "mainwindow/HelpForm.h"
+#include "context/AppContext.h"
+#include "context/HelpForm.h"
 
 namespace vindra {
 

@@ -1,7 +1,7 @@
 #include "conditions/Lagvillkor.h"
 
 #include "conditions/EditorParts.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 namespace vindra {
 
@@ -15,7 +15,7 @@ QString TeamName(int team) {
 
 TLagvillkorF::TLagvillkorF(AppContext&) : Form("LagvillkorF", "Lagvillkor", 774, 532) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::MainFormCenter);
 
     for (int t = 1; t <= 8; ++t) {
@@ -24,6 +24,10 @@ TLagvillkorF::TLagvillkorF(AppContext&) : Form("LagvillkorF", "Lagvillkor", 774,
         L1[t]->SetColor(colors::White);
     }
     LRadredov = AddRowCountBox(this, QRect(385, 486, 140, 22), QPoint(388, 490));
+}
+
+void TLagvillkorF::ShowRowCount(int rowCount) {
+    LRadredov->SetCaption(QString::number(rowCount) + " rader");
 }
 
 }  // namespace vindra

@@ -1,7 +1,7 @@
 #pragma once
 // The team-condition editor "Lagvillkor".
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 
@@ -11,6 +11,9 @@ class TLagvillkorF : public Form {
     Q_OBJECT
 public:
     explicit TLagvillkorF(AppContext& ctx);
+
+    // "<n> rader" of the last computation, "0 rader" after a reset.
+    void ShowRowCount(int rowCount);
 
     // The first block's team labels L11..L18; their captions name the teams.
     Table<Label*, 1, 8> L1{};

@@ -1,16 +1,20 @@
 #include "conditions/Malvillkor.h"
 
 #include "conditions/EditorParts.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 namespace vindra {
 
 TMalvillkorF::TMalvillkorF(AppContext&) : Form("MalvillkorF", "Målvillkor", 911, 429) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::MainFormCenter);
 
     LRadredov = AddRowCountBox(this, QRect(457, 371, 140, 26), QPoint(460, 377));
+}
+
+void TMalvillkorF::ShowRowCount(int rowCount) {
+    LRadredov->SetCaption(QString::number(rowCount) + " rader");
 }
 
 }  // namespace vindra

@@ -1,7 +1,7 @@
 #pragma once
 // The goal-condition editor "Målvillkor".
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/Controls.h"
 
 namespace vindra {
@@ -10,6 +10,9 @@ class TMalvillkorF : public Form {
     Q_OBJECT
 public:
     explicit TMalvillkorF(AppContext& ctx);
+
+    // "<n> rader" of the last computation, "0 rader" after a reset.
+    void ShowRowCount(int rowCount);
 
     Label* LRadredov;
 };

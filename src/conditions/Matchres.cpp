@@ -1,6 +1,6 @@
 #include "conditions/Matchres.h"
 
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 namespace vindra {
 
@@ -30,7 +30,7 @@ constexpr BarLayout Bars[9] = {
 
 TMatchresultat::TMatchresultat(AppContext&) : Form("Matchresultat", "Matchresultat", 908, 444) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::MainFormCenter);
     QFont f = font();
     f.setPixelSize(12);

@@ -2,7 +2,7 @@
 // The result-condition editor "Matchresultat": per-match result conditions
 // on the left, any-match result conditions on the right.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 

@@ -1,7 +1,7 @@
 #include "conditions/Matchvlk.h"
 
 #include "conditions/EditorParts.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 namespace vindra {
 
@@ -12,7 +12,7 @@ constexpr int MatchTops[] = {80, 94, 108, 122};
 
 TMatchvillkorF::TMatchvillkorF(AppContext&) : Form("MatchvillkorF", "Matchvillkor", 867, 514) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::MainFormCenter);
 
     for (int k = 1; k <= 5; ++k) {
@@ -25,6 +25,10 @@ TMatchvillkorF::TMatchvillkorF(AppContext&) : Form("MatchvillkorF", "Matchvillko
         }
     }
     LRadredov = AddRowCountBox(this, QRect(446, 465, 140, 24), QPoint(449, 470));
+}
+
+void TMatchvillkorF::ShowRowCount(int rowCount) {
+    LRadredov->SetCaption(QString::number(rowCount) + " rader");
 }
 
 }  // namespace vindra

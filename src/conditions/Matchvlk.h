@@ -1,7 +1,7 @@
 #pragma once
 // The match-condition editor "Matchvillkor".
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 
@@ -11,6 +11,9 @@ class TMatchvillkorF : public Form {
     Q_OBJECT
 public:
     explicit TMatchvillkorF(AppContext& ctx);
+
+    // "<n> rader" of the last computation, "0 rader" after a reset.
+    void ShowRowCount(int rowCount);
 
     // LV<k>M<m>: the match labels of shown block k = 1..5, match m = 1..4.
     Table<Table<Label*, 1, 4>, 1, 5> LV{};

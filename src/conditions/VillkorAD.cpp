@@ -1,6 +1,6 @@
 #include "conditions/VillkorAD.h"
 
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 namespace vindra {
 
@@ -10,7 +10,7 @@ constexpr int Slots = 20, SlotsShown = 5;
 
 TADVillkor::TADVillkor(AppContext&) : Form("ADVillkor", "Villkor på ABCD", 862, 357) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::MainFormCenter);
 
     ScrollBar1 = new ScrollBar(this, "ScrollBar1", 60, 24, 730, 17, Qt::Horizontal, 1,

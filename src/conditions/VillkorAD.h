@@ -1,7 +1,7 @@
 #pragma once
 // The letter-group condition editor "Villkor på ABCD".
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/Controls.h"
 
 namespace vindra {

@@ -2,7 +2,7 @@
 // The about window "Kavett": the program's name and version and a few lines
 // on its maker. Shown modally; OK closes it.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/Controls.h"
 
 namespace vindra {

@@ -1,6 +1,6 @@
 #include "mainwindow/BuildSystem.h"
 
-#include "app/WindowServices.h"
+#include "mainwindow/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "platform/Services.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The one action behind "Konstruera system" and every "Beräkna rader".
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 
 namespace vindra {
 

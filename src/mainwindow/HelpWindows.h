@@ -3,8 +3,8 @@
 // on the odds estimate of the odds window. Each is created at start, shown
 // modeless and closed by its "Stäng" button.
 
-#include "app/AppContext.h"
-#include "mainwindow/HelpForm.h"
+#include "context/AppContext.h"
+#include "context/HelpForm.h"
 
 namespace vindra {
 

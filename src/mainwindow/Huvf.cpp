@@ -30,7 +30,7 @@
 #include "operator/InfoOperator.h"
 #include "operator/Lemnarin.h"
 #include "operator/Retta.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 #include "platform/Services.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Sekuponger.h"
@@ -70,7 +70,7 @@ QColor AllowedColor(bool allowed) { return allowed ? colors::Lime : colors::Red;
 }  // namespace
 
 TVindra::TVindra(AppContext& ctx) : Form("Vindra", "Kavett Vindra 9.3", 996, 609), ctx_(ctx) {
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::ScreenCenter);
     MainForm() = this;
     ctx_.Vindra = this;

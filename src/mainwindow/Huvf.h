@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 

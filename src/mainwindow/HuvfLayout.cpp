@@ -5,7 +5,7 @@
 #include "mainwindow/Huvf.h"
 
 #include "model/SystemModel.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 namespace vindra {
 
@@ -263,7 +263,7 @@ void TVindra::CreateGoalGrid() {
             const QString tg = Num(t) + Num(g);
             SM[t][g] = AddLabel("SM" + tg, TeamLeft[t] - 13, GoalTop(g), 13, 16,
                                 QString::fromStdString(GoalText(g)));
-            SM[t][g]->SetColor(colors::MainBackground);
+            SM[t][g]->SetColor(palette::MainBackground);
             SM[t][g]->SetCentered(true);
             matchWidgets_[(t + 1) / 2].push_back(SM[t][g]);
             for (int k = 1; k <= 4; ++k) {
@@ -519,7 +519,7 @@ void TVindra::CreatePublicDistribution() {
         AddLabel("Label" + Num(365 + 2 * g), 964, CellTop + RowStep * g, 12, 13, goal)->SetCentered(true);
         for (int t = 1; t <= 8; ++t) {
             Label* k = AddLabel("K" + Num(t) + Num(g), CellLeft[t], CellTop + RowStep * g, 19, 13, "0");
-            k->SetColor(colors::MainBackground);
+            k->SetColor(palette::MainBackground);
             k->SetCentered(true);
             K[t][g] = k;
         }

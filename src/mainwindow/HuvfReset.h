@@ -2,7 +2,7 @@
 // The whole-system reset behind the main window's "0" button and the count
 // selector.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 
 namespace vindra {
 

@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
-#include "app/AppContext.h"
-#include "mainwindow/HelpForm.h"
+#include "context/AppContext.h"
+#include "context/HelpForm.h"
 #include "platform/Services.h"
 
 namespace vindra {

@@ -1,8 +1,8 @@
 #include "mainwindow/MainHost.h"
 
-#include "app/WindowServices.h"
+#include "mainwindow/RowDisplays.h"
 #include "mainwindow/Huvf.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 #include "platform/Services.h"
 
 namespace vindra {
@@ -76,7 +76,7 @@ void MainHost::PaintGoalCell(int team, int goal, int letter) {
 
 void MainHost::PaintGoalHeading(int team, int goal) {
     if (!ValidCell(team, goal)) return;
-    main_.SM[team][goal]->SetColor(colors::MainBackground);
+    main_.SM[team][goal]->SetColor(palette::MainBackground);
 }
 
 void MainHost::ShowMatchCountLayout(int matchCount) {

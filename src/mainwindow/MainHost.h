@@ -4,7 +4,7 @@
 // the per-match layout into the main window and, through the window
 // services, into the other windows.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "model/EngineHost.h"
 
 namespace vindra {

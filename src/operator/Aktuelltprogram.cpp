@@ -1,13 +1,13 @@
 #include "operator/Aktuelltprogram.h"
 
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 namespace vindra {
 
 TSpelprogram::TSpelprogram(AppContext& ctx)
     : Form("Spelprogram", "Spelprogram", 989, 256), ctx_(ctx) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::MainFormCenter);
 }
 

@@ -30,4 +30,9 @@ TDelsystem::TDelsystem(AppContext&) : Form("Delsystem", "Delsystem", 303, 353) {
     }
 }
 
+void TDelsystem::ClearSavedFiles() {
+    for (int n = 1; n <= 10; ++n)
+        for (Label* l : {LFR[n], L[n], LT[n], LN[n]}) l->hide();
+}
+
 }  // namespace vindra

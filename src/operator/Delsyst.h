@@ -2,7 +2,7 @@
 // The part-system window "Delsystem": saves a range of the rows as an
 // own-rows file and lists the files saved since the rows last changed.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 
@@ -12,6 +12,9 @@ class TDelsystem : public Form {
     Q_OBJECT
 public:
     explicit TDelsystem(AppContext& ctx);
+
+    // Hides every line of the saved-files list.
+    void ClearSavedFiles();
 
     // The saved-files list, line n = 1..10; hidden until the line is filled.
     Table<Label*, 1, 10> LFR{};  // first row

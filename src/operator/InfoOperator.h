@@ -2,8 +2,8 @@
 // Help windows of the hand-in: "Om filen Egna rader" and "Om inlämningen
 // till Spelbolaget".
 
-#include "app/AppContext.h"
-#include "mainwindow/HelpForm.h"
+#include "context/AppContext.h"
+#include "context/HelpForm.h"
 
 namespace vindra {
 

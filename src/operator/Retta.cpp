@@ -1,5 +1,6 @@
 #include "operator/Retta.h"
 
+#include <initializer_list>
 #include "platform/Colors.h"
 
 namespace vindra {
@@ -74,6 +75,21 @@ TRett::TRett(AppContext&) : Form("Rett", "Rätta", 689, 432) {
         Odds[k]->hide();
         for (int t = 1; t <= 8; ++t) LR[k][t]->hide();
     }
+}
+
+void TRett::HideCheckResults() {
+    for (QWidget* c : std::initializer_list<QWidget*>{Lsvarsalternativ, Aktuelltodds, LSpelstopp,
+                                                      LVinst, Knrknapp, LVinstkupnr, LOdds, Oddsv})
+        c->hide();
+    for (int k = 1; k <= 10; ++k) {
+        Odds[k]->hide();
+        for (int t = 1; t <= 8; ++t) LR[k][t]->hide();
+    }
+}
+
+void TRett::ClearCheckRows() {
+    for (int k = 1; k <= 10; ++k)
+        for (int t = 1; t <= 8; ++t) LR[k][t]->SetCaption(QString());
 }
 
 }  // namespace vindra

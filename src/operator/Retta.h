@@ -3,7 +3,7 @@
 // the outputs of a check (the winning row, its coupon, the rows that can
 // still win and their odds).
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 
@@ -13,6 +13,11 @@ class TRett : public Form {
     Q_OBJECT
 public:
     explicit TRett(AppContext& ctx);
+
+    // Hides every output of a check.
+    void HideCheckResults();
+    // Blanks the ten rows of result labels.
+    void ClearCheckRows();
 
     Label* Lsvarsalternativ;  // kind of the fetched result
     Label* Aktuelltodds;

@@ -1,5 +1,5 @@
 #pragma once
-// Colours by the names and $BBGGRR values the program's forms are designed with.
+// The toolkit's named colours, and colours written as $BBGGRR values.
 
 #include <QColor>
 #include <cstdint>
@@ -24,20 +24,7 @@ inline const QColor Red{255, 0, 0};
 inline const QColor Maroon{128, 0, 0};
 inline const QColor Navy{0, 0, 128};
 inline const QColor Gray{128, 128, 128};
-inline const QColor Cream{255, 251, 240};     // $F0FBFF
 inline const QColor BtnFace{240, 240, 240};
-inline const QColor MainBackground{255, 255, 200};  // $C8FFFF
 }  // namespace colors
-
-// Colour of a rank letter 1..4 (A..D); 0 gives the main window's background.
-inline QColor LetterColor(int letter) {
-    switch (letter) {
-    case 1: return colors::Fuchsia;
-    case 2: return colors::Yellow;
-    case 3: return colors::Aqua;
-    case 4: return colors::Silver;
-    default: return colors::MainBackground;
-    }
-}
 
 }  // namespace vindra

@@ -23,4 +23,12 @@ TFyllikup::TFyllikup(AppContext&) : Form("Fyllikup", "Fylla i kuponger", 510, 33
     Skrivknapp = new Button(this, "Skrivknapp", 290, 264, 75, 25, "Skriv");
 }
 
+void TFyllikup::ResetCouponState() {
+    Kompknapp->setEnabled(true);
+    Sekupknapp->setEnabled(false);
+    Skrivknapp->setEnabled(false);
+    Skrivfromkup->SetValue(1);
+    Skrivtomkup->SetValue(1);
+}
+
 }  // namespace vindra

@@ -2,7 +2,7 @@
 // The coupon-filling window "Fylla i kuponger": prints the built coupons
 // onto the pool operator's paper coupons.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/Controls.h"
 
 namespace vindra {
@@ -11,6 +11,10 @@ class TFyllikup : public Form {
     Q_OBJECT
 public:
     explicit TFyllikup(AppContext& ctx);
+
+    // As while no coupons are built: ready to build, nothing to show or
+    // print, the print range back to 1.
+    void ResetCouponState();
 
     Button* Kompknapp;       // "Minska antalet kuponger", not shown
     Button* Sekupknapp;      // "Se kup.", not shown

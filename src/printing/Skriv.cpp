@@ -30,4 +30,9 @@ TSkriva::TSkriva(AppContext&) : Form("Skriva", "Systemutskrift", 429, 413) {
     SEtill = new SpinEdit(this, "SEtill", 208, 80, 60, 21, 1, RangeMax, 1);
 }
 
+void TSkriva::ResetPrintRange() {
+    SEfran->SetValue(1);
+    SEtill->SetValue(1);
+}
+
 }  // namespace vindra

@@ -2,7 +2,7 @@
 // The system-printout window "Systemutskrift": what to print of the system,
 // and the range of coupons.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/Controls.h"
 
 namespace vindra {
@@ -11,6 +11,9 @@ class TSkriva : public Form {
     Q_OBJECT
 public:
     explicit TSkriva(AppContext& ctx);
+
+    // The coupon range back to 1 - 1.
+    void ResetPrintRange();
 
     CheckBox* CBFolket;  // the public distribution grid
     SpinEdit* SEfran;    // first coupon of the range

@@ -1,6 +1,7 @@
 #include "reduction/Poeng.h"
 
-#include "platform/Colors.h"
+#include <algorithm>
+#include "context/Palette.h"
 
 namespace vindra {
 
@@ -13,7 +14,7 @@ constexpr int Outside = 470;  // left of the panels beyond the client area
 
 TPoengf::TPoengf(AppContext&) : Form("Poengf", "Utdelningsintervall", 455, 189) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::MainFormCenter);
 
     new Label(this, "Label102", 16, 14, 425, 14,
@@ -37,6 +38,28 @@ TPoengf::TPoengf(AppContext&) : Form("Poengf", "Utdelningsintervall", 455, 189) 
     NRadersg3 = new Label(this, "NRadersg3", Outside + 160, 420, 150, 14, "Antal rader: 0");
     CheckBoxRP = new CheckBox(this, "CheckBoxRP", Outside, 440, 80, 17, "aktiv");
     CheckBoxRS = new CheckBox(this, "CheckBoxRS", Outside + 160, 440, 80, 17, "aktiv");
+}
+
+namespace {
+const QString NoListedRows = "Antal rader: 0";
+
+// Blanks rows 1..count of a row list; rows the grid never held are blank already.
+void BlankListRows(StringGrid& grid, int count) {
+    const int last = std::min(count, grid.rowCount() - 1);
+    for (int row = 1; row <= last; ++row)
+        for (int col = 0; col < ListColumns; ++col) grid.SetCell(col, row, QString());
+}
+}  // namespace
+
+void TPoengf::ClearKeptRowsGrid(int listedRows) {
+    BlankListRows(*SG2, listedRows);
+    BlankListRows(*SG4, listedRows);
+    Nrader->SetCaption(NoListedRows);
+}
+
+void TPoengf::ClearRemovedRowsGrid(int listedRows) {
+    BlankListRows(*SG3, listedRows);
+    NRadersg3->SetCaption(NoListedRows);
 }
 
 }  // namespace vindra

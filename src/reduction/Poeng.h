@@ -2,7 +2,7 @@
 // The odds window "Utdelningsintervall": the payout interval, and the lists
 // of kept and removed rows that lie outside its visible area.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/Controls.h"
 
 namespace vindra {
@@ -11,6 +11,11 @@ class TPoengf : public Form {
     Q_OBJECT
 public:
     explicit TPoengf(AppContext& ctx);
+
+    // The kept and removed row lists emptied up to the rows they listed,
+    // their "Antal rader: 0" labels.
+    void ClearKeptRowsGrid(int listedRows);
+    void ClearRemovedRowsGrid(int listedRows);
 
     SpinEdit* Legstautd;  // lowest accepted payout
     SpinEdit* Hogstautd;  // highest accepted payout

@@ -1,7 +1,7 @@
 #include "reduction/Reduc.h"
 
 #include "model/SystemModel.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 namespace vindra {
 
@@ -28,7 +28,7 @@ QString GoalHead(int goal) { return goal == 10 ? QString("F") : QString::number(
 TReducera::TReducera(AppContext& ctx)
     : Form("Reducera", "Reducering, kryssfördelning", 964, 501), ctx_(ctx) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::MainBackground);
+    SetColor(palette::MainBackground);
     SetPlacement(Placement::MainFormCenter);
 
     // "Antal rader": computed rows, target, reduced rows.
@@ -36,7 +36,7 @@ TReducera::TReducera(AppContext& ctx)
     frame->SetNoBrush(true);
     frame->SetPen(colors::Gray);
     auto* title = new Label(this, "GroupBox2Caption", 319, 34, 70, 14, "  Antal rader  ");
-    title->SetColor(colors::MainBackground);
+    title->SetColor(palette::MainBackground);
     new Label(this, "Label1", 323, 58, 75, 14, "Oreducerat:");
     LAntalRader = new Label(this, "LAntalRader", 405, 58, 55, 14, "0");
     new Label(this, "Label2", 323, 82, 75, 14, "Reducera till:");
@@ -110,5 +110,29 @@ void TReducera::Edit1Change() {
     else
         Edit1->SetText(QString::number(ctx_.Model.ReductionTarget));
 }
+
+void TReducera::ClearReducedDistribution() {
+    for (int t = 1; t <= 8; ++t) {
+        for (int g = 0; g <= 10; ++g) {
+            X[t][g]->SetCaption("0");
+            X[t][g]->SetBold(false);
+        }
+    }
+}
+
+void TReducera::ResetReduction() {
+    LKRader->SetCaption("0");
+    ClearReducedDistribution();
+    Button1->setEnabled(false);
+}
+
+void TReducera::ShowComputedRowCount(int rowCount) {
+    const QString count = QString::number(rowCount);
+    LAntalRader->SetCaption(count);
+    // The edit's change handler takes the count as the reduction target.
+    Edit1->SetText(count);
+}
+
+void TReducera::ShowNoRows() { LAntalRader->SetCaption("0"); }
 
 }  // namespace vindra

@@ -3,7 +3,7 @@
 // reduction target, the players' points per goal and the goal distributions
 // of the computed rows, the reduced rows and the public.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 
@@ -27,6 +27,15 @@ public:
     TeamGoalControls<Label> K{};  // the public's percent
 
     void Edit1Change();
+    // The 88 reduced-distribution labels back to a plain "0".
+    void ClearReducedDistribution();
+    // Back to unreduced: LKRader "0", the reduced distribution cleared,
+    // "Ta bort all reducering" disabled.
+    void ResetReduction();
+    // The computed row count, also taken as the reduction target.
+    void ShowComputedRowCount(int rowCount);
+    // No rows computed: LAntalRader "0".
+    void ShowNoRows();
 
 private:
     AppContext& ctx_;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/AllWindows.h"
+#include "context/Palette.h"
 #include "mainwindow/AboutB.h"
 #include "mainwindow/HelpWindows.h"
 #include "mainwindow/Huvf.h"
@@ -100,7 +101,7 @@ TEST_F(HelpWindows, ShowTheirTextsBesideTheMainWindowAndCloseOnStang) {
         Form* w = c.Window(ctx);
         EXPECT_EQ(w->Caption(), QString::fromUtf8(c.Caption));
         EXPECT_EQ(w->size(), QSize(c.Width, c.Height));
-        EXPECT_EQ(w->Color(), colors::Cream);
+        EXPECT_EQ(w->Color(), palette::Cream);
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         const QStringList texts = LabelTexts(*w);
         for (const char* line : c.Lines) EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line;

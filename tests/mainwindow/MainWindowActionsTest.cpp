@@ -21,7 +21,7 @@
 #include "operator/InfoOperator.h"
 #include "operator/Lemnarin.h"
 #include "operator/Retta.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Sekuponger.h"
 #include "printing/Serader.h"
@@ -261,11 +261,11 @@ TEST_F(MainWindowTest, ZeroButtonAsksAndOnYesClearsMarksAndQuickConditions) {
     W->SM[5][7]->SetColor(colors::Red);
     Dialogs.Answers = {true};
     Btn("Button22")->Click();
-    EXPECT_EQ(W->SM[5][7]->Color(), colors::MainBackground);  // goal headings repainted too
+    EXPECT_EQ(W->SM[5][7]->Color(), palette::MainBackground);  // goal headings repainted too
     EXPECT_EQ(Model->GoalMarks[1][3], NoLetter);
     EXPECT_FALSE(W->L[1][3][2]->isVisible());
     EXPECT_EQ(W->S[1][3][2]->Brush(), colors::White);
-    EXPECT_EQ(W->K[1][3]->Color(), colors::MainBackground);
+    EXPECT_EQ(W->K[1][3]->Color(), palette::MainBackground);
     EXPECT_EQ(Model->MatchSignAllowed[2][2], 1);
     EXPECT_EQ(W->LMSign[2][2]->Color(), colors::Lime);
     EXPECT_FALSE(W->CBlagvlk->Checked());

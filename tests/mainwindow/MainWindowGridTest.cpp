@@ -3,7 +3,7 @@
 // cells; allowed and forbidden values through labels and range squares; the
 // "aktiv" switches.
 #include "mainwindow/MainWindowFixture.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 using namespace vindra;
 using vindra::test::MainWindowTest;

@@ -8,7 +8,7 @@
 
 #include "conditions/Gvillkor.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "platform/Colors.h"
+#include "context/Palette.h"
 
 using namespace vindra;
 using vindra::test::MainWindowTest;
@@ -21,7 +21,7 @@ TEST_F(MainWindowTest, WindowFrame) {
     EXPECT_EQ(W->Caption(), "Kavett Vindra 9.3");
     EXPECT_EQ(W->size(), QSize(996, 609));
     EXPECT_EQ(W->minimumSize(), W->maximumSize());  // fixed size
-    EXPECT_EQ(W->Color(), colors::MainBackground);
+    EXPECT_EQ(W->Color(), palette::MainBackground);
     EXPECT_EQ(W->font().family(), "Arial");
     EXPECT_EQ(W->font().pixelSize(), 11);
 }
@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, LookAtStart) {
     // The grid: white letter positions, hidden letters, goal cells "0" in the window's colour.
     for (int t = 1; t <= 8; ++t)
         for (int g = 0; g <= 10; ++g) {
-            EXPECT_EQ(W->K[t][g]->Color(), colors::MainBackground);
+            EXPECT_EQ(W->K[t][g]->Color(), palette::MainBackground);
             for (int k = 1; k <= 4; ++k) {
                 EXPECT_EQ(W->S[t][g][k]->Brush(), colors::White);
                 EXPECT_TRUE(W->L[t][g][k]->isHidden());

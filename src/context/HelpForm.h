@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "platform/Colors.h"
+#include "context/Palette.h"
 #include "platform/Controls.h"
 
 namespace vindra {
@@ -14,7 +14,7 @@ class HelpForm : public Form {
     Q_OBJECT
 public:
     HelpForm(const QString& name, const QString& caption, int clientWidth, int clientHeight,
-             const QColor& color = colors::Cream);
+             const QColor& color = palette::Cream);
 
 protected:
     // Lays the text out one label a line, named Label1, Label2, ... from

@@ -1,10 +1,10 @@
 #pragma once
-// What the row engine and the main window ask of the other windows: the
-// lists, labels and buttons that follow the row state. Each routine works on
-// the windows in the context; a window not created (as in tests that make
+// What the row engine and the main window have the other windows show: the
+// lists, labels and buttons that follow the row state. Each routine calls the
+// windows' own methods; a window not created (as in tests that make
 // only some of them) is left out.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 
 namespace vindra {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/HelpForm.h"
+#include "context/HelpForm.h"
 
 namespace vindra {
 
