@@ -34,12 +34,8 @@ Varje lag har en kolumn med en rad för varje antal mål, 0 till
 rutan för den bokstav som målet ska ha. Ett nytt klick i samma
 ruta tar bort markeringen. Ett mål har en bokstav åt gången.
 Låt A-målen vara de troligaste och D-målen de minst troliga.
-Bokstäverna används sedan i villkoren, till exempel under
-"Antal A, B, C och D" och i ABCD-villkoren.
 De färgade rutorna nedtill under varje lag sätter på eller tar
 bort en bokstav på flera mål på en gång, 0-5 eller alla mål.
-"Ramen" visar hur många rader de markerade målen ger
-tillsammans, innan några krav ställs.
 I tabellen "Folkets tips [%]" ser du hur stor del av alla
 inlämnade rader som har varje mål. Där kan du också markera
 målen: upprepade klick i en ruta växlar A / B / C / D / -,
@@ -61,8 +57,6 @@ förklarar varje grupp av rutor.
 Knapparna till höger öppnar fönster med fler villkor:
 "Markeringar", "Matchvillkor", "Lagvillkor", "Målvillkor",
 "ABCD-villkor", "Matchresultat", "Odds" och "Par, tretal mm".
-Under "Odds" väljer du lägsta och högsta beräknade odds för
-raderna.
 Varje sådan grupp har en ruta "aktiv" på huvudfönstret. Den
 kryssas i när gruppen har villkor, och villkoren används bara
 så länge rutan är ikryssad. Kryssa ur rutan om du vill prova
@@ -75,8 +69,6 @@ Klicka på "Konstruera system". Programmet räknar fram alla rader
 som klarar kraven och visar antalet under "Oreduc." och under
 "Systemet efter ev. reducering". Ett system kan ha högst
 200 000 rader. Blir det fler avbryts beräkningen.
-Om ingen rad klarar kraven får du veta det. Minska då kraven
-eller markera fler mål.
 Varje ändring av ett mål eller ett villkor tar bort de
 framräknade raderna. Klicka då på "Konstruera system" igen.
 Spara gärna systemet med "Spara systemet". Ett sparat system
@@ -98,13 +90,9 @@ kommer med i fler rader än ett mål med lägre poäng.
 Exempel: Ger du 1 mål 5 poäng och 2 mål 10 poäng för ett lag,
 så blir 2 mål dubbelt så troligt som 1 mål i det reducerade
 systemet. Ett mål med 0 poäng kommer inte med alls.
-Poängen kan också hämtas från det oreducerade systemets
-fördelning eller från folkets tips.
 Observera att det blir olika rader varje gång man konstruerar ett
 reducerat systemet.
 Med "Ta bort all reducering" får du tillbaka hela systemet.
-Reduceringen sparas med systemet. Vill du ha samma rader
-nästa gång, så spara systemet efter reduceringen.
 
 Inlämning av spelet
 Systemet kan lämnas in på två sätt: som ifyllda kuponger hos ett
@@ -112,7 +100,6 @@ ombud eller direkt till Spelbolaget via internet.
 Med "Minska antalet kup." slås raderna ihop till så få kuponger
 som möjligt. Med "Se kupongerna" ser du kupongerna på skärmen,
 och med "Skriva kup." fyller skrivaren i dem åt dig.
-Antalet kuponger visas under "Kuponger" på huvudfönstret.
 Med "Skriva kopior" skriver du ut det du väljer av ramen,
 folkets tips, kraven och villkoren, kupongerna och
 anteckningarna.
@@ -123,7 +110,6 @@ testkupong på ett vanligt papper och kontrollera att kryssen
 hamnar i rutorna. Marginalerna och skrivytans storlek ställs in
 i fönstret "Fylla i kuponger", där inställningarna också kan
 sparas till nästa gång.
-Kontrollera kvittot innan du lämnar ombudet.
 
 Spelbolaget
 Med "Lämna in till Spelbolaget" skickas raderna direkt till
@@ -133,7 +119,6 @@ och överför raderna. Webbläsaren öppnas sedan, och där loggar
 du in och betalar. Logga gärna in i förväg.
 Spelet måste först vara valt under "Hämta spelprogram".
 Läs "Om inlämningen" innan du lämnar in första gången.
-Spara systemet innan du lämnar in det.
 
 Rättning
 Klicka på "Rätta" och skriv in resultatet eller hämta det från
@@ -142,8 +127,6 @@ raden finns i systemet och vilka rader som fortfarande kan
 vinna om fler mål görs. En match med ett färdigt resultat kan
 låsas. Om kupongerna är gjorda kan programmet visa numret på
 den kupong som har den rätta raden.
-Under spelets gång kan ställningen hämtas, så att du ser
-vilka rader som fortfarande lever.
 
 Andelsbolag
 Ett system kan delas av flera spelare. Skriv ut systemet med
@@ -157,7 +140,6 @@ Programmet räknar fram raderna efter de krav och villkor du
 ställer, men det kan inte lova någon vinst. Kontrollera alltid
 de inlämnade raderna och kvittot. Programmets tillverkare
 ansvarar inte för förluster eller för fel vid inlämningen.
-Kontrollera att rätt spel är valt innan du lämnar in.
 Spela med måtta.
 
 Lycka till med spelet!)");

@@ -176,7 +176,8 @@ TEST_F(HelpWindows, GuideShowsItsTextLineByLineInAReadOnlyScrollingBox) {
     const QStringList shown = guide.Memo1->ShownLines();
     // Every line of the text fits the box, so the printout follows the text as written.
     EXPECT_EQ(shown, guide.Memo1->Text().split('\n'));
-    ASSERT_GT(shown.size(), LastPrintedGuideLine);
+    // "Skriv" prints lines 0 to LastPrintedGuideLine: the whole guide reaches paper.
+    EXPECT_LE(shown.size(), LastPrintedGuideLine + 1);
     EXPECT_EQ(shown.first(), "Kavett Vindra version 9");
     EXPECT_EQ(shown.last(), "Lycka till med spelet!");
     EXPECT_GT(LineAfterPair(shown, "Grön bakgrund markerar tillåtet och röd", "förbjudet."), 0);
