@@ -1,7 +1,5 @@
 #include "operator/core/WagerBody.h"
 
-#include <cassert>
-
 #include "model/RowText.h"
 
 namespace vindra {
@@ -9,7 +7,7 @@ namespace vindra {
 bool ValidHandInRange(int from, int to, int total) { return 1 <= from && from <= to && to <= total; }
 
 std::vector<std::string> WagerBodyLines(const SystemModel& m, int from, int to) {
-    assert(ValidHandInRange(from, to, CurrentRowCount(m)));
+    if (!ValidHandInRange(from, to, CurrentRowCount(m))) return {};
     const auto& rows = CurrentRows(m);
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(to - from + 1) + 10);

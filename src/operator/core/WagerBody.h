@@ -14,7 +14,8 @@ namespace vindra {
 bool ValidHandInRange(int from, int to, int total);
 
 // The body's lines for rows from..to of the current row set (the reduced
-// rows while a reduction is in force). The range must be valid.
+// rows while a reduction is in force); no lines for a range that is not
+// valid.
 std::vector<std::string> WagerBodyLines(const SystemModel& m, int from, int to);
 
 // The lines as saved and posted: CR LF after every line.

@@ -85,6 +85,8 @@ TEST_F(WagerBodyTest, ItemLinesOfARange) {
         EXPECT_EQ(lines[5], "  \"items\": [");
         EXPECT_EQ(lines[6 + c.Items.size()], "],");
     }
+    // With the reduction in force only its two rows exist.
+    EXPECT_TRUE(WagerBodyLines(m, 1, 3).empty());
 }
 
 TEST(HandInRange, OnlyAnOrderedRangeInsideTheRows) {
