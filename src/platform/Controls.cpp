@@ -48,7 +48,7 @@ std::function<void(Form&)>& Form::ModalHook() {
 }
 
 Form::Form(const QString& name, const QString& caption, int clientWidth, int clientHeight,
-           QWidget* parent)
+           const FormStyle& style, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
@@ -57,6 +57,13 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
     setFixedSize(clientWidth, clientHeight);
     setFont(DesignFont());
     setAutoFillBackground(true);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, style.MinimizeBox);
+    setWindowFlag(Qt::WindowCloseButtonHint, style.SystemMenu);
+    setWindowFlag(Qt::WindowSystemMenuHint, style.SystemMenu);
+    SetColor(style.Color);
+    placement_ = style.Placement;
+    designedLeft_ = style.Left;
+    designedTop_ = style.Top;
 }
 
 void Form::SetColor(const QColor& color) {

@@ -27,14 +27,26 @@ enum class MouseButton { Left, Right, Middle };
 using Handler = std::function<void()>;
 using MouseHandler = std::function<void(MouseButton)>;
 
+// Where a form appears when it is opened.
+enum class FormPlacement { Designed, ScreenCenter, MainFormCenter };
+
+// How a form looks and where it opens: its colour, placement and frame.
+struct FormStyle {
+    QColor Color{240, 240, 240};  // the toolkit's button face
+    FormPlacement Placement = FormPlacement::Designed;
+    int Left = 0, Top = 0;        // the designed position
+    bool MinimizeBox = true;
+    bool SystemMenu = true;       // the close box
+};
+
 // A top-level window that lives from start to exit. Closing hides it.
 class Form : public QWidget {
     Q_OBJECT
 public:
-    enum class Placement { Designed, ScreenCenter, MainFormCenter };
+    using Placement = FormPlacement;
 
-    explicit Form(const QString& name, const QString& caption, int clientWidth,
-                  int clientHeight, QWidget* parent = nullptr);
+    Form(const QString& name, const QString& caption, int clientWidth, int clientHeight,
+         const FormStyle& style = {}, QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     QString Caption() const { return windowTitle(); }

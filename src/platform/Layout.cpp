@@ -1,0 +1,94 @@
+#include "platform/Layout.h"
+
+namespace vindra {
+
+namespace {
+
+QString ForBlock(const QString& text, const BlockOffset& offset) {
+    return offset.Number != 0 && text.contains("%1") ? text.arg(offset.Number) : text;
+}
+
+void ApplyFont(QWidget* w, const ControlSpec& s) {
+    if (s.PixelSize == 0 && !s.IsBold) return;
+    QFont f = w->font();
+    if (s.PixelSize != 0) f.setPixelSize(s.PixelSize);
+    f.setBold(s.IsBold);
+    w->setFont(f);
+}
+
+void ApplyInk(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+QWidget* Make(QWidget* parent, const ControlSpec& s, const QString& name, const QString& caption,
+              int left, int top) {
+    const int w = s.Width, h = s.Height;
+    switch (s.Target.Kind()) {
+    case ControlKind::Label: {
+        auto* l = new Label(parent, name, left, top, w, h, caption);
+        if (s.FillColor) l->SetColor(*s.FillColor);
+        if (s.IsCentred) l->SetCentered(true);
+        return l;
+    }
+    case ControlKind::Shape: {
+        auto* shape = new Shape(parent, name, left, top, w, h, s.ShapeKind);
+        if (s.FillColor) shape->SetBrush(*s.FillColor);
+        if (s.PenColor) shape->SetPen(*s.PenColor);
+        return shape;
+    }
+    case ControlKind::Button: return new Button(parent, name, left, top, w, h, caption);
+    case ControlKind::CheckBox: return new CheckBox(parent, name, left, top, w, h, caption);
+    case ControlKind::RadioButton: return new RadioButton(parent, name, left, top, w, h, caption);
+    case ControlKind::Edit: return new Edit(parent, name, left, top, w, h, caption);
+    case ControlKind::SpinEdit:
+        return new SpinEdit(parent, name, left, top, w, h, s.Min, s.Max, s.Value);
+    case ControlKind::ScrollBar:
+        return new ScrollBar(parent, name, left, top, w, h,
+                             w >= h ? Qt::Horizontal : Qt::Vertical, s.Min, s.Max, s.LargeStep);
+    case ControlKind::Memo: return new Memo(parent, name, left, top, w, h, s.IsReadOnly);
+    case ControlKind::StringGrid:
+        return new StringGrid(parent, name, left, top, w, h, s.Columns, s.Rows);
+    case ControlKind::Panel: {
+        auto* p = new QWidget(parent);
+        Place(p, name, left, top, w, h);
+        if (s.FillColor) {
+            QPalette pal = p->palette();
+            pal.setColor(QPalette::Window, *s.FillColor);
+            p->setPalette(pal);
+            p->setAutoFillBackground(true);
+        }
+        return p;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<QWidget*> BuildControls(QWidget* parent, const std::vector<ControlSpec>& table,
+                                    BlockOffset offset) {
+    std::vector<QWidget*> made;
+    made.reserve(table.size());
+    for (const ControlSpec& s : table) {
+        QWidget* w = Make(parent, s, ForBlock(s.Name, offset), ForBlock(s.Caption, offset),
+                          s.Left + offset.Dx, s.Top + offset.Dy);
+        if (!w) continue;
+        ApplyFont(w, s);
+        if (s.InkColor) ApplyInk(w, *s.InkColor);
+        if (s.Target.Kind() == ControlKind::ScrollBar || s.Target.Kind() == ControlKind::SpinEdit) {
+            // The range is set; the value is the designed start position.
+            if (auto* bar = qobject_cast<ScrollBar*>(w)) bar->SetPosition(s.Value);
+        }
+        w->setEnabled(s.IsEnabled);
+        if (!s.IsVisible) w->hide();
+        s.Target.Assign(w);
+        made.push_back(w);
+    }
+    return made;
+}
+
+}  // namespace vindra
