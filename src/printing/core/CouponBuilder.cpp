@@ -1,0 +1,352 @@
+#include "printing/core/CouponBuilder.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+namespace vindra {
+namespace {
+
+// The fast merge asks for a click after this many surviving coupons of a pass
+// (and once more at the end of a pass). Where it asks does not change the
+// result of a stop, only how soon a stop is seen.
+constexpr int ClickCheckInterval = 4096;
+
+const Table<Row, 0, MaxRows>& CurrentRows(const SystemModel& m) {
+    return m.RowsReduced == 1 ? m.ReducedRows : m.Rows;
+}
+
+int CurrentRowCount(const SystemModel& m) {
+    return std::clamp<int>(m.RowsReduced == 1 ? m.ReducedRowCount : m.RowCount, 0, MaxRows);
+}
+
+int TeamPositions(const SystemModel& m) { return std::clamp(2 * static_cast<int>(m.MatchCount), 0, 8); }
+
+// A goal value as a one-bit mask; a value above F counts as F.
+Integer GoalBit(int goal) { return Integer{1} << std::min(goal, GoalF); }
+
+// Everything before the merge passes: the coupon store cleared, one coupon
+// per row of the current set, every working record live, CouponCount the row
+// count, and the working copy's columns put in position order.
+int PrepareMerge(SystemModel& m, int positions, std::array<int, 9>& order) {
+    m.CouponCount = 0;
+    for (int r = 1; r <= MaxRows; ++r) {
+        m.Coupons[r].Active = 0;
+        m.Coupons[r].TeamMask.Fill(0);
+    }
+    const auto& rows = CurrentRows(m);
+    const int n = CurrentRowCount(m);
+    for (int r = 1; r <= n; ++r)
+        for (int t = 1; t <= positions; ++t) m.Coupons[r].TeamMask[t] = GoalBit(rows[r][t]);
+
+    for (int r = 1; r <= n; ++r) m.CouponWork[r].Active = 1;
+    m.CouponCount = n;
+    order = CouponPositionOrder(m, positions);
+    for (int r = 1; r <= n; ++r)
+        for (int k = 1; k <= positions; ++k) m.CouponWork[r].TeamMask[k] = m.Coupons[r].TeamMask[order[k]];
+    return n;
+}
+
+// A stopped merge: the one-row coupons as the conversion made them, in row
+// order, each one live and covering its single row.
+CouponBuildResult StoppedBuild(SystemModel& m, int n) {
+    for (int r = 1; r <= n; ++r) {
+        m.Coupons[r].Active = 1;
+        m.Coupons[r].RowsCovered = 1;
+    }
+    m.CouponCount = n;
+    m.CouponsBuilt = 1;
+    return {n, true};
+}
+
+// Everything between the merge passes and the sort: the count of live
+// coupons, the columns back in team order, the live coupons compacted into
+// records 1 to CouponCount, and their row counts.
+void FinishMerge(SystemModel& m, int n, int positions, const std::array<int, 9>& order) {
+    auto& c = m.Coupons;
+    auto& w = m.CouponWork;
+
+    int live = 0;
+    for (int r = 1; r <= n; ++r)
+        if (w[r].Active == 1) ++live;
+    m.CouponCount = live;
+
+    for (int r = 1; r <= n; ++r) {
+        for (int k = 1; k <= positions; ++k) c[r].TeamMask[order[k]] = w[r].TeamMask[k];
+        c[r].Active = w[r].Active;
+    }
+
+    // Two indices: the front looks for gaps, the back for the last live
+    // coupons, which move into the gaps. The bound is tested before a record
+    // is read, so the front never reads the record past the last row (past
+    // the store when every one of 200,000 rows stays a coupon of its own).
+    int f = 0;
+    int b = n + 1;
+    do {
+        do {
+            ++f;
+        } while (b > f && c[f].Active != 0);
+        do {
+            --b;
+        } while (b > f && c[b].Active == 0);
+        if (b > f) {
+            c[f].Active = c[b].Active;
+            c[f].TeamMask = c[b].TeamMask;
+            c[b].Active = 0;
+        }
+    } while (b > f);
+
+    const int matchCount = positions / 2;
+    for (int r = 1; r <= live; ++r) c[r].RowsCovered = CouponRowCount(c[r], matchCount);
+}
+
+void ExchangeThroughScratch(SystemModel& m, int i, int j) {
+    auto& c = m.Coupons;
+    c[0] = c[i];
+    c[i] = c[j];
+    c[j] = c[0];
+}
+
+// ---- The literal steps ----
+
+bool SameOutside(const CouponRecord& a, const CouponRecord& b, int positions, int p) {
+    for (int k = 1; k <= positions; ++k)
+        if (k != p && a.TeamMask[k] != b.TeamMask[k]) return false;
+    return true;
+}
+
+// One pass along position p; false when a click stopped it.
+bool LiteralPass(SystemModel& m, EngineHost& host, int n, int positions, int p) {
+    auto& w = m.CouponWork;
+    int i = 0;
+    while (i < n) {
+        do {
+            ++i;
+        } while (i < n && w[i].Active != 1);
+        if (i < n) {
+            const CouponRecord remembered = w[i];
+            for (int j = i + 1; j <= n; ++j) {
+                if (w[j].Active == 1 && SameOutside(w[j], remembered, positions, p)) {
+                    w[i].TeamMask[p] |= w[j].TeamMask[p];
+                    w[j].Active = 0;
+                }
+            }
+            if (host.LeftButtonPressed()) return false;
+        }
+    }
+    return true;
+}
+
+void LiteralSort(SystemModel& m) {
+    auto& c = m.Coupons;
+    for (int i = 1; i <= m.CouponCount - 1; ++i)
+        for (int j = i + 1; j <= m.CouponCount; ++j)
+            if (c[j].RowsCovered > c[i].RowsCovered) ExchangeThroughScratch(m, i, j);
+}
+
+// ---- The fast steps ----
+
+// The masks of a working record at every position except one, packed 11 bits
+// each: up to seven positions, 77 bits.
+struct OutsideKey {
+    std::uint64_t Low = 0;
+    std::uint64_t High = 0;
+    bool operator==(const OutsideKey&) const = default;
+};
+
+OutsideKey KeyOutside(const CouponRecord& r, int positions, int p) {
+    OutsideKey key;
+    int field = 0;
+    for (int k = 1; k <= positions; ++k) {
+        if (k == p) continue;
+        const auto mask = static_cast<std::uint64_t>(r.TeamMask[k]) & 0x7FF;
+        if (field < 5)
+            key.Low |= mask << (11 * field);
+        else
+            key.High |= mask << (11 * (field - 5));
+        ++field;
+    }
+    return key;
+}
+
+// Open-addressing table from a key to the first (lowest) record that had it.
+class GroupTable {
+public:
+    void Reset(std::size_t entries) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * entries) capacity *= 2;
+        if (keys_.size() < capacity) {
+            keys_.resize(capacity);
+            heads_.resize(capacity);
+        }
+        std::fill(heads_.begin(), heads_.begin() + static_cast<std::ptrdiff_t>(capacity), 0);
+        slotMask_ = capacity - 1;
+    }
+
+    // The record that first had this key; 0 (and the key is taken by
+    // record) when none had.
+    int HeadOrInsert(const OutsideKey& key, int record) {
+        std::uint64_t h = key.Low * 0x9E3779B97F4A7C15ULL ^ (key.High + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+        h ^= h >> 31;
+        std::size_t slot = static_cast<std::size_t>(h) & slotMask_;
+        while (heads_[slot] != 0) {
+            if (keys_[slot] == key) return heads_[slot];
+            slot = (slot + 1) & slotMask_;
+        }
+        keys_[slot] = key;
+        heads_[slot] = record;
+        return 0;
+    }
+
+private:
+    std::vector<OutsideKey> keys_;
+    std::vector<int> heads_;  // record numbers start at 1, so 0 marks a free slot
+    std::size_t slotMask_ = 0;
+};
+
+// Every pass: the live records grouped by their masks outside the pass's
+// position; the lowest record of each group takes the union of the group's
+// masks at that position, the others stop being live. This is what comparing
+// each live record with every later one gives. False when a click stopped it.
+bool FastPasses(SystemModel& m, EngineHost& host, int n, int positions) {
+    auto& w = m.CouponWork;
+    std::vector<int> live(static_cast<std::size_t>(n));
+    std::iota(live.begin(), live.end(), 1);
+    GroupTable groups;
+    for (int p = positions; p >= 1; --p) {
+        groups.Reset(live.size());
+        std::size_t kept = 0;
+        int checkedCoupons = 0;
+        for (const int r : live) {
+            const int head = groups.HeadOrInsert(KeyOutside(w[r], positions, p), r);
+            if (head != 0) {
+                w[head].TeamMask[p] |= w[r].TeamMask[p];
+                w[r].Active = 0;
+                continue;
+            }
+            live[kept++] = r;
+            // The record-by-record merge asks after every live coupon below
+            // the last record; this one asks after every few thousand.
+            if (r < n && ++checkedCoupons % ClickCheckInterval == 0 && host.LeftButtonPressed()) return false;
+        }
+        live.resize(kept);
+        if (checkedCoupons % ClickCheckInterval != 0 && host.LeftButtonPressed()) return false;
+    }
+    return true;
+}
+
+// A max-tree over RowsCovered of records 1..count: finds the first record
+// from a given one on whose value is above a bound.
+class MaxTree {
+public:
+    explicit MaxTree(int count) {
+        size_ = 1;
+        while (size_ < count) size_ *= 2;
+        values_.assign(2 * static_cast<std::size_t>(size_), INT_MIN);
+    }
+    void Set(int record, Integer value) {
+        std::size_t node = static_cast<std::size_t>(size_ + record - 1);
+        values_[node] = value;
+        for (node /= 2; node >= 1; node /= 2) values_[node] = std::max(values_[2 * node], values_[2 * node + 1]);
+    }
+    // The first record >= from whose value is above bound; 0 when none.
+    int FirstAbove(int from, Integer bound) const { return Find(1, 1, size_, from, bound); }
+
+private:
+    int Find(std::size_t node, int low, int high, int from, Integer bound) const {
+        if (high < from || values_[node] <= bound) return 0;
+        if (low == high) return low;
+        const int mid = low + (high - low) / 2;
+        const int left = Find(2 * node, low, mid, from, bound);
+        return left != 0 ? left : Find(2 * node + 1, mid + 1, high, from, bound);
+    }
+    int size_ = 1;
+    std::vector<Integer> values_;
+};
+
+// The exchange sort, replayed exchange by exchange: for each i the next
+// exchange is with the first later record whose RowsCovered is above record
+// i's current one. Each exchange raises record i's value, and the values sum
+// to at most the row count, so there are few exchanges.
+void FastSort(SystemModel& m) {
+    auto& c = m.Coupons;
+    const int count = m.CouponCount;
+    if (count < 2) return;
+    MaxTree tree(count);
+    for (int r = 1; r <= count; ++r) tree.Set(r, c[r].RowsCovered);
+    for (int i = 1; i <= count - 1; ++i) {
+        int j = i;
+        while ((j = tree.FirstAbove(j + 1, c[i].RowsCovered)) != 0) {
+            ExchangeThroughScratch(m, i, j);
+            tree.Set(j, c[j].RowsCovered);
+        }
+    }
+}
+
+template <typename Passes, typename Sort>
+CouponBuildResult Build(SystemModel& m, EngineHost& host, Passes passes, Sort sort) {
+    const int positions = TeamPositions(m);
+    std::array<int, 9> order{};
+    const int n = PrepareMerge(m, positions, order);
+    if (!passes(m, host, n, positions)) return StoppedBuild(m, n);
+    FinishMerge(m, n, positions, order);
+    sort(m);
+    m.CouponsBuilt = 1;
+    return {m.CouponCount, false};
+}
+
+}  // namespace
+
+std::array<int, 9> CouponPositionOrder(const SystemModel& m, int positions) {
+    positions = std::clamp(positions, 0, 8);
+    std::array<int, 9> count{};
+    for (int t = 1; t <= positions; ++t)
+        for (int g = 0; g <= GoalF; ++g)
+            if (m.GoalMarks[t][g] != 0) ++count[static_cast<std::size_t>(t)];
+    std::array<int, 9> order{};
+    for (int k = 1; k <= positions; ++k) {
+        int best = 1;
+        for (int t = 2; t <= positions; ++t)
+            if (count[static_cast<std::size_t>(t)] < count[static_cast<std::size_t>(best)]) best = t;
+        order[static_cast<std::size_t>(k)] = best;
+        count[static_cast<std::size_t>(best)] = 12;  // above any real count
+    }
+    return order;
+}
+
+CouponBuildResult BuildCouponsCore(SystemModel& m, EngineHost& host) {
+    return Build(m, host, FastPasses, FastSort);
+}
+
+CouponBuildResult BuildCouponsLiteral(SystemModel& m, EngineHost& host) {
+    return Build(
+        m, host,
+        [](SystemModel& mm, EngineHost& h, int n, int positions) {
+            for (int p = positions; p >= 1; --p)
+                if (!LiteralPass(mm, h, n, positions, p)) return false;
+            return true;
+        },
+        LiteralSort);
+}
+
+std::string CouponCountText(int count) {
+    return std::to_string(count) + (count > 1 ? " kuponger" : " kupong");
+}
+
+bool CouponCoversRow(const CouponRecord& coupon, const Row& row, int matchCount) {
+    for (int t = 1; t <= 2 * matchCount; ++t)
+        if ((coupon.TeamMask[t] & GoalBit(row[t])) == 0) return false;
+    return true;
+}
+
+Integer CouponRowCount(const CouponRecord& coupon, int matchCount) {
+    Integer product = 1;
+    for (int t = 1; t <= 2 * matchCount; ++t)
+        product *= std::popcount(static_cast<std::uint32_t>(coupon.TeamMask[t]));
+    return product;
+}
+
+}  // namespace vindra
