@@ -1,5 +1,6 @@
 #include "model/SystemFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -211,7 +212,8 @@ void WalkPayoutAndKeys(LineVisitor& v, FileParts& p) {
 void WalkDistributionAndEnd(LineVisitor& v, FileParts& p) {
     SystemModel& m = p.M;
     if (v.Marker(m.DistributionFetched, "kryssenfinns", "kryssenfinnsej", false)) {
-        for (int t = 1; t <= 2 * m.MatchCount; ++t) Numbers(v, m.PublicDistribution[t]);
+        const int liveTeams = std::min(2 * m.MatchCount, 8);
+        for (int t = 1; t <= liveTeams; ++t) Numbers(v, m.PublicDistribution[t]);
         v.Text(m.DistributionFetchedAt);
     }
     v.End("Sist");

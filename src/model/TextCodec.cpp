@@ -138,6 +138,9 @@ std::string DecodeTextFile(std::string_view bytes) {
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
+    std::size_t ends = 0;
+    for (char c : text) ends += c == '\n' || c == '\r';
+    lines.reserve(ends + 1);  // a file of a large reduction has well over a million lines
     std::size_t start = 0;
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
