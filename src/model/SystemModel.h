@@ -83,6 +83,7 @@ struct SystemModel {
     Byte HandedIn = 0;
     Byte SystemLoading = 0;
     Integer LoadedRowCount = 0;
+    Table<std::string, 1, 4> LoadedMatchNames;  // match names read from the last system file
     Byte LoadedSwitchLetter = 0, LoadedSwitchResult = 0, LoadedSwitchPayout = 0,
          LoadedSwitchDigit = 0, LoadedSwitchTeam = 0, LoadedSwitchMatch = 0,
          LoadedSwitchGoal = 0, LoadedSwitchGroup = 0;

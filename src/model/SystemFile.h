@@ -1,0 +1,85 @@
+#pragma once
+// The system file (".vdr"): a whole system as one value a line, written in a
+// fixed order and read back by position. One description of the line layout
+// (SystemFile.cpp) is walked by both the writer and the reader.
+//
+// Writing: "Vindra 3.1", Windows-1252, CR LF after every line, no byte-order
+// mark, built in one buffer. Reading: "Vindra 3.1", or "Vindra 3" and
+// "Vindra 4", which lack the draw-number line; CR LF, LF or CR; Windows-1252
+// unless the file starts with a UTF-8 or UTF-16 byte-order mark. The reader
+// checks the whole file into a separate model before anything is applied.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/SystemModel.h"
+
+namespace vindra {
+
+inline constexpr std::string_view SystemFileVersionWritten = "Vindra 3.1";
+inline constexpr std::string_view SystemFileExtension = ".vdr";
+inline constexpr std::string_view SystemFileRejectedMessage = "Systemet kunde inte läsas in.";
+// Initial caption of the main window's hidden label Labelrader.
+inline constexpr std::string_view InitialRowsLabel =
+    "Ram: 567002345 rader    System : 146789 rader reduc. till 25000 r.";
+
+// The eight "aktiv" switches in the order of their keys in the file.
+enum SwitchKey { KeyMatch, KeyTeam, KeyGoal, KeyLetter, KeyResult, KeyPayout, KeyDigit, KeyGroup };
+inline constexpr int SwitchKeyCount = 8;
+
+struct CheckBoxKey {
+    std::string_view Switch;   // the main window's check box
+    std::string_view OnWord;   // written when ticked; the only line read as ticked
+    std::string_view OffWord;  // written when unticked
+};
+extern const std::array<CheckBoxKey, SwitchKeyCount> CheckBoxKeys;
+
+// What the file holds of the main window's controls besides the model.
+struct SavedControls {
+    std::array<std::string, 4> MatchNames;  // captions of LMatch1..LMatch4
+    std::string SystemName;                 // text of ESystemnamn
+    std::string PlayDate;                   // text of ESpeldatum
+    std::string RowsLabel{InitialRowsLabel};  // caption of Labelrader
+    std::string CouponCountLabel = "0";     // caption of LAntalkuponger
+    std::array<bool, SwitchKeyCount> Switches{};  // ticks, indexed by SwitchKey
+    bool operator==(const SavedControls&) const = default;
+};
+
+// The number lines a load writes as they stand into the main window's edits.
+struct LoadedEditTexts {
+    std::string EVindranr, EInsats;
+    std::string EMaxmal, EMinmal, EMaxmalH, EMinmalH, EMaxmalB, EMinmalB;
+};
+
+// The whole file text. The eight key lines come from controls.Switches, the
+// match names from controls.MatchNames. A CR or LF inside a text is written
+// as a blank, and a character Windows-1252 cannot hold as "?".
+std::string WriteSystemFile(const SystemModel& model, const SavedControls& controls);
+
+struct SystemFileRead {
+    bool Accepted = false;
+    // Why a file was rejected (line number and cause), for diagnosis; the
+    // player is shown SystemFileRejectedMessage.
+    std::string Fault;
+    std::string Version;         // the first line
+    bool HasDrawNumber = false;  // "Vindra 3.1": DrawNumber is in the file
+    // Accepted only: a model at its defaults holding everything the file
+    // holds, LoadedRowCount, LoadedMatchNames and the eight LoadedSwitch
+    // flags included (RowCount is the saved count, as the load sets it).
+    std::unique_ptr<SystemModel> Model;
+    SavedControls Controls;
+    LoadedEditTexts EditTexts;
+};
+
+// Reads a file's bytes. A rejected file leaves Model empty.
+SystemFileRead ReadSystemFile(std::string_view bytes);
+
+// Puts an accepted file's content into the live model, over a reset system:
+// every stored table and value, the reduced rows, the distribution, the
+// Loaded* values, and DrawNumber only when the file holds it. Nothing that
+// the file does not store is touched.
+void ApplyLoadedSystem(const SystemFileRead& read, SystemModel& live);
+
+}  // namespace vindra
