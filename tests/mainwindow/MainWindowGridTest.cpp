@@ -179,33 +179,48 @@ TEST_F(MainWindowTest, RangeSquaresSetAWholeRangeOfOneMatch) {
         int From, To;
         int Value;
     };
+    // Every square of the main window: per match the goal sums 0-10 and
+    // 11-20 and the differences 0-F, each with a red (forbid) and a lime
+    // (allow) square.
     const Case cases[] = {
-        {"Shape277", 1, true, 11, 20, 0}, {"Shape5", 1, true, 0, 10, 0},
-        {"Shape6", 1, true, 0, 10, 1},    {"Shape287", 2, false, 0, 10, 0},
-        {"Shape283", 3, false, 0, 10, 0}, {"Shape148", 4, true, 11, 20, 1},
-        {"Shape155", 4, true, 0, 10, 1},  {"Shape146", 4, false, 0, 10, 1},
+        {"Shape5", 1, true, 0, 10, 0},     {"Shape6", 1, true, 0, 10, 1},
+        {"Shape277", 1, true, 11, 20, 0},  {"Shape278", 1, true, 11, 20, 1},
+        {"Shape279", 1, false, 0, 10, 0},  {"Shape280", 1, false, 0, 10, 1},
+        {"Shape7", 2, true, 0, 10, 0},     {"Shape8", 2, true, 0, 10, 1},
+        {"Shape281", 2, true, 11, 20, 0},  {"Shape282", 2, true, 11, 20, 1},
+        {"Shape287", 2, false, 0, 10, 0},  {"Shape288", 2, false, 0, 10, 1},
+        {"Shape9", 3, true, 0, 10, 0},     {"Shape10", 3, true, 0, 10, 1},
+        {"Shape285", 3, true, 11, 20, 0},  {"Shape286", 3, true, 11, 20, 1},
+        {"Shape283", 3, false, 0, 10, 0},  {"Shape284", 3, false, 0, 10, 1},
+        {"Shape154", 4, true, 0, 10, 0},   {"Shape155", 4, true, 0, 10, 1},
+        {"Shape147", 4, true, 11, 20, 0},  {"Shape148", 4, true, 11, 20, 1},
+        {"Shape145", 4, false, 0, 10, 0},  {"Shape146", 4, false, 0, 10, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Square);
-        // Start with a known mix: every entry of the match allowed but one
-        // forbidden just outside the range.
-        const int outside = c.From == 0 ? (c.Sums ? 11 : -1) : 10;
-        for (int n = 0; n <= 20; ++n) Model->MatchGoalsAllowed[c.Match][n] = 1;
-        for (int n = 0; n <= 10; ++n) Model->MatchDiffAllowed[c.Match][n] = 1;
-        if (outside >= 0) Model->MatchGoalsAllowed[c.Match][outside] = 0;
+        // Every entry of every match starts at the opposite of what the
+        // square sets, so both the range and what lies outside it show.
+        const int other = 1 - c.Value;
+        for (int m = 1; m <= 4; ++m) {
+            for (int n = 0; n <= 20; ++n) Model->MatchGoalsAllowed[m][n] = other;
+            for (int n = 0; n <= 10; ++n) Model->MatchDiffAllowed[m][n] = other;
+        }
         W->ShowQuickConditions();
         PretendRows();
 
         Shp(c.Square)->Press(MouseButton::Right);
 
-        const int last = c.Sums ? 20 : 10;
-        for (int n = 0; n <= last; ++n) {
-            const int entry = c.Sums ? Model->MatchGoalsAllowed[c.Match][n] : Model->MatchDiffAllowed[c.Match][n];
-            Label* l = c.Sums ? W->LMGoals[c.Match][n] : W->LMS[c.Match][n];
-            const bool inRange = n >= c.From && n <= c.To;
-            const int expected = inRange ? c.Value : (c.Sums && n == outside ? 0 : 1);
-            EXPECT_EQ(entry, expected) << n;
-            EXPECT_EQ(l->Color(), expected ? colors::Lime : colors::Red) << n;
+        for (int m = 1; m <= 4; ++m) {
+            for (int sums = 0; sums <= 1; ++sums) {
+                for (int n = 0; n <= (sums ? 20 : 10); ++n) {
+                    const int entry = sums ? Model->MatchGoalsAllowed[m][n] : Model->MatchDiffAllowed[m][n];
+                    Label* l = sums ? W->LMGoals[m][n] : W->LMS[m][n];
+                    const bool inRange = m == c.Match && bool(sums) == c.Sums && n >= c.From && n <= c.To;
+                    const int expected = inRange ? c.Value : other;
+                    EXPECT_EQ(entry, expected) << "match " << m << (sums ? " sum " : " diff ") << n;
+                    EXPECT_EQ(l->Color(), expected ? colors::Lime : colors::Red) << n;
+                }
+            }
         }
         EXPECT_EQ(Model->RowCount, 0);
     }
