@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "model/SystemModel.h"
+
 namespace vindra {
 
 // The eight "aktiv" switches of the main window.
@@ -67,6 +69,31 @@ public:
     virtual bool LeftButtonPressed() { return false; }
     // One draw of the program's random generator: a whole number in 0..n-1.
     virtual int UniformRandom(int /*n*/) { return 0; }
+
+    // ---- The reduction ("Reducera", "Ta bort all reducering") ----
+    // The hourglass while a reduction runs (true), the normal cursor after it.
+    virtual void ShowBusyCursor(bool /*busy*/) {}
+    // LKRader of the reduction window: the number of reduced rows. A varying
+    // run writes it once its count is final (the window is not repainted
+    // while it runs).
+    virtual void ShowReducedRowCount(int /*count*/) {}
+    // LAvbr "Reduceringen är avbruten!" shown (a click stopped the varying
+    // run) or hidden (a run starts).
+    virtual void ShowReductionStopped(bool /*shown*/) {}
+    // LAntalRader of the reduction window: the number of computed rows.
+    virtual void ShowUnreducedRowCount(int /*count*/) {}
+    // "Ta bort all reducering" (Button1 of the reduction window).
+    virtual void EnableRemoveReduction(bool /*enabled*/) {}
+    // The 88 reduced-distribution cells X<t><g>: back to "0" in plain font.
+    virtual void ClearReducedDistribution() {}
+    // The 88 X<t><g> cells: each written with its percentage, bold above 0.
+    virtual void WriteReducedDistribution(const TeamGoalGrid<Integer>& /*percent*/) {}
+    // LAntalkuponger of the main window: the coupon count.
+    virtual void ShowCouponCount(int /*count*/) {}
+    // The coupons are no longer built: the main window's Knappkopior is
+    // disabled, and with couponFillingToo the coupon-filling window's
+    // Skrivknapp as well.
+    virtual void DisableCouponButtons(bool /*couponFillingToo*/) {}
 };
 
 }  // namespace vindra

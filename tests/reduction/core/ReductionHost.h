@@ -1,0 +1,64 @@
+#pragma once
+// A recording host for the reduction: scripted random draws (then, if asked,
+// a seeded generator), a click at chosen click checks, and a record of every
+// reduction-window write.
+
+#include <deque>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "model/RecordingHost.h"
+
+namespace vindra::testing {
+
+class ReductionHost : public RecordingHost {
+public:
+    // Scripted input.
+    std::deque<int> Draws;      // served first, in order
+    bool RandomAfterScript = false;
+    std::mt19937 Generator{1};
+    std::set<int> ClicksAt;     // click check numbers (from 1) that find a press
+
+    // Counters and records.
+    int DrawsMade = 0;
+    int ChecksMade = 0;
+    std::vector<int> ReducedCounts;       // LKRader
+    std::vector<bool> StoppedShown;       // LAvbr
+    std::vector<bool> BusyCursor;
+    std::vector<int> UnreducedCounts;     // LAntalRader
+    std::vector<bool> RemoveEnabled;      // Button1
+    int DistributionClears = 0;
+    std::vector<TeamGoalGrid<Integer>> DistributionWrites;
+    std::vector<int> CouponCounts;        // LAntalkuponger
+    std::vector<bool> CouponButtonsDisabled;  // the flag: coupon filling too
+
+    int UniformRandom(int n) override {
+        ++DrawsMade;
+        if (!Draws.empty()) {
+            const int r = Draws.front();
+            Draws.pop_front();
+            return r;
+        }
+        if (!RandomAfterScript) throw std::runtime_error("the scripted draws ran out");
+        return std::uniform_int_distribution<int>(0, n - 1)(Generator);
+    }
+    bool LeftButtonPressed() override { return ClicksAt.count(++ChecksMade) != 0; }
+
+    void ShowBusyCursor(bool busy) override { BusyCursor.push_back(busy); }
+    void ShowReducedRowCount(int count) override { ReducedCounts.push_back(count); }
+    void ShowReductionStopped(bool shown) override { StoppedShown.push_back(shown); }
+    void ShowUnreducedRowCount(int count) override { UnreducedCounts.push_back(count); }
+    void EnableRemoveReduction(bool enabled) override { RemoveEnabled.push_back(enabled); }
+    void ClearReducedDistribution() override { ++DistributionClears; }
+    void WriteReducedDistribution(const TeamGoalGrid<Integer>& percent) override {
+        DistributionWrites.push_back(percent);
+    }
+    void ShowCouponCount(int count) override { CouponCounts.push_back(count); }
+    void DisableCouponButtons(bool couponFillingToo) override { CouponButtonsDisabled.push_back(couponFillingToo); }
+
+    std::string LastSystemCount() const { return CountTexts.empty() ? "" : CountTexts.back()[1]; }
+};
+
+}  // namespace vindra::testing
