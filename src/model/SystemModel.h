@@ -89,6 +89,7 @@ struct CouponRecord {
     Integer Active = 0;
     Table<Integer, 1, 8> TeamMask{};  // GoalMask per team: bit g = g goals, bit 10 = F
     Integer RowsCovered = 0;
+    bool operator==(const CouponRecord&) const = default;
 };
 
 // Copies of the pool operator's answers; their meaning belongs to the
@@ -110,6 +111,7 @@ struct OperatorCache {
     std::string CheckedDrawText;
     Byte FinalResultFetched = 0;
     Byte LiveScoreFetched = 0;
+    bool operator==(const OperatorCache&) const = default;
 };
 
 // Indices of DigitPatterns, in table order.
