@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "conditions/Gvillkor.h"
 #include "conditions/Lagvillkor.h"
@@ -76,6 +77,7 @@ TVindra::TVindra(AppContext& ctx) : Form("Vindra", "Kavett Vindra 9.3", 996, 609
     ctx_.Vindra = this;
 
     CreateControls();
+    ShowGoalLimitsAndStake();  // the start texts are the model's values
     host_ = std::make_unique<MainHost>(ctx_, *this);
     ctx_.Host = host_.get();
     ConnectHandlers();
@@ -336,6 +338,16 @@ void TVindra::ShowQuickConditions() {
         const int entry = cell.Get();
         cell.Cell->SetColor(AllowedColor(cell.LetterCount ? entry != 0 : entry == 1));
     }
+}
+
+void TVindra::ShowGoalLimitsAndStake() {
+    const SystemModel& m = ctx_.Model;
+    const std::pair<Edit*, int> texts[] = {
+        {EMinmal, m.TotalGoalsMin}, {EMaxmal, m.TotalGoalsMax}, {EMinmalH, m.HomeGoalsMin},
+        {EMaxmalH, m.HomeGoalsMax}, {EMinmalB, m.AwayGoalsMin}, {EMaxmalB, m.AwayGoalsMax},
+        {EVindranr, m.GameNumber},  {EInsats, m.Stake},
+    };
+    for (const auto& [edit, value] : texts) edit->SetText(QString::number(value));
 }
 
 void TVindra::ShowRankColours() {

@@ -82,6 +82,8 @@ public:
     void ShowMatchCount(int matchCount);
     // Colours the 191 quick-condition labels from their tables.
     void ShowQuickConditions();
+    // The six goal-limit edits, the game number and the stake from the model.
+    void ShowGoalLimitsAndStake();
     // Paints every goal cell K<t><g> by the letter of its goal.
     void ShowRankColours();
 

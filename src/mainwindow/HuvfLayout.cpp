@@ -151,8 +151,8 @@ void TVindra::CreateHeader() {
 
     ESystemnamn = new Edit(this, "ESystemnamn", 330, 20, 190, 21);
     ESpeldatum = new Edit(this, "ESpeldatum", 530, 20, 100, 21);
-    EVindranr = new Edit(this, "EVindranr", 12, 101, 40, 21, "1");
-    EInsats = new Edit(this, "EInsats", 158, 101, 40, 21, "1");
+    EVindranr = new Edit(this, "EVindranr", 12, 101, 40, 21);
+    EInsats = new Edit(this, "EInsats", 158, 101, 40, 21);
     EInsats->setMaxLength(3);
 
     for (int c = 2; c <= 4; ++c) {
@@ -441,18 +441,17 @@ void TVindra::CreateRightPanel() {
         Edit* TVindra::*Max;
         const char* MinName;
         const char* MaxName;
-        const char* MaxText;
     };
     static const LimitRow limitRows[] = {
-        {"hemma", 485, &TVindra::EMinmalH, &TVindra::EMaxmalH, "EMinmalH", "EMaxmalH", "40"},
-        {"borta", 506, &TVindra::EMinmalB, &TVindra::EMaxmalB, "EMinmalB", "EMaxmalB", "40"},
-        {"h o. b", 527, &TVindra::EMinmal, &TVindra::EMaxmal, "EMinmal", "EMaxmal", "80"},
+        {"hemma", 485, &TVindra::EMinmalH, &TVindra::EMaxmalH, "EMinmalH", "EMaxmalH"},
+        {"borta", 506, &TVindra::EMinmalB, &TVindra::EMaxmalB, "EMinmalB", "EMaxmalB"},
+        {"h o. b", 527, &TVindra::EMinmal, &TVindra::EMaxmal, "EMinmal", "EMaxmal"},
     };
     int n = 345;
     for (const LimitRow& r : limitRows) {
         AddLabel("Label" + Num(n++), 632, r.Top + 3, 45, 14, r.Caption);
-        this->*r.Min = new Edit(this, r.MinName, 679, r.Top, 20, 20, "0");
-        Edit* max = new Edit(this, r.MaxName, 708, r.Top, 20, 20, r.MaxText);
+        this->*r.Min = new Edit(this, r.MinName, 679, r.Top, 20, 20);
+        Edit* max = new Edit(this, r.MaxName, 708, r.Top, 20, 20);
         max->setMaxLength(2);
         this->*r.Max = max;
     }

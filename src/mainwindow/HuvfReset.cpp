@@ -10,15 +10,12 @@ void ResetSystem(AppContext& ctx) {
     EngineHost& host = *ctx.Host;
     TVindra& w = *ctx.Vindra;
 
-    m.CurrentCoupon = 1;
     ResetRows(m, host);
-    m.FullSystemSize = 0;
+    // Every table of the system back to the model's defaults; the match
+    // count, the draw number and the distribution's fetched flag stay.
+    ResetSystemTables(m);
+
     w.ESystemnamn->SetText(QString());
-    m.RowCount = 0;
-    m.ReducedRowCount = 0;
-    m.RowsReduced = 0;
-    m.CouponsBuilt = 0;
-    m.SelectedDraw = 0;
     for (int i = 1; i <= 4; ++i) w.LMatch[i]->SetCaption("Match " + QString::number(i));
     w.Knappreducera->setEnabled(false);
 
@@ -26,34 +23,8 @@ void ResetSystem(AppContext& ctx) {
     ClearAllRanks(m, host);
     w.ShowRankColours();
 
-    // The quick conditions all allowed again, the limits and the game
-    // number and stake at their defaults.
-    for (int i = 1; i <= 4; ++i) {
-        for (int s = 1; s <= 3; ++s) m.MatchSignAllowed[i][s] = 1;
-        for (int n = 0; n <= 20; ++n) m.MatchGoalsAllowed[i][n] = 1;
-        for (int n = 0; n <= 10; ++n) m.MatchDiffAllowed[i][n] = 1;
-        for (int n = 0; n <= 8; ++n) m.LetterCountAllowed[i][n] = 1;
-    }
-    for (int s = 1; s <= 3; ++s)
-        for (int n = 0; n <= 4; ++n) m.SignCountAllowed[s][n] = 1;
     w.ShowQuickConditions();
-    m.TotalGoalsMin = 0, m.TotalGoalsMax = 80;
-    m.HomeGoalsMin = 0, m.HomeGoalsMax = 40;
-    m.AwayGoalsMin = 0, m.AwayGoalsMax = 40;
-    w.EMinmal->SetText("0");
-    w.EMaxmal->SetText("80");
-    w.EMinmalH->SetText("0");
-    w.EMaxmalH->SetText("40");
-    w.EMinmalB->SetText("0");
-    w.EMaxmalB->SetText("40");
-    m.GameNumber = 1;
-    m.Stake = 1;
-    w.EVindranr->SetText("1");
-    w.EInsats->SetText("1");
-
-    m.RowsComputed = 0;
-    m.RowsReduced = 0;
-    m.ReducedRowCount = 0;
+    w.ShowGoalLimitsAndStake();
     ShowRowCounts(m, host);
 
     // The switches last: unticking one runs its handler, which resets the rows.

@@ -43,7 +43,8 @@ DigitShape DigitShapeOfCounts(const int* counts, int n) {
 
 bool DigitPatternsPass(const Table<Integer, 0, 21>& p, const DigitShape& s) {
     const auto holds = [&](int entry, bool condition) {
-        return !((p[entry] == 1 && !condition) || (p[entry] == 3 && condition));
+        return !((p[entry] == PatternMustOccur && !condition) ||
+                 (p[entry] == PatternMustNotOccur && condition));
     };
     return holds(ettpar, s.Pairs >= 1) && holds(tvapar, s.Pairs >= 2) &&
            holds(trepar, s.Pairs >= 3) && holds(fyrapar, s.Pairs >= 4) &&
@@ -64,7 +65,7 @@ bool DigitPatternsPass(const Table<Integer, 0, 21>& p, const DigitShape& s) {
 bool DigitPatternsInEffect(const Table<Integer, 0, 21>& p) {
     for (int e = 0; e <= 21; ++e) {
         if (e == singlar || e == attatal) continue;  // edited and saved, never tested
-        if (p[e] == 1 || p[e] == 3) return true;
+        if (p[e] == PatternMustOccur || p[e] == PatternMustNotOccur) return true;
     }
     return false;
 }

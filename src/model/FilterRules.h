@@ -1,7 +1,8 @@
 #pragma once
-// Small rules shared by the row filter and the pruned row search: how a
-// goal-limit text is taken, what the goal-digit patterns test, and the exact
-// payout test. Kept in one place so that both callers read the same rules.
+// Small rules shared by the row filter and the pruned row search: the sign,
+// difference and letter of a row's goals, how a goal-limit text is taken,
+// what the goal-digit patterns test, and the exact payout test. Kept in one
+// place so that both callers read the same rules.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +10,20 @@
 #include "model/SystemModel.h"
 
 namespace vindra {
+
+// Sign of a match result as the index of the sign tables: 1 home win,
+// 2 draw (X), 3 away win.
+constexpr int SignIndex(int home, int away) { return home > away ? 1 : (home == away ? 2 : 3); }
+
+// Absolute goal difference of a match.
+constexpr int AbsDiff(int a, int b) { return a > b ? a - b : b - a; }
+
+// Rank letter of the goal a team holds, LetterA .. LetterD; NoLetter for any
+// mark that is not one of the four letters.
+inline int LetterOf(const SystemModel& m, int team, int goal) {
+    const int l = m.GoalMarks[team][goal];
+    return (l >= LetterA && l <= LetterD) ? l : NoLetter;
+}
 
 // The exit rule of a goal-limit edit: a whole number is clamped to
 // 0 .. upperBound; empty or non-numeric text keeps oldValue.
@@ -59,8 +74,5 @@ struct ProductWindow {
     std::uint64_t High = UINT64_MAX;
 };
 ProductWindow PayoutProductWindow(std::int64_t numerator, Integer payoutMin, Integer payoutMax);
-
-// No upper bound from a maximum of 10,000,000 or more.
-constexpr Integer PayoutNoUpperBound = 10000000;
 
 }  // namespace vindra

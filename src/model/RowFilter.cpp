@@ -33,16 +33,6 @@ void TakeGoalLimits(SystemModel& m, EngineHost& host) {
                               std::to_string(awayMin), std::to_string(awayMax)});
 }
 
-int SignIndex(int home, int away) { return home > away ? 1 : (home == away ? 2 : 3); }
-
-int AbsDiff(int a, int b) { return a > b ? a - b : b - a; }
-
-// Letter of the goal a team holds; 0 for anything that is not A to D.
-int LetterOf(const SystemModel& m, int team, int goal) {
-    const int l = m.GoalMarks[team][goal];
-    return (l >= 1 && l <= 4) ? l : 0;
-}
-
 }  // namespace
 
 FilterSettings PrepareRowFilter(SystemModel& m, EngineHost& host) {

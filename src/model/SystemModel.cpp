@@ -6,149 +6,222 @@ std::string GoalText(int goals) {
     return goals >= GoalF ? std::string("F") : std::string(1, static_cast<char>('0' + goals));
 }
 
-static void ResetTeamConditions(SystemModel& m) {
-    m.TeamConditionActive.Fill(0);
-    m.TeamConditionTeams.Fill(0);
-    m.TeamConditionGoalsMin.Fill(0);
-    m.TeamConditionGoalsMax.Fill(10);
-    m.TeamConditionCounts.Fill(0);
-    m.TeamConditionTotalMin.Fill(0);
-    m.TeamConditionTotalMax.Fill(80);
-    m.TeamConditionSpreadMin.Fill(0);
-    m.TeamConditionSpreadMax.Fill(10);
-    m.TeamConditionCount = 0;
+ResultTextTable BuildResultTexts() {
+    ResultTextTable texts;
+    int k = 0;
+    for (int h = 0; h <= GoalF; ++h)
+        for (int a = 0; a <= GoalF; ++a) texts[++k] = GoalText(h) + " - " + GoalText(a);
+    return texts;
 }
 
-static void ResetMatchConditions(SystemModel& m) {
-    m.MatchConditionMatches.Fill(0);
-    m.MatchConditionActive.Fill(0);
-    m.MatchConditionGoalsMin.Fill(0);
-    m.MatchConditionGoalsMax.Fill(20);
-    m.MatchConditionGoalsCounts.Fill(0);
-    m.MatchConditionTotalMin.Fill(0);
-    m.MatchConditionTotalMax.Fill(80);
-    m.MatchConditionDiffMin.Fill(0);
-    m.MatchConditionDiffMax.Fill(10);
-    m.MatchConditionDiffCounts.Fill(0);
-    m.MatchConditionCount = 0;
+namespace {
+
+// Each routine below brings one family of tables to the defaults of
+// Defaults; the start-up initialisation and the whole-system reset are made
+// of them, so both give the same values.
+
+// Both row stores and the fetched odds cleared; the reduced store is a copy
+// of the cleared computed store.
+void ClearRowStores(SystemModel& m) {
+    for (int i = 0; i <= MaxRows; ++i) {
+        m.RowOdds[i] = 0;
+        m.Rows[i] = Row{};
+    }
+    m.ReducedRows = m.Rows;
 }
 
-static void ResetGoalConditions(SystemModel& m) {
+// No row, no reduction, no coupons.
+void ClearRowState(SystemModel& m) {
+    m.RowCount = 0;
+    m.ReducedRowCount = 0;
+    m.RowsReduced = 0;
+    m.RowsComputed = 0;
+    m.FullSystemSize = 0;
+    m.CouponCount = 0;
+    m.CouponsBuilt = 0;
+    m.CurrentCoupon = Defaults::CurrentCoupon;
+}
+
+void ResetQuickConditions(SystemModel& m) {
+    m.MatchSignAllowed.Fill(Defaults::Allowed);
+    m.MatchGoalsAllowed.Fill(Defaults::Allowed);
+    m.MatchDiffAllowed.Fill(Defaults::Allowed);
+    m.LetterCountAllowed.Fill(Defaults::Allowed);
+    m.SignCountAllowed.Fill(Defaults::Allowed);
+    m.TotalGoalsMin = Defaults::TotalGoalsMin;
+    m.TotalGoalsMax = Defaults::TotalGoalsMax;
+    m.HomeGoalsMin = Defaults::HomeGoalsMin;
+    m.HomeGoalsMax = Defaults::HomeGoalsMax;
+    m.AwayGoalsMin = Defaults::AwayGoalsMin;
+    m.AwayGoalsMax = Defaults::AwayGoalsMax;
+}
+
+void ResetGroupConditions(SystemModel& m) {
+    m.GroupSignMarks.Fill(0);
+    m.GroupGoalSumMarks.Fill(0);
+    m.GroupGoalDiffMarks.Fill(0);
+    m.GroupSignCountAllowed.Fill(Defaults::Allowed);
+    m.GroupGoalSumCountAllowed.Fill(Defaults::Allowed);
+    m.GroupGoalDiffCountAllowed.Fill(Defaults::Allowed);
+}
+
+// Both result families and the result editor's hidden legacy panel.
+void ResetResultConditions(SystemModel& m) {
+    m.PerMatchResultMarks.Fill(0);
+    m.PerMatchResultCounts.Fill(0);
+    m.AnyMatchResultMarks.Fill(0);
+    m.AnyMatchResultCounts.Fill(0);
+    m.AnyMatchMarkCount.Fill(0);
+    m.LegacyResultTable.Fill(0);
+    m.LegacyResultFlags.Fill(0);
+}
+
+void ResetLetterConditions(SystemModel& m) {
+    m.LetterConditionMarks.Fill(0);
+    m.LetterConditionCounts.Fill(0);
+    m.LetterConditionActive.Fill(0);
+    m.LetterConditionCount = 0;
+}
+
+void ResetGoalConditions(SystemModel& m) {
     m.GoalConditionMarks.Fill(0);
     m.GoalConditionCounts.Fill(0);
     m.GoalConditionActive.Fill(0);
     m.GoalConditionCount = 0;
 }
 
-void InitializeVariables(SystemModel& m) {
-    m.HandedIn = 0;
+void ResetTeamConditions(SystemModel& m) {
+    m.TeamConditionActive.Fill(0);
+    m.TeamConditionTeams.Fill(0);
+    m.TeamConditionGoalsMin.Fill(Defaults::TeamGoalsMin);
+    m.TeamConditionGoalsMax.Fill(Defaults::TeamGoalsMax);
+    m.TeamConditionCounts.Fill(0);
+    m.TeamConditionTotalMin.Fill(Defaults::TeamTotalMin);
+    m.TeamConditionTotalMax.Fill(Defaults::TeamTotalMax);
+    m.TeamConditionSpreadMin.Fill(Defaults::TeamSpreadMin);
+    m.TeamConditionSpreadMax.Fill(Defaults::TeamSpreadMax);
+    m.TeamConditionCount = 0;
+}
 
-    for (int i = 0; i <= MaxRows; ++i) {
-        m.RowOdds[i] = 0;
-        m.Rows[i] = Row{};
-    }
-    m.ReducedRows = m.Rows;  // starts as an exact copy of the cleared store
+void ResetMatchConditions(SystemModel& m) {
+    m.MatchConditionMatches.Fill(0);
+    m.MatchConditionActive.Fill(0);
+    m.MatchConditionGoalsMin.Fill(Defaults::MatchGoalsMin);
+    m.MatchConditionGoalsMax.Fill(Defaults::MatchGoalsMax);
+    m.MatchConditionGoalsCounts.Fill(0);
+    m.MatchConditionTotalMin.Fill(Defaults::MatchTotalMin);
+    m.MatchConditionTotalMax.Fill(Defaults::MatchTotalMax);
+    m.MatchConditionDiffMin.Fill(Defaults::MatchDiffMin);
+    m.MatchConditionDiffMax.Fill(Defaults::MatchDiffMax);
+    m.MatchConditionDiffCounts.Fill(0);
+    m.MatchConditionCount = 0;
+}
 
-    m.GoalMarks.Fill(0);
-    m.GoalPoints.Fill(0);
-    m.PublicDistribution.Fill(0);
+// The patterns and the spreads; the count marks are the editor's own and
+// only the start-up initialisation clears them.
+void ResetDigitConditions(SystemModel& m) {
+    m.DigitPatterns.Fill(Defaults::DigitPattern);
+    m.HomeSpreadMax = Defaults::HomeSpreadMax;
+    m.HomeSpreadMin = Defaults::HomeSpreadMin;
+    m.AwaySpreadMax = Defaults::AwaySpreadMax;
+    m.AwaySpreadMin = Defaults::AwaySpreadMin;
+}
 
-    m.MatchGoalsAllowed.Fill(1);
-    m.MatchDiffAllowed.Fill(1);
-    m.MatchSignAllowed.Fill(1);
-    m.LetterCountAllowed.Fill(1);
-    m.SignCountAllowed.Fill(1);
-    m.GroupGoalSumMarks.Fill(0);
-    m.GroupGoalDiffMarks.Fill(0);
-    m.TotalGoalsMin = 0;
-    m.TotalGoalsMax = 80;
-    m.HomeGoalsMin = 0;
-    m.HomeGoalsMax = 40;
-    m.AwayGoalsMin = 0;
-    m.AwayGoalsMax = 40;
+void ResetPayoutInterval(SystemModel& m) {
+    m.PayoutMax = Defaults::PayoutMax;
+    m.PayoutMin = Defaults::PayoutMin;
+}
 
-    m.RowCount = 0;
-    m.ReducedRowCount = 0;
-    m.GameNumber = 1;
-    m.Stake = 1;
-    m.FullSystemSize = 0;
-
-    m.GroupSignCountAllowed.Fill(1);
-    m.GroupGoalSumCountAllowed.Fill(1);
-    m.GroupGoalDiffCountAllowed.Fill(1);
-    m.GroupSignMarks.Fill(0);
-
-    m.PerMatchResultMarks.Fill(0);
-    m.PerMatchResultCounts.Fill(0);
-    m.AnyMatchResultMarks.Fill(0);
-    m.AnyMatchResultCounts.Fill(0);
-    m.AnyMatchMarkCount.Fill(0);
-    m.LetterConditionMarks.Fill(0);
-    m.LetterConditionCounts.Fill(0);
-    m.LetterConditionActive.Fill(0);
-    m.LetterConditionCount = 0;
-    m.LegacyResultTable.Fill(0);
-    m.LegacyResultFlags.Fill(0);
-
-    int k = 0;
-    for (int h = 0; h <= 10; ++h)
-        for (int a = 0; a <= 10; ++a)
-            m.ResultTexts[++k] = GoalText(h) + " - " + GoalText(a);
-
-    m.ResultBlocked.Fill(0);
-    m.ProductZerosMax = 9;
-    m.ProductZerosMin = 0;
-    m.ProductLimitMax = 1000;
-    m.ProductLimitMin = 0;
-    m.RowSumMax = 600;
-    m.RowSumMin = 0;
-
-    m.RowsComputed = 0;
-    m.RowsReduced = 0;
-    m.NoReduceMultiplier = 1;
-    m.MatchCount = 4;
-    m.SelectedDraw = 0;
-    m.LoadedSwitchLetter = m.LoadedSwitchResult = m.LoadedSwitchPayout = m.LoadedSwitchDigit = 0;
-    m.LoadedSwitchTeam = m.LoadedSwitchMatch = m.LoadedSwitchGoal = m.LoadedSwitchGroup = 0;
-    m.SystemLoading = 0;
-
-    m.DigitCountForbidden.Fill(0);
-    m.DigitPatterns.Fill(2);
-    m.HomeSpreadMax = 10;
-    m.HomeSpreadMin = 0;
-    m.AwaySpreadMax = 10;
-    m.AwaySpreadMin = 0;
-
-    m.DrawNumber = 0;
-    m.PrintPortrait = 1;
-    m.CouponCount = 0;
-    m.CouponsBuilt = 0;
-
-    ResetMatchConditions(m);
+void ClearReductionGrids(SystemModel& m) {
     m.ReductionPoints.Fill(0);
     m.ReducedGoalFrequency.Fill(0);
     m.ReducedGoalPercent.Fill(0);
-    m.GoalFrequency.Fill(0);
-    ResetTeamConditions(m);
+}
+
+// Values of the odds window's panels that lie outside its visible area.
+void ResetOddsLegacyValues(SystemModel& m) {
+    m.ResultBlocked.Fill(0);
+    m.ProductZerosMax = Defaults::ProductZerosMax;
+    m.ProductZerosMin = Defaults::ProductZerosMin;
+    m.ProductLimitMax = Defaults::ProductLimitMax;
+    m.ProductLimitMin = Defaults::ProductLimitMin;
+    m.RowSumMax = Defaults::RowSumMax;
+    m.RowSumMin = Defaults::RowSumMin;
+}
+
+// Everything a system consists of: marks, conditions, limits, rows and
+// their reduction, shared by the start-up initialisation and the reset.
+void ResetSystemContent(SystemModel& m) {
+    ClearRowStores(m);
+    ClearRowState(m);
+    m.GoalMarks.Fill(0);
+    m.GoalPoints.Fill(0);
+    m.PublicDistribution.Fill(0);
+    ResetQuickConditions(m);
+    ResetGroupConditions(m);
+    ResetResultConditions(m);
+    ResetLetterConditions(m);
     ResetGoalConditions(m);
-
+    ResetTeamConditions(m);
+    ResetMatchConditions(m);
+    ResetDigitConditions(m);
+    ResetPayoutInterval(m);
+    ClearReductionGrids(m);
+    ResetOddsLegacyValues(m);
+    m.GameNumber = Defaults::GameNumber;
+    m.Stake = Defaults::Stake;
+    m.SelectedDraw = 0;
+    m.HandedIn = 0;
     m.SavedRangeFileCount = 0;
-    m.Operator = OperatorCache{};
-    m.LeagueRequestPause = 100;
+}
 
-    m.DrawListFetched = 0;
+}  // namespace
+
+void InitializeVariables(SystemModel& m) {
+    ResetSystemContent(m);
+    m.SavedRangeFrom = 0;
+    m.SavedRangeTo = 0;
+
+    m.MatchCount = Defaults::MatchCount;
+    m.DrawNumber = 0;
+    m.GoalFrequency.Fill(0);
+    m.DigitCountForbidden.Fill(0);
+    m.ResultTexts = BuildResultTexts();
+
+    m.SystemSaved = Defaults::SystemSaved;
+    m.SystemLoading = 0;
+    m.LoadedRowCount = 0;
+    m.LoadedSwitchLetter = m.LoadedSwitchResult = m.LoadedSwitchPayout = m.LoadedSwitchDigit = 0;
+    m.LoadedSwitchTeam = m.LoadedSwitchMatch = m.LoadedSwitchGoal = m.LoadedSwitchGroup = 0;
+    m.ClickCode = 0;
+
     m.DistributionFetched = 0;
-    m.SystemSaved = 1;
-    m.PayoutMax = 10000000;
-    m.PayoutMin = 0;
-    m.CurrentCoupon = 1;
+    m.DistributionFetchedAt.clear();
+    m.DrawListFetched = 0;
+    m.ProgramFolder.clear();
+    m.VersionNoticeCount = 0;
+    m.Operator = OperatorCache{};
+    m.LeagueRequestPause = Defaults::LeagueRequestPause;
+
+    m.Coupons.Fill(CouponRecord{});
+    m.CouponWork.Fill(CouponRecord{});
+    m.PrintPortrait = Defaults::PrintPortrait;
+    m.PrintOrientationText.clear();
+
+    m.ReductionTarget = 0;
+    m.NoReduceMultiplier = Defaults::NoReduceMultiplier;
     m.KeptListCount = 0;
     m.RemovedListCount = 0;
-    m.PlayedCombinationCount = 0;
     m.PlayedListLoaded = 0;
+    m.PlayedCombinationCount = 0;
     m.OddsRowsListed = 0;
     m.RowsMoved = 0;
-    m.VersionNoticeCount = 0;
+}
+
+void ResetSystemTables(SystemModel& m) {
+    ResetSystemContent(m);
+    m.SavedRangeFrom = Defaults::SavedRangeAfterReset;
+    m.SavedRangeTo = Defaults::SavedRangeAfterReset;
 }
 
 std::unique_ptr<SystemModel> CreateModel() {

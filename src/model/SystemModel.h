@@ -2,6 +2,11 @@
 // The shared data model: every table, flag and limit of a system, with the
 // index ranges and defaults the rest of the program relies on. One instance
 // lives for the whole run (see InitializeVariables).
+//
+// Every default is named once, in Defaults. The member initialisers, the
+// start-up initialisation, the whole-system reset and the windows' start
+// texts all take their values from there, so a freshly constructed model
+// already holds the defaults.
 
 #include <memory>
 #include <string>
@@ -12,6 +17,55 @@ namespace vindra {
 
 constexpr int MaxRows = 200000;
 constexpr int GoalF = 10;  // "F": ten goals or more
+
+// A highest payout of this or more sets no upper bound on the estimate.
+constexpr Integer PayoutNoUpperBound = 10000000;
+
+// States of a DigitPatterns entry.
+enum DigitPatternState { PatternMustOccur = 1, PatternMayOccur = 2, PatternMustNotOccur = 3 };
+
+struct Defaults {
+    static constexpr Byte MatchCount = 4;
+    static constexpr Integer GameNumber = 1;
+    static constexpr Integer Stake = 1;
+
+    // Entry of an allowed table (quick conditions, group counts): 1 allowed.
+    static constexpr Byte Allowed = 1;
+    static constexpr Byte TotalGoalsMin = 0, TotalGoalsMax = 80;
+    static constexpr Byte HomeGoalsMin = 0, HomeGoalsMax = 40;
+    static constexpr Byte AwayGoalsMin = 0, AwayGoalsMax = 40;
+
+    // Intervals of a team-condition slot.
+    static constexpr Integer TeamGoalsMin = 0, TeamGoalsMax = 10;
+    static constexpr Integer TeamTotalMin = 0, TeamTotalMax = 80;
+    static constexpr Integer TeamSpreadMin = 0, TeamSpreadMax = 10;
+    // Intervals of a match-condition slot.
+    static constexpr Integer MatchGoalsMin = 0, MatchGoalsMax = 20;
+    static constexpr Integer MatchTotalMin = 0, MatchTotalMax = 80;
+    static constexpr Integer MatchDiffMin = 0, MatchDiffMax = 10;
+
+    static constexpr Integer DigitPattern = PatternMayOccur;
+    static constexpr Integer HomeSpreadMax = 10, HomeSpreadMin = 0;
+    static constexpr Integer AwaySpreadMax = 10, AwaySpreadMin = 0;
+
+    static constexpr Integer PayoutMax = PayoutNoUpperBound, PayoutMin = 0;
+
+    static constexpr Byte SystemSaved = 1;
+    static constexpr Integer CurrentCoupon = 1;
+    static constexpr Byte PrintPortrait = 1;
+    static constexpr Integer NoReduceMultiplier = 1;
+    static constexpr Integer ProductZerosMax = 9, ProductZerosMin = 0;
+    static constexpr Integer ProductLimitMax = 1000, ProductLimitMin = 0;
+    static constexpr Integer RowSumMax = 600, RowSumMin = 0;
+    static constexpr Integer LeagueRequestPause = 100;  // milliseconds
+
+    // The own-rows range after a whole-system reset (at start it is 0, 0).
+    static constexpr Integer SavedRangeAfterReset = 1;
+};
+
+// Result texts "h - a" by ResultCode 1..121.
+using ResultTextTable = Table<std::string, 1, 121>;
+ResultTextTable BuildResultTexts();
 
 // One candidate or stored row: byte t (1..8) holds the goals of team t.
 // Only bytes 1 .. 2 x MatchCount carry meaning.
@@ -35,6 +89,7 @@ struct CouponRecord {
     Integer Active = 0;
     Table<Integer, 1, 8> TeamMask{};  // GoalMask per team: bit g = g goals, bit 10 = F
     Integer RowsCovered = 0;
+    bool operator==(const CouponRecord&) const = default;
 };
 
 // Copies of the pool operator's answers; their meaning belongs to the
@@ -56,6 +111,7 @@ struct OperatorCache {
     std::string CheckedDrawText;
     Byte FinalResultFetched = 0;
     Byte LiveScoreFetched = 0;
+    bool operator==(const OperatorCache&) const = default;
 };
 
 // Indices of DigitPatterns, in table order.
@@ -79,7 +135,7 @@ struct SystemModel {
     Integer FullSystemSize = 0;
     Byte RowsMoved = 0;
     Byte OddsRowsListed = 0;
-    Byte SystemSaved = 1;
+    Byte SystemSaved = Defaults::SystemSaved;
     Byte HandedIn = 0;
     Byte SystemLoading = 0;
     Integer LoadedRowCount = 0;
@@ -100,26 +156,27 @@ struct SystemModel {
     TeamGoalGrid<Integer> ReductionPoints{};
     TeamGoalGrid<Integer> ReducedGoalFrequency{};
     TeamGoalGrid<Integer> ReducedGoalPercent{};
-    Byte MatchCount = 4;
+    Byte MatchCount = Defaults::MatchCount;
     Byte DistributionFetched = 0;
     std::string DistributionFetchedAt;
     Integer DrawNumber = 0;
-    Integer GameNumber = 1;
-    Integer Stake = 1;
+    Integer GameNumber = Defaults::GameNumber;
+    Integer Stake = Defaults::Stake;
     Integer SelectedDraw = 0;
     Byte DrawListFetched = 0;
     std::string ProgramFolder;
     Integer VersionNoticeCount = 0;
 
     // --- Quick conditions (1 = allowed) ---
-    Table<Table<Integer, 1, 3>, 1, 4> MatchSignAllowed{};    // [match][1, X, 2]
-    Table<Table<Integer, 0, 20>, 1, 4> MatchGoalsAllowed{};  // [match][total goals]
-    Table<Table<Byte, 0, 10>, 1, 4> MatchDiffAllowed{};      // [match][|difference|]
-    Table<Table<Integer, 0, 8>, 1, 4> LetterCountAllowed{};  // [letter A..D][teams]
-    Table<Table<Byte, 0, 4>, 1, 3> SignCountAllowed{};       // [home wins, draws, away wins][matches]
-    Byte TotalGoalsMin = 0, TotalGoalsMax = 80;
-    Byte HomeGoalsMin = 0, HomeGoalsMax = 40;
-    Byte AwayGoalsMin = 0, AwayGoalsMax = 40;
+    Table<Table<Integer, 1, 3>, 1, 4> MatchSignAllowed = Filled(Defaults::Allowed);    // [match][1, X, 2]
+    Table<Table<Integer, 0, 20>, 1, 4> MatchGoalsAllowed = Filled(Defaults::Allowed);  // [match][total goals]
+    Table<Table<Byte, 0, 10>, 1, 4> MatchDiffAllowed = Filled(Defaults::Allowed);      // [match][|difference|]
+    Table<Table<Integer, 0, 8>, 1, 4> LetterCountAllowed = Filled(Defaults::Allowed);  // [letter A..D][teams]
+    // [home wins, draws, away wins][matches]
+    Table<Table<Byte, 0, 4>, 1, 3> SignCountAllowed = Filled(Defaults::Allowed);
+    Byte TotalGoalsMin = Defaults::TotalGoalsMin, TotalGoalsMax = Defaults::TotalGoalsMax;
+    Byte HomeGoalsMin = Defaults::HomeGoalsMin, HomeGoalsMax = Defaults::HomeGoalsMax;
+    Byte AwayGoalsMin = Defaults::AwayGoalsMin, AwayGoalsMax = Defaults::AwayGoalsMax;
 
     // --- Letter-group conditions ---
     Table<Table<Table<Integer, 1, 4>, 1, 8>, 1, 20> LetterConditionMarks{};
@@ -136,19 +193,25 @@ struct SystemModel {
     // --- Team conditions ---
     Table<Integer, 1, 20> TeamConditionActive{};
     Table<Table<Integer, 1, 8>, 1, 20> TeamConditionTeams{};
-    Table<Integer, 1, 20> TeamConditionGoalsMin{}, TeamConditionGoalsMax{};
+    Table<Integer, 1, 20> TeamConditionGoalsMin = Filled(Defaults::TeamGoalsMin);
+    Table<Integer, 1, 20> TeamConditionGoalsMax = Filled(Defaults::TeamGoalsMax);
     Table<Table<Integer, 0, 8>, 1, 20> TeamConditionCounts{};
-    Table<Integer, 1, 20> TeamConditionTotalMin{}, TeamConditionTotalMax{};
-    Table<Integer, 1, 20> TeamConditionSpreadMin{}, TeamConditionSpreadMax{};
+    Table<Integer, 1, 20> TeamConditionTotalMin = Filled(Defaults::TeamTotalMin);
+    Table<Integer, 1, 20> TeamConditionTotalMax = Filled(Defaults::TeamTotalMax);
+    Table<Integer, 1, 20> TeamConditionSpreadMin = Filled(Defaults::TeamSpreadMin);
+    Table<Integer, 1, 20> TeamConditionSpreadMax = Filled(Defaults::TeamSpreadMax);
     Integer TeamConditionCount = 0;
 
     // --- Match conditions ---
     Table<Table<Integer, 1, 4>, 1, 20> MatchConditionMatches{};
     Table<Integer, 1, 20> MatchConditionActive{};
-    Table<Integer, 1, 20> MatchConditionGoalsMin{}, MatchConditionGoalsMax{};
+    Table<Integer, 1, 20> MatchConditionGoalsMin = Filled(Defaults::MatchGoalsMin);
+    Table<Integer, 1, 20> MatchConditionGoalsMax = Filled(Defaults::MatchGoalsMax);
     Table<Table<Integer, 0, 4>, 1, 20> MatchConditionGoalsCounts{};
-    Table<Integer, 1, 20> MatchConditionTotalMin{}, MatchConditionTotalMax{};
-    Table<Integer, 1, 20> MatchConditionDiffMin{}, MatchConditionDiffMax{};
+    Table<Integer, 1, 20> MatchConditionTotalMin = Filled(Defaults::MatchTotalMin);
+    Table<Integer, 1, 20> MatchConditionTotalMax = Filled(Defaults::MatchTotalMax);
+    Table<Integer, 1, 20> MatchConditionDiffMin = Filled(Defaults::MatchDiffMin);
+    Table<Integer, 1, 20> MatchConditionDiffMax = Filled(Defaults::MatchDiffMax);
     Table<Table<Integer, 0, 4>, 1, 20> MatchConditionDiffCounts{};
     Integer MatchConditionCount = 0;
 
@@ -156,8 +219,9 @@ struct SystemModel {
     Table<Table<Integer, 1, 3>, 1, 4> GroupSignMarks{};
     Table<Table<Integer, 0, 20>, 1, 4> GroupGoalSumMarks{};
     Table<Table<Byte, 0, 10>, 1, 4> GroupGoalDiffMarks{};
-    Table<Integer, 0, 4> GroupSignCountAllowed{}, GroupGoalSumCountAllowed{},
-        GroupGoalDiffCountAllowed{};
+    Table<Integer, 0, 4> GroupSignCountAllowed = Filled(Defaults::Allowed);
+    Table<Integer, 0, 4> GroupGoalSumCountAllowed = Filled(Defaults::Allowed);
+    Table<Integer, 0, 4> GroupGoalDiffCountAllowed = Filled(Defaults::Allowed);
 
     // --- Result conditions ---
     Table<Table<Table<Integer, 1, 121>, 1, 100>, 1, 4> PerMatchResultMarks{};  // [match][slot][result]
@@ -169,43 +233,54 @@ struct SystemModel {
     Table<Table<Byte, 1, 8>, 1, 3> LegacyResultFlags{};
 
     // --- Goal-digit conditions ---
-    Table<Integer, 0, 21> DigitPatterns{};  // 1 must occur, 2 may occur, 3 must not occur
+    Table<Integer, 0, 21> DigitPatterns = Filled(Defaults::DigitPattern);  // a DigitPatternState each
     Table<Table<Byte, 0, 8>, 0, 10> DigitCountForbidden{};
-    Integer HomeSpreadMax = 10, HomeSpreadMin = 0, AwaySpreadMax = 10, AwaySpreadMin = 0;
+    Integer HomeSpreadMax = Defaults::HomeSpreadMax, HomeSpreadMin = Defaults::HomeSpreadMin;
+    Integer AwaySpreadMax = Defaults::AwaySpreadMax, AwaySpreadMin = Defaults::AwaySpreadMin;
 
     // --- Payout interval ---
-    Integer PayoutMax = 10000000;  // 10,000,000 or more: no upper bound
-    Integer PayoutMin = 0;
+    Integer PayoutMax = Defaults::PayoutMax;  // PayoutNoUpperBound or more: no upper bound
+    Integer PayoutMin = Defaults::PayoutMin;
 
     // --- Coupons and printing ---
     Table<CouponRecord, 0, MaxRows> Coupons;
     Table<CouponRecord, 0, MaxRows> CouponWork;
     Integer CouponCount = 0;
     Byte CouponsBuilt = 0;
-    Integer CurrentCoupon = 1;
-    Byte PrintPortrait = 1;
+    Integer CurrentCoupon = Defaults::CurrentCoupon;
+    Byte PrintPortrait = Defaults::PrintPortrait;
     std::string PrintOrientationText;
 
     // --- Reduction and odds ---
     Integer ReductionTarget = 0;
-    Integer NoReduceMultiplier = 1;
+    Integer NoReduceMultiplier = Defaults::NoReduceMultiplier;
     Integer KeptListCount = 0, RemovedListCount = 0;
     Byte PlayedListLoaded = 0;
     Integer PlayedCombinationCount = 0;
-    Integer ProductZerosMax = 9, ProductZerosMin = 0, ProductLimitMax = 1000,
-            ProductLimitMin = 0, RowSumMax = 600, RowSumMin = 0;
+    Integer ProductZerosMax = Defaults::ProductZerosMax, ProductZerosMin = Defaults::ProductZerosMin;
+    Integer ProductLimitMax = Defaults::ProductLimitMax, ProductLimitMin = Defaults::ProductLimitMin;
+    Integer RowSumMax = Defaults::RowSumMax, RowSumMin = Defaults::RowSumMin;
     Table<Table<Integer, 1, 121>, 1, 3> ResultBlocked{};
 
     // --- Pool operator services ---
     OperatorCache Operator;
-    Integer LeagueRequestPause = 100;  // milliseconds
+    Integer LeagueRequestPause = Defaults::LeagueRequestPause;  // milliseconds
 
-    // Result texts "h - a" by ResultCode 1..121.
-    Table<std::string, 1, 121> ResultTexts;
+    ResultTextTable ResultTexts = BuildResultTexts();
 };
 
 // Sets every entry of the model to its default. Runs once, before any window.
 void InitializeVariables(SystemModel& m);
+
+// The model's part of the whole-system reset: the goal marks and points,
+// the public distribution, every condition and limit, the payout interval,
+// the row stores and row state, the reduction grids, game number and stake
+// back to their defaults, and the own-rows range to 1 .. 1. Keeps the match
+// count, the draw number, the distribution's fetched flag and time, the goal
+// frequencies, the goal-digit count marks, the saved and loading flags, the
+// coupon stores and what the program learnt in this run (folder, draw list,
+// operator answers, version notices).
+void ResetSystemTables(SystemModel& m);
 
 // Creates a model on the heap (the row and coupon stores are megabytes) and
 // initialises it.

@@ -50,4 +50,21 @@ struct Table {
     bool operator==(const Table&) const = default;
 };
 
+// A table of any shape with every innermost cell at one value, for member
+// initialisers: Table<Table<Integer, 0, 8>, 1, 4> X = Filled(1);
+template <typename V>
+struct FilledTable {
+    V Value;
+    template <typename T, int Lo, int Hi>
+    operator Table<T, Lo, Hi>() const {
+        Table<T, Lo, Hi> t{};
+        t.Fill(Value);
+        return t;
+    }
+};
+template <typename V>
+FilledTable<V> Filled(V value) {
+    return FilledTable<V>{value};
+}
+
 }  // namespace vindra

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "model/SystemModel.h"
 
@@ -18,6 +22,189 @@ bool AllCells(const T& table, V value) {
         }
     }
     return true;
+}
+
+// Sets every cell of a member to a value that is no default of any table.
+template <typename T>
+void Scribble(T& v) {
+    if constexpr (requires { v.Cells; }) {
+        for (auto& cell : v) Scribble(cell);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        v = "x";
+    } else if constexpr (std::is_same_v<T, Row>) {
+        for (Byte& g : v.Goals) g = 7;
+    } else if constexpr (std::is_same_v<T, CouponRecord>) {
+        v.Active = 7;
+        Scribble(v.TeamMask);
+        v.RowsCovered = 7;
+    } else if constexpr (std::is_same_v<T, OperatorCache>) {
+        v.DrawCount = 7;
+        v.DrawTexts[2][3] = "x";
+        v.LeagueDataFetched = 1;
+        v.CheckedDrawText = "x";
+    } else {
+        v = static_cast<T>(7);
+    }
+}
+
+// What the whole-system reset does to a member.
+enum class OnReset { Default, Kept, One };  // One: set to 1
+
+struct Member {
+    const char* Name;
+    bool (*Same)(const SystemModel&, const SystemModel&);
+    void (*Scribble)(SystemModel&);
+    OnReset Reset;
+};
+
+#define MEMBER(name, reset)                                                                \
+    Member {                                                                               \
+        #name, [](const SystemModel& a, const SystemModel& b) { return a.name == b.name; }, \
+            [](SystemModel& m) { Scribble(m.name); }, OnReset::reset                       \
+    }
+
+// Every member of SystemModel; a new member belongs in this list.
+const std::vector<Member>& Members() {
+    static const std::vector<Member> members = {
+        MEMBER(Rows, Default),
+        MEMBER(ReducedRows, Default),
+        MEMBER(RowCount, Default),
+        MEMBER(ReducedRowCount, Default),
+        MEMBER(RowsReduced, Default),
+        MEMBER(RowsComputed, Default),
+        MEMBER(FullSystemSize, Default),
+        MEMBER(RowsMoved, Kept),
+        MEMBER(OddsRowsListed, Kept),
+        MEMBER(SystemSaved, Kept),
+        MEMBER(HandedIn, Default),
+        MEMBER(SystemLoading, Kept),
+        MEMBER(LoadedRowCount, Kept),
+        MEMBER(LoadedSwitchLetter, Kept),
+        MEMBER(LoadedSwitchResult, Kept),
+        MEMBER(LoadedSwitchPayout, Kept),
+        MEMBER(LoadedSwitchDigit, Kept),
+        MEMBER(LoadedSwitchTeam, Kept),
+        MEMBER(LoadedSwitchMatch, Kept),
+        MEMBER(LoadedSwitchGoal, Kept),
+        MEMBER(LoadedSwitchGroup, Kept),
+        MEMBER(ClickCode, Kept),
+        MEMBER(SavedRangeFileCount, Default),
+        MEMBER(SavedRangeFrom, One),
+        MEMBER(SavedRangeTo, One),
+        MEMBER(RowOdds, Default),
+        MEMBER(GoalMarks, Default),
+        MEMBER(GoalPoints, Default),
+        MEMBER(PublicDistribution, Default),
+        MEMBER(GoalFrequency, Kept),
+        MEMBER(ReductionPoints, Default),
+        MEMBER(ReducedGoalFrequency, Default),
+        MEMBER(ReducedGoalPercent, Default),
+        MEMBER(MatchCount, Kept),
+        MEMBER(DistributionFetched, Kept),
+        MEMBER(DistributionFetchedAt, Kept),
+        MEMBER(DrawNumber, Kept),
+        MEMBER(GameNumber, Default),
+        MEMBER(Stake, Default),
+        MEMBER(SelectedDraw, Default),
+        MEMBER(DrawListFetched, Kept),
+        MEMBER(ProgramFolder, Kept),
+        MEMBER(VersionNoticeCount, Kept),
+        MEMBER(MatchSignAllowed, Default),
+        MEMBER(MatchGoalsAllowed, Default),
+        MEMBER(MatchDiffAllowed, Default),
+        MEMBER(LetterCountAllowed, Default),
+        MEMBER(SignCountAllowed, Default),
+        MEMBER(TotalGoalsMin, Default),
+        MEMBER(TotalGoalsMax, Default),
+        MEMBER(HomeGoalsMin, Default),
+        MEMBER(HomeGoalsMax, Default),
+        MEMBER(AwayGoalsMin, Default),
+        MEMBER(AwayGoalsMax, Default),
+        MEMBER(LetterConditionMarks, Default),
+        MEMBER(LetterConditionCounts, Default),
+        MEMBER(LetterConditionActive, Default),
+        MEMBER(LetterConditionCount, Default),
+        MEMBER(GoalConditionMarks, Default),
+        MEMBER(GoalConditionCounts, Default),
+        MEMBER(GoalConditionActive, Default),
+        MEMBER(GoalConditionCount, Default),
+        MEMBER(TeamConditionActive, Default),
+        MEMBER(TeamConditionTeams, Default),
+        MEMBER(TeamConditionGoalsMin, Default),
+        MEMBER(TeamConditionGoalsMax, Default),
+        MEMBER(TeamConditionCounts, Default),
+        MEMBER(TeamConditionTotalMin, Default),
+        MEMBER(TeamConditionTotalMax, Default),
+        MEMBER(TeamConditionSpreadMin, Default),
+        MEMBER(TeamConditionSpreadMax, Default),
+        MEMBER(TeamConditionCount, Default),
+        MEMBER(MatchConditionMatches, Default),
+        MEMBER(MatchConditionActive, Default),
+        MEMBER(MatchConditionGoalsMin, Default),
+        MEMBER(MatchConditionGoalsMax, Default),
+        MEMBER(MatchConditionGoalsCounts, Default),
+        MEMBER(MatchConditionTotalMin, Default),
+        MEMBER(MatchConditionTotalMax, Default),
+        MEMBER(MatchConditionDiffMin, Default),
+        MEMBER(MatchConditionDiffMax, Default),
+        MEMBER(MatchConditionDiffCounts, Default),
+        MEMBER(MatchConditionCount, Default),
+        MEMBER(GroupSignMarks, Default),
+        MEMBER(GroupGoalSumMarks, Default),
+        MEMBER(GroupGoalDiffMarks, Default),
+        MEMBER(GroupSignCountAllowed, Default),
+        MEMBER(GroupGoalSumCountAllowed, Default),
+        MEMBER(GroupGoalDiffCountAllowed, Default),
+        MEMBER(PerMatchResultMarks, Default),
+        MEMBER(PerMatchResultCounts, Default),
+        MEMBER(AnyMatchResultMarks, Default),
+        MEMBER(AnyMatchResultCounts, Default),
+        MEMBER(AnyMatchMarkCount, Default),
+        MEMBER(LegacyResultTable, Default),
+        MEMBER(LegacyResultFlags, Default),
+        MEMBER(DigitPatterns, Default),
+        MEMBER(DigitCountForbidden, Kept),
+        MEMBER(HomeSpreadMax, Default),
+        MEMBER(HomeSpreadMin, Default),
+        MEMBER(AwaySpreadMax, Default),
+        MEMBER(AwaySpreadMin, Default),
+        MEMBER(PayoutMax, Default),
+        MEMBER(PayoutMin, Default),
+        MEMBER(Coupons, Kept),
+        MEMBER(CouponWork, Kept),
+        MEMBER(CouponCount, Default),
+        MEMBER(CouponsBuilt, Default),
+        MEMBER(CurrentCoupon, Default),
+        MEMBER(PrintPortrait, Kept),
+        MEMBER(PrintOrientationText, Kept),
+        MEMBER(ReductionTarget, Kept),
+        MEMBER(NoReduceMultiplier, Kept),
+        MEMBER(KeptListCount, Kept),
+        MEMBER(RemovedListCount, Kept),
+        MEMBER(PlayedListLoaded, Kept),
+        MEMBER(PlayedCombinationCount, Kept),
+        MEMBER(ProductZerosMax, Default),
+        MEMBER(ProductZerosMin, Default),
+        MEMBER(ProductLimitMax, Default),
+        MEMBER(ProductLimitMin, Default),
+        MEMBER(RowSumMax, Default),
+        MEMBER(RowSumMin, Default),
+        MEMBER(ResultBlocked, Default),
+        MEMBER(Operator, Kept),
+        MEMBER(LeagueRequestPause, Kept),
+        MEMBER(ResultTexts, Kept),
+    };
+    return members;
+}
+
+#undef MEMBER
+
+std::unique_ptr<SystemModel> Fresh() { return std::make_unique<SystemModel>(); }
+
+std::unique_ptr<SystemModel> Scribbled() {
+    auto m = Fresh();
+    for (const Member& member : Members()) member.Scribble(*m);
+    return m;
 }
 
 TEST(SystemModel, DefaultsAfterInitialisation) {
@@ -82,6 +269,40 @@ TEST(SystemModel, ResultTextsByResultCode) {
         {ResultCodeOf(3, 7), "3 - 7"},
     };
     for (const auto& [code, text] : corners) EXPECT_EQ(m->ResultTexts[code], text) << code;
+}
+
+// A model as constructed already holds what InitializeVariables sets, and
+// InitializeVariables reaches every table whatever it held before.
+TEST(SystemModel, ConstructionAndInitialisationAgreeTableByTable) {
+    const auto fresh = Fresh();
+    const auto initialised = CreateModel();
+    const auto fromScribbles = Scribbled();
+    InitializeVariables(*fromScribbles);
+    for (const Member& member : Members()) {
+        EXPECT_TRUE(member.Same(*fresh, *initialised)) << member.Name << " after construction";
+        EXPECT_TRUE(member.Same(*fresh, *fromScribbles)) << member.Name << " after InitializeVariables";
+    }
+}
+
+TEST(SystemModel, ResetSystemTablesRestoresTheSystemAndKeepsTheRun) {
+    const auto fresh = Fresh();
+    const auto scribbled = Scribbled();
+    const auto reset = Scribbled();
+    ResetSystemTables(*reset);
+    for (const Member& member : Members()) {
+        switch (member.Reset) {
+            case OnReset::Default:
+                EXPECT_TRUE(member.Same(*reset, *fresh)) << member.Name << " back to its default";
+                break;
+            case OnReset::Kept:
+                EXPECT_TRUE(member.Same(*reset, *scribbled)) << member.Name << " kept";
+                break;
+            case OnReset::One:
+                break;  // below
+        }
+    }
+    EXPECT_EQ(reset->SavedRangeFrom, 1);
+    EXPECT_EQ(reset->SavedRangeTo, 1);
 }
 
 }  // namespace
