@@ -24,8 +24,8 @@ struct FixtureDraw {
     std::string Turnover = "1234567.00";
     std::string Sport = "Fotboll";
     std::vector<FixtureMatch> Matches;
-    // When false, matches beyond the second carry no "distribution".
-    bool DistributionBeyondTwo = true;
+    // Matches after this many carry no "distribution".
+    int MatchesWithDistribution = 4;
 };
 
 // Match m of a fixture draw: texts that tell match, goal and side apart
@@ -68,7 +68,7 @@ inline std::string DrawListJson(const std::vector<FixtureDraw>& draws, bool pret
             if (m > 0) out += comma;
             out += "{" + key("eventNumber") + std::to_string(m + 1) + comma + key("description") + text(match.Name) +
                    comma + key("cancelled") + "false";
-            if (m < 2 || d.DistributionBeyondTwo) {
+            if (static_cast<int>(m) < d.MatchesWithDistribution) {
                 out += comma + key("distribution") + "[";
                 static const char* Outcomes[11] = {"0-0", "1-1", "2-2", "3-3", "4-4", "5-5",
                                                    "6-6", "7-7", "8-8", "9-9", "F-F"};
@@ -116,6 +116,24 @@ inline TeamGoalGrid<int> NumberedDistribution(int matchCount) {
     for (int t = 1; t <= 2 * matchCount; ++t)
         for (int g = 0; g <= 10; ++g) v[t][g] = (t * 13 + g * 7) % 60;
     return v;
+}
+
+struct FixtureEvent {
+    std::string Name;
+    std::string Score;  // as the service writes it, e.g. "2-1"
+};
+
+// The JSON of a draw's result or forecast: the events in order, each name
+// before its score, then the odds and the close time.
+inline std::string DrawResultJson(const std::vector<FixtureEvent>& events, const std::string& odds = "123,50",
+                                  const std::string& closeTime = "2023-12-28T18:00:00+01:00") {
+    std::string out = "{\"draw\":{\"drawNumber\":12345,\"events\":[";
+    for (std::size_t m = 0; m < events.size(); ++m) {
+        if (m > 0) out += ",";
+        out += "{\"eventNumber\":" + std::to_string(m + 1) + ",\"description\":\"" + events[m].Name +
+               "\",\"cancelled\":false,\"outcome\":\"" + events[m].Score + "\"}";
+    }
+    return out + "],\"odds\":\"" + odds + "\",\"prognosis\":true,\"closeTime\":\"" + closeTime + "\"}}";
 }
 
 }  // namespace vindra::test
