@@ -64,7 +64,8 @@ public:
     static constexpr const char* DrawListPath = "/external/1/draw/vindra/draws";
     static constexpr const char* FusePath = "/isapi/mHandler.dll";
 
-    // Serves the default draw list (three draws of 2, 3 and 4 matches) and
+    // Serves the default draw list (draws 12345 of game 3 with 2 matches,
+    // 123456 of game 10 with 3 and 4711 of game 1 with 4; see OperatorFixtures.h) and
     // a 4-match public distribution.
     explicit FakeOperatorServer(ServerIdentity identity = ServerIdentity::Trusted);
     ~FakeOperatorServer();

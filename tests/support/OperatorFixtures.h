@@ -29,7 +29,7 @@ struct FixtureDraw {
 };
 
 // Match m of a fixture draw: texts that tell match, goal and side apart
-// ("1", "2", .. on a pattern), with a name "Hemma<m> - Borta<m>".
+// on a pattern, with the name "Hemmalag <m> - Bortalag <m>".
 inline FixtureMatch NumberedMatch(int m) {
     FixtureMatch match;
     match.Name = "Hemmalag " + std::to_string(m) + " - Bortalag " + std::to_string(m);
