@@ -2,7 +2,8 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 PKGS  := cmake g++ make qt6-base-dev libcurl4-openssl-dev libgtest-dev libgmock-dev \
-         libbenchmark-dev fonts-liberation poppler-utils libgl-dev
+         libbenchmark-dev fonts-liberation poppler-utils libgl-dev \
+         libcpp-httplib-dev libssl-dev pkg-config
 SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test bench clean

@@ -1,0 +1,71 @@
+#include "operator/core/DrawResult.h"
+
+#include <algorithm>
+
+#include "operator/core/TextCutting.h"
+
+namespace vindra {
+
+namespace {
+
+Text EventAnchor(int m) { return U"ventNumber\":" + Text(1, static_cast<char32_t>(U'0' + m)); }
+
+std::string Shown(std::u32string_view s) { return ToUtf8(WithoutControlCharacters(s)); }
+
+}  // namespace
+
+DrawResultReading ReadDrawResult(std::string_view answer, bool final, Integer systemMatchCount) {
+    Text T = ToText(answer);
+    DrawResultReading r;
+
+    // The match count: the last of the tests for 2, 3 and 4 events that holds.
+    for (int m = 2; m <= 4; ++m)
+        if (Pos(EventAnchor(m), T) > 0) r.MatchCount = m;
+    if (r.MatchCount == 0) {
+        r.State = DrawResultReading::Status::MatchCountDiffers;
+        r.Message = "Resultatet passar inte systemet: svaret anger inte hur många matcher omgången har.";
+        return r;
+    }
+    if (r.MatchCount != systemMatchCount) {
+        r.State = DrawResultReading::Status::MatchCountDiffers;
+        r.Message = "Resultatet passar inte systemet: omgången har " + std::to_string(r.MatchCount) +
+                    " matcher men systemet " + std::to_string(systemMatchCount) + ".";
+        return r;
+    }
+
+    for (int m = 1; m <= r.MatchCount; ++m) {
+        if (final) {
+            const long long p = Pos(EventAnchor(m), T);
+            if (p == 0) return DrawResultReading{};
+            Drop(T, p + 28);
+            const long long k = Pos(U"ancell", T);
+            if (k == 0) return DrawResultReading{};
+            r.MatchName[m] = Shown(Copy(T, 1, k - 5));
+        }
+        const long long p = Pos(U"utcom", T);
+        if (p == 0) return DrawResultReading{};
+        Drop(T, p + 8);
+        const Text w = Copy(T, 1, 5);
+        // A home score of two characters (10 or more) reads as 10.
+        const Text h = w.size() >= 2 && w[1] == U'-' ? w.substr(0, 1) : Text(U"10");
+        Text a = h == U"10" ? Copy(w, 4, 2) : Copy(w, 3, 2);
+        if (a.size() == 2 && a[1] == U'"') a.resize(1);
+        const auto home = ReadInteger(h), away = ReadInteger(a);
+        if (!home || !away) return DrawResultReading{};
+        r.Goals[2 * m - 1] = std::clamp<Integer>(*home, 0, 10);
+        r.Goals[2 * m] = std::clamp<Integer>(*away, 0, 10);
+    }
+
+    const long long p = Pos(U"odds", T);
+    if (p > 0) {
+        Drop(T, p + 6);
+        const long long q = Pos(U",\"pro", T);
+        if (q > 0) r.OddsText = Shown(Copy(T, 1, q - 2));
+    }
+    const long long c = Pos(U"closeTime", T);
+    if (c > 0) r.CloseText = Shown(Copy(T, c + 12, 10) + U"  " + Copy(T, c + 23, 5));
+    r.State = DrawResultReading::Status::Ok;
+    return r;
+}
+
+}  // namespace vindra

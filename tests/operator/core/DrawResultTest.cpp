@@ -1,0 +1,78 @@
+#include "operator/core/DrawResult.h"
+
+#include <gtest/gtest.h>
+
+#include "support/OperatorFixtures.h"
+
+namespace vindra {
+namespace {
+
+using test::DrawResultJson;
+using S = DrawResultReading::Status;
+
+TEST(DrawResult, ScoresAsTheServiceWritesThem) {
+    struct Case {
+        const char* Score;
+        Integer Home, Away;
+    } cases[] = {{"2-1", 2, 1}, {"10-2", 10, 2}, {"1-10", 1, 10}, {"12-3", 10, 3}, {"3-12", 3, 10}, {"0-0", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Score);
+        const auto r = ReadDrawResult(DrawResultJson({{"A - B", "1-1"}, {"C - D", c.Score}}), true, 2);
+        ASSERT_EQ(r.State, S::Ok);
+        EXPECT_EQ(r.Goals[1], 1);
+        EXPECT_EQ(r.Goals[3], c.Home);
+        EXPECT_EQ(r.Goals[4], c.Away);
+    }
+}
+
+TEST(DrawResult, AFinalResultCarriesNamesOddsAndCloseTime) {
+    const auto r = ReadDrawResult(
+        DrawResultJson({{"Malmö FF - AIK", "2-0"}, {"IFK - GAIS", "1-3"}, {"Hammarby\n - BK", "0-1"}}), true, 3);
+    ASSERT_EQ(r.State, S::Ok);
+    EXPECT_EQ(r.MatchCount, 3);
+    EXPECT_EQ(r.MatchName[1], "Malmö FF - AIK");
+    EXPECT_EQ(r.MatchName[3], "Hammarby - BK");
+    EXPECT_EQ(r.MatchName[4], "");
+    const Integer goals[] = {2, 0, 1, 3, 0, 1, 0, 0};
+    for (int t = 1; t <= 8; ++t) EXPECT_EQ(r.Goals[t], goals[t - 1]) << t;
+    EXPECT_EQ(r.OddsText, "123,50");
+    EXPECT_EQ(r.CloseText, "2023-12-28  18:00");
+
+    const auto live = ReadDrawResult(DrawResultJson({{"Malmö FF - AIK", "1-0"}, {"IFK - GAIS", "0-0"}}), false, 2);
+    ASSERT_EQ(live.State, S::Ok);
+    EXPECT_EQ(live.MatchName[1], "");
+    EXPECT_EQ(live.Goals[1], 1);
+}
+
+TEST(DrawResult, AResultOfAnotherMatchCountIsRefused) {
+    const auto three = DrawResultJson({{"A", "1-0"}, {"B", "2-2"}, {"C", "0-1"}});
+    const auto r = ReadDrawResult(three, true, 4);
+    EXPECT_EQ(r.State, S::MatchCountDiffers);
+    EXPECT_NE(r.Message.find("3 matcher"), std::string::npos);
+    const auto none = ReadDrawResult(DrawResultJson({{"A", "1-0"}}), true, 2);
+    EXPECT_EQ(none.State, S::MatchCountDiffers);
+    EXPECT_FALSE(none.Message.empty());
+    EXPECT_EQ(ReadDrawResult("", true, 2).State, S::MatchCountDiffers);
+}
+
+TEST(DrawResult, ABrokenAnswerIsRefusedWhole) {
+    for (const char* score : {"F-2", "x-1", "2-x", "-", ""}) {
+        SCOPED_TRACE(score);
+        EXPECT_EQ(ReadDrawResult(DrawResultJson({{"A", "1-0"}, {"B", score}}), true, 2).State, S::Broken);
+    }
+    // Cut short anywhere after the match count: refused until the last
+    // score is whole, never a crash.
+    const std::string answer = DrawResultJson({{"A - B", "2-1"}, {"C - D", "0-3"}, {"E - F", "1-1"}});
+    const auto count = answer.find("ventNumber\":3") + 13;
+    const auto lastScore = answer.rfind("1-1") + 3;
+    for (std::size_t n = count; n < answer.size(); ++n)
+        EXPECT_EQ(ReadDrawResult(answer.substr(0, n), true, 3).State, n >= lastScore ? S::Ok : S::Broken) << n;
+    // No odds or close time: the scores still count.
+    const auto bare = ReadDrawResult(answer.substr(0, answer.find(",\"odds\"")), true, 3);
+    EXPECT_EQ(bare.State, S::Ok);
+    EXPECT_EQ(bare.OddsText, "");
+    EXPECT_EQ(bare.CloseText, "");
+}
+
+}  // namespace
+}  // namespace vindra

@@ -1,0 +1,123 @@
+#include "operator/core/OperatorSettings.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "operator/core/OperatorRequests.h"
+
+namespace vindra {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh program folder, removed after the test.
+class ProgramFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vindra-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    void Write(const std::string& bytes) {
+        std::ofstream(fs::path(folder_) / "vindra.ini", std::ios::binary) << bytes;
+    }
+    OperatorSettings Settings() {
+        return OperatorSettings([this] { return folder_ + "/"; });
+    }
+    // The Swedish text of the SettingsError that f throws.
+    template <typename F>
+    std::string ErrorOf(F f) {
+        try {
+            f();
+        } catch (const SettingsError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "no SettingsError";
+        return {};
+    }
+    std::string folder_;
+};
+
+TEST_F(ProgramFolder, EverySettingIsReadFromTheFile) {
+    Write("; Vindra\r\n[Operator]\r\nDrawApiHost = draws.example.test\r\nbettingapihost=bet.example.test:8443\r\n"
+          "WebHost=[::1]:443\r\nMakerHost=192.0.2.7\r\nAccessKey=\"a b=c\"\r\n\r\nClickTrackingUrl=https://t.example.test/k?x=1\r\n"
+          "TrustedCertificates=certs/ca.pem\r\n");
+    OperatorSettings s = Settings();
+    EXPECT_EQ(s.DrawApiHost(), "draws.example.test");
+    EXPECT_EQ(s.BettingApiHost(), "bet.example.test:8443");
+    EXPECT_EQ(s.WebHost(), "[::1]:443");
+    EXPECT_EQ(s.MakerHost(), "192.0.2.7");
+    EXPECT_EQ(s.AccessKey(), "a b=c");
+    EXPECT_EQ(s.ClickTrackingUrl(), "https://t.example.test/k?x=1");
+    EXPECT_EQ(fs::path(s.TrustedCertificatesFile()), fs::path(folder_) / "certs/ca.pem");
+}
+
+TEST_F(ProgramFolder, WindowsAnsiAndUtf8TextAreBothRead) {
+    Write("AccessKey=nyckel_\xE5\xE4\xF6\x80\r\n");  // Windows-1252
+    EXPECT_EQ(Settings().AccessKey(), "nyckel_åäö€");
+    Write("\xEF\xBB\xBF" "AccessKey=nyckel_åäö€\n");  // UTF-8 with a byte-order mark, LF line ends
+    EXPECT_EQ(Settings().AccessKey(), "nyckel_åäö€");
+}
+
+TEST_F(ProgramFolder, TheFileIsReadWhenASettingIsFirstNeeded) {
+    int asked = 0;
+    OperatorSettings s([&] {
+        ++asked;
+        return folder_;
+    });
+    EXPECT_EQ(asked, 0);
+    Write("WebHost=one.example.test\n");
+    EXPECT_EQ(s.WebHost(), "one.example.test");
+    Write("WebHost=two.example.test\n");
+    EXPECT_EQ(s.WebHost(), "one.example.test");
+    s.Reload();
+    EXPECT_EQ(s.WebHost(), "two.example.test");
+}
+
+TEST_F(ProgramFolder, AMissingOrInvalidSettingNamesItAndNeverShowsAValue) {
+    EXPECT_EQ(ErrorOf([&] { Settings().DrawApiHost(); }),
+              "Inställningen DrawApiHost saknas: filen vindra.ini finns inte i programmappen.");
+    Write("DrawApiHost=draws.example.test\nAccessKey=\nWebHost=evil.example.test/x?y\n");
+    EXPECT_EQ(ErrorOf([&] { Settings().AccessKey(); }), "Inställningen AccessKey saknas i vindra.ini.");
+    EXPECT_EQ(ErrorOf([&] { Settings().MakerHost(); }), "Inställningen MakerHost saknas i vindra.ini.");
+    const std::string invalid = ErrorOf([&] { Settings().WebHost(); });
+    EXPECT_NE(invalid.find("WebHost"), std::string::npos);
+    EXPECT_EQ(invalid.find("evil"), std::string::npos);
+    // The optional settings may be left out.
+    EXPECT_EQ(Settings().ClickTrackingUrl(), "");
+    EXPECT_EQ(Settings().TrustedCertificatesFile(), "");
+}
+
+TEST_F(ProgramFolder, EveryRequestNeedsItsSettingsBeforeItIsMade) {
+    Write("DrawApiHost=draws.example.test:8443\nWebHost=www.example.test\n");
+    EXPECT_NE(ErrorOf([&] { OperatorSettings s = Settings(); DrawListUrl(s); }).find("AccessKey"), std::string::npos);
+    EXPECT_NE(ErrorOf([&] { OperatorSettings s = Settings(); DrawResultUrl(s, 1, false); }).find("AccessKey"),
+              std::string::npos);
+    Write("AccessKey=k\n");
+    EXPECT_NE(ErrorOf([&] { OperatorSettings s = Settings(); FuseUrl(s, "12345"); }).find("WebHost"),
+              std::string::npos);
+}
+
+TEST(Settings, HostOrHostAndPort) {
+    for (const char* good : {"example.test", "a-b.example.test:8443", "127.0.0.1:1", "localhost:65535", "[::1]",
+                             "[2001:db8::1]:443"})
+        EXPECT_TRUE(IsHostAndPort(good)) << good;
+    for (const char* bad : {"", "https://example.test", "example.test/path", "user@example.test", "a b", "host:",
+                            "host:0", "host:65536", "host:12a", "-bad.test", "bad-.test", "a..b", "[::1", "[::1]x",
+                            "example.test?x", "example.test#x", "host:1:2"})
+        EXPECT_FALSE(IsHostAndPort(bad)) << bad;
+}
+
+TEST(Settings, LinesWithoutAKeyAreSkipped) {
+    const auto v = ParseSettingsText("=x\nnoequals\n # comment\nKey = \"\"\nKEY2=a=b\n");
+    EXPECT_EQ(v.size(), 2u);
+    EXPECT_EQ(v.at("key"), "");
+    EXPECT_EQ(v.at("key2"), "a=b");
+}
+
+}  // namespace
+}  // namespace vindra

@@ -1,0 +1,109 @@
+#pragma once
+// A fake of the pool operator's services for the network tests: HTTPS on
+// 127.0.0.1 at a port of its own, served from a thread of its own, with
+// certificates made at test time. It answers the routes it was given,
+// records every request, answers 401 to a keyed route without the right
+// access key and 404 to everything else. It never listens elsewhere.
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace httplib {
+class SSLServer;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace vindra::test {
+
+// The certificates of a test run, made once with OpenSSL in a temporary
+// folder that is removed at exit: a test CA, a server certificate it signed
+// for 127.0.0.1 and localhost, one it signed for another name, and a
+// self-signed stranger for 127.0.0.1.
+struct TestCertificates {
+    struct Pair {
+        std::string Certificate, Key;  // PEM files
+    };
+    std::string Folder;
+    std::string CaFile;  // the test CA's certificate (PEM)
+    Pair Trusted, OtherName, Stranger;
+    static const TestCertificates& Get();
+};
+
+enum class ServerIdentity { Trusted, OtherName, Stranger };
+
+struct RecordedRequest {
+    std::string Method;
+    std::string Path;   // percent-decoded
+    std::string Query;  // everything after '?', percent-decoded
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;
+    // The value of a header, found without regard to case; empty when absent.
+    std::string Header(std::string_view name) const;
+};
+
+struct FakeResponse {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json; charset=utf-8";
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::chrono::milliseconds Delay{0};  // waited before answering
+};
+
+class FakeOperatorServer {
+public:
+    // Holds characters that must be percent-encoded in a query.
+    static constexpr const char* AccessKey = "Nyckel+/ &=?#åäö%";
+    static constexpr const char* DrawListPath = "/external/1/draw/vindra/draws";
+    static constexpr const char* FusePath = "/isapi/mHandler.dll";
+
+    // Serves the default draw list (draws 12345 of game 3 with 2 matches,
+    // 123456 of game 10 with 3 and 4711 of game 1 with 4; see OperatorFixtures.h) and
+    // a 4-match public distribution.
+    explicit FakeOperatorServer(ServerIdentity identity = ServerIdentity::Trusted);
+    ~FakeOperatorServer();
+    FakeOperatorServer(const FakeOperatorServer&) = delete;
+    FakeOperatorServer& operator=(const FakeOperatorServer&) = delete;
+
+    int Port() const { return port_; }
+    std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string Url(std::string_view pathAndQuery) const { return "https://" + Host() + std::string(pathAndQuery); }
+
+    // Answers method and exact path with response; a keyed route answers
+    // 401 unless the query's accesskey is AccessKey. Replaces an earlier
+    // route of the same method and path.
+    void Serve(const std::string& method, const std::string& path, FakeResponse response, bool keyed);
+
+    std::vector<RecordedRequest> Requests() const;
+    void ClearRequests();
+
+    // Writes vindra.ini into folder: every host this server, AccessKey, a
+    // click-tracking address on it and the test CA as TrustedCertificates.
+    // The setting named by omit is left out.
+    void WriteSettings(const std::string& folder, std::string_view omit = {}) const;
+
+private:
+    struct Route {
+        std::string Method, Path;
+        FakeResponse Response;
+        bool Keyed;
+    };
+    void Answer(const httplib::Request& request, httplib::Response& response);
+
+    std::unique_ptr<httplib::SSLServer> server_;
+    std::thread thread_;
+    std::atomic<bool> listening_done_{false};
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<Route> routes_;
+    std::vector<RecordedRequest> requests_;
+};
+
+}  // namespace vindra::test
