@@ -1,6 +1,7 @@
 #include "mainwindow/HuvfReset.h"
 
 #include "mainwindow/Huvf.h"
+#include "mainwindow/RowDisplays.h"
 #include "model/RowEngine.h"
 
 namespace vindra {
@@ -50,6 +51,19 @@ void ResetSystem(AppContext& ctx) {
     m.Stake = 1;
     w.EVindranr->SetText("1");
     w.EInsats->SetText("1");
+
+    // The payout interval unlimited again. The edits first: their change
+    // handlers tick CBPoeng, which the switches below untick and disable.
+    m.PayoutMin = 0;
+    m.PayoutMax = 10000000;
+    ShowPayoutInterval(ctx, 0, 10000000);
+    ShowNoProductZeros(ctx);
+
+    // No reduction, no points and no reduced distribution.
+    m.ReductionPoints.Fill(0);
+    m.ReducedGoalFrequency.Fill(0);
+    m.ReducedGoalPercent.Fill(0);
+    ClearReductionSettings(ctx);
 
     m.RowsComputed = 0;
     m.RowsReduced = 0;
