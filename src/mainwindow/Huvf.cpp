@@ -360,6 +360,10 @@ void TVindra::ShowRankColours() {
 
 void TVindra::ResetRowsNow() { ResetRows(ctx_.Model, *ctx_.Host); }
 
+void TVindra::TickPayoutSwitch(bool ticked) { CBPoeng->SetChecked(ticked); }
+
+void TVindra::EnablePayoutSwitch(bool enabled) { CBPoeng->setEnabled(enabled); }
+
 // ---------------------------------------------------------------- Count selector
 
 void TVindra::MatchCountSelected(int n) {

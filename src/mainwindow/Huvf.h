@@ -86,6 +86,10 @@ public:
     void ShowGoalLimitsAndStake();
     // Paints every goal cell K<t><g> by the letter of its goal.
     void ShowRankColours();
+    // The payout switch CBPoeng, kept in step by the odds window; a change
+    // of its tick runs its handler, which resets the rows.
+    void TickPayoutSwitch(bool ticked);
+    void EnablePayoutSwitch(bool enabled);
 
     // Handlers of the window's own events.
     void FormCreate();

@@ -1,6 +1,7 @@
 #include "mainwindow/HuvfReset.h"
 
 #include "mainwindow/Huvf.h"
+#include "mainwindow/RowDisplays.h"
 #include "model/RowEngine.h"
 
 namespace vindra {
@@ -25,6 +26,13 @@ void ResetSystem(AppContext& ctx) {
 
     w.ShowQuickConditions();
     w.ShowGoalLimitsAndStake();
+
+    // The payout interval unlimited again. The edits first: their change
+    // handlers tick CBPoeng, which the switches below untick and disable.
+    ShowPayoutInterval(ctx, m.PayoutMin, m.PayoutMax);
+    ShowNoProductZeros(ctx);
+    // No reduction, no points and no reduced distribution on screen.
+    ClearReductionSettings(ctx);
     ShowRowCounts(m, host);
 
     // The switches last: unticking one runs its handler, which resets the rows.

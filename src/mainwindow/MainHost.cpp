@@ -1,9 +1,13 @@
 #include "mainwindow/MainHost.h"
 
+#include <QApplication>
+
 #include "mainwindow/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "context/Palette.h"
 #include "platform/Services.h"
+#include "printing/Fyllkupong.h"
+#include "reduction/Reduc.h"
 
 namespace vindra {
 
@@ -88,6 +92,46 @@ void MainHost::WriteMaxLimitTexts(int total, int home, int away) {
     main_.EMaxmal->SetText(QString::number(total));
     main_.EMaxmalH->SetText(QString::number(home));
     main_.EMaxmalB->SetText(QString::number(away));
+}
+
+// ---------------------------------------------------------------- Reduction
+
+void MainHost::ShowBusyCursor(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void MainHost::ShowReducedRowCount(int count) {
+    if (ctx_.Reducera) ctx_.Reducera->ShowReducedRowCount(count);
+}
+
+void MainHost::ShowReductionStopped(bool shown) {
+    if (ctx_.Reducera) ctx_.Reducera->ShowReductionStopped(shown);
+}
+
+void MainHost::ShowUnreducedRowCount(int count) {
+    if (ctx_.Reducera) ctx_.Reducera->ShowUnreducedRowCount(count);
+}
+
+void MainHost::EnableRemoveReduction(bool enabled) {
+    if (ctx_.Reducera) ctx_.Reducera->EnableRemoveReduction(enabled);
+}
+
+void MainHost::ClearReducedDistribution() { vindra::ClearReducedDistribution(ctx_); }
+
+void MainHost::WriteReducedDistribution(const TeamGoalGrid<Integer>& percent) {
+    if (ctx_.Reducera) ctx_.Reducera->WriteReducedDistribution(percent);
+}
+
+void MainHost::ShowCouponCount(int count) { main_.LAntalkuponger->SetCaption(QString::number(count)); }
+
+void MainHost::DisableCouponButtons(bool couponFillingToo) {
+    main_.Knappkopior->setEnabled(false);
+    if (couponFillingToo && ctx_.Fyllikup) ctx_.Fyllikup->DisablePrinting();
 }
 
 }  // namespace vindra

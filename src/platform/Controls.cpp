@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
+#include <optional>
 
 namespace vindra {
 
@@ -350,11 +351,32 @@ SpinEdit::SpinEdit(QWidget* parent, const QString& name, int left, int top, int 
     });
 }
 
+namespace {
+// Typed text as a whole number: an optional sign and decimal digits, as many
+// as were typed. A number beyond the 32-bit range reads as lying beyond it
+// (so that a long row of digits counts as above the maximum, not as nothing),
+// saturated just past the 32-bit bounds. Nothing for any other text.
+std::optional<long long> ReadTypedNumber(const QString& text) {
+    constexpr long long Beyond = 1LL << 32;
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    if (i == t.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v = std::min(v * 10 + (c - u'0'), Beyond);
+    }
+    return negative ? -v : v;
+}
+}  // namespace
+
 int SpinEdit::Value() const {
-    bool ok = false;
-    const long long v = edit_->text().trimmed().toLongLong(&ok);
-    if (!ok) return min_;
-    return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+    const std::optional<long long> v = ReadTypedNumber(edit_->text());
+    if (!v) return min_;
+    return static_cast<int>(std::clamp<long long>(*v, INT32_MIN, INT32_MAX));
 }
 
 void SpinEdit::SetValue(int v) {
@@ -372,9 +394,8 @@ QString SpinEdit::Text() const { return edit_->text(); }
 void SpinEdit::Type(const QString& text) { edit_->setText(text); }
 
 void SpinEdit::Exit() {
-    bool ok = false;
-    const long long v = edit_->text().trimmed().toLongLong(&ok);
-    if (ok && (v < min_ || v > max_)) SetValue(static_cast<int>(std::clamp<long long>(v, min_, max_)));
+    const std::optional<long long> v = ReadTypedNumber(edit_->text());
+    if (v && (*v < min_ || *v > max_)) SetValue(static_cast<int>(std::clamp<long long>(*v, min_, max_)));
 }
 
 void SpinEdit::StepUp() {

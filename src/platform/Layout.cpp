@@ -45,7 +45,7 @@ QWidget* Make(QWidget* parent, const ControlSpec& s, const QString& name, const 
     case ControlKind::RadioButton: return new RadioButton(parent, name, left, top, w, h, caption);
     case ControlKind::Edit: return new Edit(parent, name, left, top, w, h, caption);
     case ControlKind::SpinEdit:
-        return new SpinEdit(parent, name, left, top, w, h, s.Min, s.Max, s.Value);
+        return new SpinEdit(parent, name, left, top, w, h, s.Min, s.Max, s.Value, s.LargeStep);
     case ControlKind::ScrollBar:
         return new ScrollBar(parent, name, left, top, w, h,
                              w >= h ? Qt::Horizontal : Qt::Vertical, s.Min, s.Max, s.LargeStep);

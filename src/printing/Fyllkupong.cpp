@@ -31,4 +31,6 @@ void TFyllikup::ResetCouponState() {
     Skrivtomkup->SetValue(1);
 }
 
+void TFyllikup::DisablePrinting() { Skrivknapp->setEnabled(false); }
+
 }  // namespace vindra

@@ -15,6 +15,8 @@ public:
     // As while no coupons are built: ready to build, nothing to show or
     // print, the print range back to 1.
     void ResetCouponState();
+    // The rows changed: the coupons can no longer be printed.
+    void DisablePrinting();
 
     Button* Kompknapp;       // "Minska antalet kuponger", not shown
     Button* Sekupknapp;      // "Se kup.", not shown

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/Application.h"
@@ -66,6 +67,12 @@ TEST_F(Fixture, SpinEditReadsTypedTextAndClampsOnExit) {
         {"abc", 0, 0, "abc"},              // non-numeric reads as the minimum
         {"-5", -5, 0, "0"},                // out of range stands until the edit is left
         {"20000000", 20000000, 10000000, "10000000"},
+        // More digits than 32 bits hold: above the maximum, not nothing.
+        {"99999999999", INT32_MAX, 10000000, "10000000"},
+        {"123456789012345678901234567890", INT32_MAX, 10000000, "10000000"},
+        {"-99999999999999999999", INT32_MIN, 0, "0"},
+        {"+", 0, 0, "+"},                  // a lone sign reads as the minimum
+        {"12x", 0, 0, "12x"},
     };
     for (const Case& c : cases) {
         se->Type(c.typed);
