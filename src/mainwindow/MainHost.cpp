@@ -90,4 +90,8 @@ void MainHost::WriteMaxLimitTexts(int total, int home, int away) {
     main_.EMaxmalB->SetText(QString::number(away));
 }
 
+bool MainHost::LeftButtonPressed() { return ctx_.Services.Work.LeftButtonPressed(); }
+
+int MainHost::UniformRandom(int n) { return ctx_.Services.Rand.Uniform(n); }
+
 }  // namespace vindra

@@ -167,16 +167,14 @@ TEST_F(Fixture, MemoCountsTheLinesAsShownAtItsWidth) {
 }
 
 TEST(Application, AnErrorOutOfAHandlerIsShownAndTheProgramGoesOn) {
-    auto* app = dynamic_cast<VindraApplication*>(QCoreApplication::instance());
-    ASSERT_NE(app, nullptr);
     test::ScriptedDialogs dlg;
-    app->SetDialogs(&dlg);
+    SetErrorDialogs(&dlg);
     Form form("F", "Test", 100, 100);
     auto* b = new Button(&form, "B", 0, 0, 60, 24, "Kör");
     b->OnClick = [] { throw std::runtime_error("trasig fil"); };
     form.show();
     QTest::mouseClick(b, Qt::LeftButton);
-    app->SetDialogs(nullptr);
+    SetErrorDialogs(nullptr);
     ASSERT_EQ(dlg.Messages.size(), 1u);
     EXPECT_EQ(dlg.Messages[0], "Ett oväntat fel inträffade: trasig fil");
 }
