@@ -184,7 +184,8 @@ void Form::Activate() { RunHandler(OnActivate); }
 Form* Form::ActiveForm() { return qobject_cast<Form*>(ActiveProgramWindow().data()); }
 
 bool Form::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) MoveActivationTo(this);
+    // A late activation of a window that is gone again is no move.
+    if (e->type() == QEvent::WindowActivate && isVisible()) MoveActivationTo(this);
     return QWidget::event(e);
 }
 
@@ -204,7 +205,7 @@ void Form::hideEvent(QHideEvent* e) {
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-    if (!RunHandler(OnCloseQuery, true)) {
+    if (OnCloseQuery && !RunHandler(OnCloseQuery, false)) {
         e->ignore();
         return;
     }

@@ -209,6 +209,10 @@ public:
     bool Checked() const { return isChecked(); }
     void SetChecked(bool c) { setChecked(c); }
     Handler OnClick;
+
+protected:
+    // The whole control takes the click, not only its box and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A radio button. The radio buttons of one parent are one group: the one
@@ -226,6 +230,7 @@ public:
     Handler OnClick;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override;
 };
 
