@@ -179,7 +179,14 @@ void Form::ShowModal() {
     ReturnActivationTo(opener);
 }
 
-void Form::Activate() { RunHandler(OnActivate); }
+void Form::Activate() {
+    // A message box shown by the handler itself hands the activation back
+    // to this form when it closes; that must not start the handler again.
+    if (activating_) return;
+    activating_ = true;
+    RunHandler(OnActivate);
+    activating_ = false;
+}
 
 Form* Form::ActiveForm() { return qobject_cast<Form*>(ActiveProgramWindow().data()); }
 

@@ -64,7 +64,8 @@ public:
     std::function<bool()> OnCloseQuery;  // false keeps the window open
     Handler OnClose;         // after the window has closed
 
-    // Runs the activate handler (through the exception barrier).
+    // Runs the activate handler (through the exception barrier), unless it
+    // is already running.
     void Activate();
 
     // The form that has the program's activation, as the activate handlers
@@ -92,6 +93,7 @@ private:
     int designedLeft_ = 0, designedTop_ = 0;
     bool modal_ = false;
     bool placed_ = false;
+    bool activating_ = false;
 };
 
 // Runs a dialog of the program (a message box, a Yes/No question) modally. It

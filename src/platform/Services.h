@@ -120,8 +120,10 @@ private:
     LongWork& work_;
 };
 
-// Whether the browser comes to the front with the page, or the address is
-// only visited while the player stays in the program.
+// Shown: the page is for the player. Hidden: the address only has to be
+// visited (a click count), and the program shows nothing for it. The desktop
+// service has no hidden mode, so the real browser hands both kinds to the
+// desktop the same way; a double tells them apart.
 enum class BrowserWindow { Shown, Hidden };
 
 // Opens an http or https address in the desktop's web browser, never through

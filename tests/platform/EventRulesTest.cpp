@@ -221,6 +221,23 @@ TEST(EventRules, TheActivateHandlerRunsOncePerMoveOfTheActivation) {
     main.hide();
 }
 
+TEST(EventRules, AMessageBoxFromTheActivateHandlerDoesNotStartItAgain) {
+    KeepFormStatics keep;
+    Form main("M", "Huvud", 300, 200);
+    Form::MainForm() = &main;
+    QtDialogs dialogs("Kavett Vindra");
+    int runs = 0;
+    main.OnActivate = [&] {
+        if (++runs > 3) return;  // bounded, should the rule fail
+        WhenUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+        dialogs.Message("Antalet rader har ändrats.");
+    };
+    ASSERT_TRUE(ShowActive(main));
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1);
+    main.hide();
+}
+
 TEST(EventRules, ComingBackFromAFileDialogRunsNoActivateHandler) {
     if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "the desktop's own file dialog";
     KeepFormStatics keep;
