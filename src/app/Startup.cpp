@@ -42,6 +42,9 @@
 namespace vindra {
 
 namespace {
+// The title of the program's message boxes.
+const QString ProgramTitle = QStringLiteral("Kavett Vindra");
+
 // Every window's place in the context, in the order of creation.
 template <typename F>
 void ForEachWindowSlot(AppContext& c, F&& f) {
@@ -125,16 +128,21 @@ void DestroyAllWindows(AppContext& ctx) {
 int ProgramMain(int argc, char** argv) {
     VindraApplication app(argc, argv);
     std::unique_ptr<SystemModel> model = CreateModel();
-    QtDialogs dialogs;
+    QtDialogs dialogs(ProgramTitle);
     QtPrinter printer;
-    app.SetDialogs(&dialogs);
-    AppContext ctx{*model, dialogs, printer};
+    QtClock clock;
+    MtRandom random;
+    QtLongWork work;
+    QtBrowser browser;
+    SetErrorDialogs(&dialogs);
+    AppContext ctx{*model, {dialogs, printer, clock, random, work, browser}};
     CreateAllWindows(ctx);
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(ctx.Vindra, &Form::Closed, &app, &QApplication::quit);
     ctx.Vindra->Show();
     const int result = app.exec();
     DestroyAllWindows(ctx);
+    SetErrorDialogs(nullptr);
     return result;
 }
 

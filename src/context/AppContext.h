@@ -2,13 +2,11 @@
 // The one application context: the model, the platform services and every
 // window of the program. Windows reach each other and the model through it.
 
-#include <random>
+#include "platform/Services.h"
 
 namespace vindra {
 
 struct SystemModel;
-class Dialogs;
-class Printer;
 class EngineHost;
 
 class TVindra;
@@ -54,10 +52,10 @@ class TLemnain;
 
 struct AppContext {
     SystemModel& Model;
-    Dialogs& Dlg;
-    Printer& Prn;
+    PlatformServices Services;
+    Dialogs& Dlg = Services.Dlg;  // the two services every window uses
+    Printer& Prn = Services.Prn;
     EngineHost* Host = nullptr;  // set once the main window exists
-    std::mt19937 Random{};       // seeded once by the main window
 
     // The windows, in the order they are created at start.
     TVindra* Vindra = nullptr;

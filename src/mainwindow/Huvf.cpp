@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <chrono>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -99,8 +98,7 @@ TVindra::~TVindra() {
 // ---------------------------------------------------------------- Own events
 
 void TVindra::FormCreate() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    ctx_.Random.seed(static_cast<std::mt19937::result_type>(now));
+    ctx_.Services.Rand.Randomize();
 
     QString folder = QDir::toNativeSeparators(QDir::currentPath());
     if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
@@ -209,7 +207,7 @@ void TVindra::ConnectButtons() {
     };
 
     Button22->OnClick = [&c] {
-        if (c.Dlg.Confirm(QString::fromUtf8("Ska ranken raderas?"))) ResetSystem(c);
+        if (c.Dlg.Ask(QString::fromUtf8("Ska ranken raderas?")) == Reply::Yes) ResetSystem(c);
     };
     Button30->OnClick = [&c] { ShowModeless(c.InfomarkeramalF); };
     Button28->OnClick = [&c] { ShowModeless(c.AntalABCDF); };
@@ -369,7 +367,7 @@ void TVindra::EnablePayoutSwitch(bool enabled) { CBPoeng->setEnabled(enabled); }
 void TVindra::MatchCountSelected(int n) {
     SystemModel& m = ctx_.Model;
     if (m.MatchCount == n) return;
-    if (!ctx_.Dlg.Confirm(QString::fromUtf8("Ska antalet matcher ändras?"))) return;
+    if (ctx_.Dlg.Ask(QString::fromUtf8("Ska antalet matcher ändras?")) != Reply::Yes) return;
     // Yes to saving first leaves everything as it was, and so does a
     // dismissed question: only No lets the switch throw the system away.
     if (m.SystemSaved == 0 && ctx_.Dlg.Ask(SaveQuestion) != Reply::No) return;

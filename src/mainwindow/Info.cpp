@@ -20,16 +20,19 @@ TInfoPgm::TInfoPgm(AppContext& ctx)
     Button4->OnClick = [this] { Button4Click(); };
 }
 
-void TInfoPgm::Button2Click() { ctx_.Dlg.PrinterSetup(ctx_.Prn); }
+void TInfoPgm::Button2Click() { ctx_.Prn.Setup(); }
 
 void TInfoPgm::Button3Click() {
     if (auto chosen = ctx_.Dlg.ChooseFont(printFont_)) printFont_ = *chosen;
     ctx_.Prn.SetFont(printFont_);
 }
 
-void TInfoPgm::Button4Click() { PrintGuideLines(ctx_.Prn, printFont_, Memo1->ShownLines()); }
+void TInfoPgm::Button4Click() {
+    if (!PrintGuideLines(ctx_.Prn, printFont_, Memo1->ShownLines()))
+        ctx_.Dlg.Message(QString::fromUtf8("Utskriften kunde inte startas."));
+}
 
-void PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& lines) {
+bool PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& lines) {
     // std::lrint rounds halves to the even neighbour.
     const double s = font.PointSize;
     const double pageHeight = printer.PageHeightPx();
@@ -47,7 +50,7 @@ void PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& 
     const long n = std::max(0L, static_cast<long>(std::trunc((pageHeight - top - bottom) / exactStep)));
 
     printer.SetFont(font);
-    printer.BeginDoc("Hur programmet används");
+    if (!printer.BeginDoc("Hur programmet används")) return false;
     long j = 0;
     for (int i = 0; i <= LastPrintedGuideLine; ++i) {
         if (j > n) {  // the page is full and a line remains
@@ -59,6 +62,7 @@ void PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& 
         ++j;
     }
     printer.EndDoc();
+    return true;
 }
 
 }  // namespace vindra

@@ -134,4 +134,8 @@ void MainHost::DisableCouponButtons(bool couponFillingToo) {
     if (couponFillingToo && ctx_.Fyllikup) ctx_.Fyllikup->DisablePrinting();
 }
 
+bool MainHost::LeftButtonPressed() { return ctx_.Services.Work.LeftButtonPressed(); }
+
+int MainHost::UniformRandom(int n) { return ctx_.Services.Rand.Uniform(n); }
+
 }  // namespace vindra

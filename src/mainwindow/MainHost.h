@@ -28,6 +28,8 @@ public:
     void PaintGoalHeading(int team, int goal) override;
     void ShowMatchCountLayout(int matchCount) override;
     void WriteMaxLimitTexts(int total, int home, int away) override;
+    bool LeftButtonPressed() override;
+    int UniformRandom(int n) override;
 
     // The reduction: the reduction window's counts, labels and cells, and the
     // coupon state it changes in the main and coupon-filling windows.

@@ -161,7 +161,7 @@ TEST_F(PoengWindow, ResetSystemClearsTheReductionAndThePayoutInterval) {
     P->Button5->Click();
     ASSERT_TRUE(W->CBPoeng->isEnabled());
 
-    Dialogs.Answers = {true};  // "Ska ranken raderas?"
+    Dialogs.Answers = {Reply::Yes};  // "Ska ranken raderas?"
     Btn("Button22")->Click();
 
     EXPECT_EQ(Model->PayoutMin, 0);
