@@ -69,9 +69,10 @@ QColor AllowedColor(bool allowed) { return allowed ? colors::Lime : colors::Red;
 
 }  // namespace
 
-TVindra::TVindra(AppContext& ctx) : Form("Vindra", "Kavett Vindra 9.3", 996, 609), ctx_(ctx) {
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::ScreenCenter);
+TVindra::TVindra(AppContext& ctx)
+    : Form("Vindra", "Kavett Vindra 9.3", 996, 609,
+           FormStyle{.Color = palette::MainBackground, .Placement = FormPlacement::ScreenCenter}),
+      ctx_(ctx) {
     MainForm() = this;
     ctx_.Vindra = this;
 

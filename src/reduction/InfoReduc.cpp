@@ -3,8 +3,11 @@
 namespace vindra {
 
 TInfoReduc::TInfoReduc(AppContext&) : HelpForm("InfoReduc", "Reducering", 555, 459, colors::White) {
-    Memo1 = new Memo(this, "Memo1", 24, 24, 441, 409);
-    Button1 = AddCloseButton("Button1", 480, 408, 53, 25);
+    BuildControls(this, {
+        {&Memo1, "Memo1", 24, 24, 441, 409},
+        CloseButton(&Button1, "Button1", 480, 408, 53, 25),
+    });
+    ClosesWindow(Button1);
 }
 
 }  // namespace vindra

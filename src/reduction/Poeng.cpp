@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "context/Palette.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
@@ -12,32 +13,33 @@ constexpr int ListColumns = 5;
 constexpr int Outside = 470;  // left of the panels beyond the client area
 }  // namespace
 
-TPoengf::TPoengf(AppContext&) : Form("Poengf", "Utdelningsintervall", 455, 189) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::MainFormCenter);
-
-    new Label(this, "Label102", 16, 14, 425, 14,
-              "Programmet beräknar oddsen från senast hämtade kryssfördelning.");
-    new Label(this, "Label103", 16, 30, 425, 14,
-              "De verkliga oddsen kan därför avvika mycket från de beräknade.");
-    auto* frame = new Shape(this, "Shape1", 12, 56, 431, 78);
-    frame->SetNoBrush(true);
-    frame->SetPen(colors::Maroon);
-    new Label(this, "Label99", 24, 66, 400, 14, "Ta endast med rader där oddset beräknas bli");
-    new Label(this, "Label100", 24, 99, 30, 14, "lägst");
-    Legstautd = new SpinEdit(this, "Legstautd", 58, 95, 88, 21, 0, PayoutLimit, 0, PayoutStep);
-    new Label(this, "Label101", 158, 99, 55, 14, "och högst");
-    Hogstautd = new SpinEdit(this, "Hogstautd", 214, 95, 88, 21, 0, PayoutLimit, PayoutLimit,
-                             PayoutStep);
-
-    SG2 = new StringGrid(this, "SG2", Outside, 0, 300, 200, ListColumns, 1);
-    SG3 = new StringGrid(this, "SG3", Outside, 210, 300, 200, ListColumns, 1);
-    SG4 = new StringGrid(this, "SG4", Outside + 310, 0, 300, 200, ListColumns, 1);
-    Nrader = new Label(this, "Nrader", Outside, 420, 150, 14, "Antal rader: 0");
-    NRadersg3 = new Label(this, "NRadersg3", Outside + 160, 420, 150, 14, "Antal rader: 0");
-    CheckBoxRP = new CheckBox(this, "CheckBoxRP", Outside, 440, 80, 17, "aktiv");
-    CheckBoxRS = new CheckBox(this, "CheckBoxRS", Outside + 160, 440, 80, 17, "aktiv");
+TPoengf::TPoengf(AppContext&)
+    : Form("Poengf", "Utdelningsintervall", 455, 189,
+           FormStyle{.Color = palette::MainBackground,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}) {
+    BuildControls(this, {
+        {ControlKind::Label, "Label102", 16, 14, 425, 14,
+         "Programmet beräknar oddsen från senast hämtade kryssfördelning."},
+        {ControlKind::Label, "Label103", 16, 30, 425, 14,
+         "De verkliga oddsen kan därför avvika mycket från de beräknade."},
+        ControlSpec(ControlKind::Shape, "Shape1", 12, 56, 431, 78).Frame(colors::Maroon),
+        {ControlKind::Label, "Label99", 24, 66, 400, 14, "Ta endast med rader där oddset beräknas bli"},
+        {ControlKind::Label, "Label100", 24, 99, 30, 14, "lägst"},
+        ControlSpec(&Legstautd, "Legstautd", 58, 95, 88, 21).Range(0, PayoutLimit, 0).Step(PayoutStep),
+        {ControlKind::Label, "Label101", 158, 99, 55, 14, "och högst"},
+        ControlSpec(&Hogstautd, "Hogstautd", 214, 95, 88, 21)
+            .Range(0, PayoutLimit, PayoutLimit)
+            .Step(PayoutStep),
+        // Beyond the client area.
+        ControlSpec(&SG2, "SG2", Outside, 0, 300, 200).Grid(ListColumns, 1),
+        ControlSpec(&SG3, "SG3", Outside, 210, 300, 200).Grid(ListColumns, 1),
+        ControlSpec(&SG4, "SG4", Outside + 310, 0, 300, 200).Grid(ListColumns, 1),
+        {&Nrader, "Nrader", Outside, 420, 150, 14, "Antal rader: 0"},
+        {&NRadersg3, "NRadersg3", Outside + 160, 420, 150, 14, "Antal rader: 0"},
+        {&CheckBoxRP, "CheckBoxRP", Outside, 440, 80, 17, "aktiv"},
+        {&CheckBoxRS, "CheckBoxRS", Outside + 160, 440, 80, 17, "aktiv"},
+    });
 }
 
 namespace {

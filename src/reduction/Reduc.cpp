@@ -2,6 +2,7 @@
 
 #include "model/SystemModel.h"
 #include "context/Palette.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
@@ -26,45 +27,36 @@ QString GoalHead(int goal) { return goal == 10 ? QString("F") : QString::number(
 }  // namespace
 
 TReducera::TReducera(AppContext& ctx)
-    : Form("Reducera", "Reducering, kryssfördelning", 964, 501), ctx_(ctx) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::MainFormCenter);
-
+    : Form("Reducera", "Reducering, kryssfördelning", 964, 501,
+           FormStyle{.Color = palette::MainBackground,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}),
+      ctx_(ctx) {
     // "Antal rader": computed rows, target, reduced rows.
-    auto* frame = new Shape(this, "GroupBox2", 311, 41, 159, 89);
-    frame->SetNoBrush(true);
-    frame->SetPen(colors::Gray);
-    auto* title = new Label(this, "GroupBox2Caption", 319, 34, 70, 14, "  Antal rader  ");
-    title->SetColor(palette::MainBackground);
-    new Label(this, "Label1", 323, 58, 75, 14, "Oreducerat:");
-    LAntalRader = new Label(this, "LAntalRader", 405, 58, 55, 14, "0");
-    new Label(this, "Label2", 323, 82, 75, 14, "Reducera till:");
-    Edit1 = new Edit(this, "Edit1", 405, 79, 41, 19, "10000");
-    new Label(this, "Label3", 323, 106, 75, 14, "Klara rader:");
-    LKRader = new Label(this, "LKRader", 405, 106, 55, 14, "0");
-    Edit1->OnChange = [this] { Edit1Change(); };
-
-    Button1 = new Button(this, "Button1", 501, 104, 164, 24, "Ta bort all reducering");
-    Button1->setEnabled(false);
-
-    // Headings over the grids.
-    const struct { const char* Name; int Left; const char* Caption; } headings[] = {
-        {"LR1", 48, "Poäng, 0-100"},
-        {"LR2", 301, "Oreducerat system [%]"},
-        {"LR3", 512, "Reducerat system [%]"},
-        {"LR4", 724, "Kryssfördelning [%]"},
+    std::vector<ControlSpec> rows = {
+        ControlSpec(ControlKind::Shape, "GroupBox2", 311, 41, 159, 89).Frame(colors::Gray),
+        ControlSpec(ControlKind::Label, "GroupBox2Caption", 319, 34, 70, 14, "  Antal rader  ")
+            .Fill(palette::MainBackground),
+        {ControlKind::Label, "Label1", 323, 58, 75, 14, "Oreducerat:"},
+        {&LAntalRader, "LAntalRader", 405, 58, 55, 14, "0"},
+        {ControlKind::Label, "Label2", 323, 82, 75, 14, "Reducera till:"},
+        {&Edit1, "Edit1", 405, 79, 41, 19, "10000"},
+        {ControlKind::Label, "Label3", 323, 106, 75, 14, "Klara rader:"},
+        {&LKRader, "LKRader", 405, 106, 55, 14, "0"},
+        ControlSpec(&Button1, "Button1", 501, 104, 164, 24, "Ta bort all reducering").Disabled(),
+        // Headings over the grids.
+        ControlSpec(ControlKind::Label, "LR1", 48, 174, 200, 14, "Poäng, 0-100").Bold(),
+        ControlSpec(ControlKind::Label, "LR2", 301, 174, 200, 14, "Oreducerat system [%]").Bold(),
+        ControlSpec(ControlKind::Label, "LR3", 512, 174, 200, 14, "Reducerat system [%]").Bold(),
+        ControlSpec(ControlKind::Label, "LR4", 724, 174, 200, 14, "Kryssfördelning [%]").Bold(),
     };
-    for (const auto& h : headings) {
-        auto* l = new Label(this, h.Name, h.Left, 174, 200, 14, QString::fromUtf8(h.Caption));
-        l->SetBold(true);
-    }
 
     int headNo = 0;
     auto head = [&](int left, int top, int width, const QString& caption, bool bold) {
-        auto* l = new Label(this, QString("Head%1").arg(++headNo), left, top, width, 14, caption);
-        l->SetCentered(true);
-        l->SetBold(bold);
+        rows.push_back(ControlSpec(ControlKind::Label, QString("Head%1").arg(++headNo), left, top,
+                                   width, 14, caption)
+                           .Centre()
+                           .Bold(bold));
     };
     for (const GridLayout* g : {&PointGrid, &UnreducedGrid, &ReducedGrid, &PublicGrid}) {
         for (int m = 1; m <= 4; ++m) {
@@ -81,23 +73,24 @@ TReducera::TReducera(AppContext& ctx)
 
     for (int t = 1; t <= 8; ++t) {
         for (int goal = 0; goal <= 10; ++goal) {
-            auto* e = new Edit(this, CellName("E", t, goal), PointGrid.Lefts[t - 1],
-                               PointGrid.Top + GridRowStep * goal, PointGrid.Width,
-                               PointGrid.Height, "0");
-            e->setAlignment(Qt::AlignCenter);
-            E[t][goal] = e;
-            auto cell = [&](const char* family, const GridLayout& g) {
-                auto* l = new Label(this, CellName(family, t, goal), g.Lefts[t - 1],
-                                    g.Top + GridRowStep * goal, g.Width, g.Height, "0");
-                l->SetCentered(true);
-                l->SetColor(colors::White);
-                return l;
+            rows.push_back(ControlSpec(&E[t][goal], CellName("E", t, goal), PointGrid.Lefts[t - 1],
+                                       PointGrid.Top + GridRowStep * goal, PointGrid.Width,
+                                       PointGrid.Height, "0")
+                               .Centre());
+            auto cell = [&](Label** target, const char* family, const GridLayout& g) {
+                rows.push_back(ControlSpec(target, CellName(family, t, goal), g.Lefts[t - 1],
+                                           g.Top + GridRowStep * goal, g.Width, g.Height, "0")
+                                   .Centre()
+                                   .Fill(colors::White));
             };
-            L[t][goal] = cell("L", UnreducedGrid);
-            X[t][goal] = cell("X", ReducedGrid);
-            K[t][goal] = cell("K", PublicGrid);
+            cell(&L[t][goal], "L", UnreducedGrid);
+            cell(&X[t][goal], "X", ReducedGrid);
+            cell(&K[t][goal], "K", PublicGrid);
         }
     }
+    BuildControls(this, rows);
+
+    Edit1->OnChange = [this] { Edit1Change(); };
 }
 
 // The target is the edit's whole number; a text that is no number gives way
