@@ -16,11 +16,17 @@ void ApplyFont(QWidget* w, const ControlSpec& s) {
     w->setFont(f);
 }
 
-void ApplyInk(QWidget* w, const QColor& c) {
+// The text colour in the role the kind of control draws its text with.
+void ApplyInk(QWidget* w, ControlKind kind, const QColor& c) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
+    switch (kind) {
+    case ControlKind::Edit:
+    case ControlKind::SpinEdit:
+    case ControlKind::Memo:
+    case ControlKind::StringGrid: p.setColor(QPalette::Text, c); break;
+    case ControlKind::Button: p.setColor(QPalette::ButtonText, c); break;
+    default: p.setColor(QPalette::WindowText, c); break;
+    }
     w->setPalette(p);
 }
 
@@ -101,7 +107,7 @@ std::vector<QWidget*> BuildControls(QWidget* parent, const std::vector<ControlSp
                           s.Left + offset.Dx, s.Top + offset.Dy);
         if (!w) continue;
         ApplyFont(w, s);
-        if (s.InkColor) ApplyInk(w, *s.InkColor);
+        if (s.InkColor) ApplyInk(w, s.Target.Kind(), *s.InkColor);
         if (s.GreyColor) ApplyGreyInk(w, *s.GreyColor);
         // The range is set; the value is the designed start position.
         if (auto* bar = qobject_cast<ScrollBar*>(w)) bar->SetPosition(s.Value);
