@@ -43,10 +43,19 @@ TGruppvillkor::TGruppvillkor(AppContext&)
          "match."},
         {ControlKind::Label, "Label2", 12, 24, 480, 14,
          "Välj sedan hur många markeringar som får och inte får finnas i varje spelad rad."},
-        ControlSpec(ControlKind::Label, "Label3", 88, 48, 56, 14, "Markerad").Centre().Fill(colors::Aqua),
-        ControlSpec(ControlKind::Label, "Label4", 150, 48, 64, 14, "Ej markerad").Centre().Fill(colors::White),
-        ControlSpec(ControlKind::Label, "Label5", 404, 44, 72, 14, " Tillåtet ").Centre().Fill(colors::Lime),
-        ControlSpec(ControlKind::Label, "Label6", 404, 60, 72, 14, " Förbjudet ").Centre().Fill(colors::Red),
+        // The legend.
+        ControlSpec(ControlKind::Label, "Label3", 88, 48, 56, 14, "Markerad")
+            .Centre()
+            .Fill(colors::Aqua),
+        ControlSpec(ControlKind::Label, "Label4", 150, 48, 64, 14, "Ej markerad")
+            .Centre()
+            .Fill(colors::White),
+        ControlSpec(ControlKind::Label, "Label5", 404, 44, 72, 14, " Tillåtet ")
+            .Centre()
+            .Fill(colors::Lime),
+        ControlSpec(ControlKind::Label, "Label6", 404, 60, 72, 14, " Förbjudet ")
+            .Centre()
+            .Fill(colors::Red),
     };
 
     // The frame: maroon rules around the grid, between the matches and
@@ -90,7 +99,8 @@ TGruppvillkor::TGruppvillkor(AppContext&)
                                 colors::White));
         for (int n = 0; n <= 20; ++n) {
             ControlSpec c = cell(&LMM[m][n], QString("LM%1M%2").arg(m).arg(n),
-                                 GoalSumCell(n).translated(dx, 0), QString::number(n), colors::White);
+                                 GoalSumCell(n).translated(dx, 0), QString::number(n),
+                                 colors::White);
             // Two-digit totals in a smaller type, so that neighbours stay apart.
             if (n >= 10) c.Pixels(9);
             rows.push_back(c);

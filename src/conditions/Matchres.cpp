@@ -61,7 +61,8 @@ TMatchresultat::TMatchresultat(AppContext&)
                                        105 + 14 * (r - 1), 30, 13)
                                .Centre()
                                .Fill(colors::White));
-        rows.push_back({&LMmark[m], QString("LM%1mark").arg(m), MarkLefts[m - 1], 325, 30, 14, "0"});
+        rows.push_back(
+            {&LMmark[m], QString("LM%1mark").arg(m), MarkLefts[m - 1], 325, 30, 14, "0"});
     }
     BuildControls(this, rows);
 }

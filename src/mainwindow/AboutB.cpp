@@ -37,7 +37,9 @@ TAboutBox::TAboutBox(AppContext&)
     BuildControls(this, {
         ControlSpec(&Panel1, "Panel1", 8, 8, 359, 181).Fill(colors::Silver).Pen(colors::Gray),
         {&ProgramIcon, "ProgramIcon", 24, 24, 40, 40},
-        ControlSpec(&ProductName, "ProductName", 88, 28, 260, 20, "Kavett Vindra").Pixels(15).Bold(),
+        ControlSpec(&ProductName, "ProductName", 88, 28, 260, 20, "Kavett Vindra")
+            .Pixels(15)
+            .Bold(),
         ControlSpec(&Version, "Version", 88, 50, 260, 16, "version 9.3").Bold(),
         {&Copyright, "Copyright", 24, 92, 330, 16, "Utvecklat av Kavett"},
         {&Comments, "Comments", 24, 112, 330, 64,

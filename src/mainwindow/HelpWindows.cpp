@@ -155,7 +155,8 @@ TInfoKnapparF::TInfoKnapparF(AppContext&) : HelpForm("InfoKnapparF", "Knappar mm
 
 TInfoUtdelning::TInfoUtdelning(AppContext&) : HelpForm("InfoUtdelning", "Beräknat odds", 490, 233) {
     BuildControls(this, {
-        ControlSpec(&Memo1, "Memo1", 16, 16, 458, 166, OddsHelpText()).VScroll(Qt::ScrollBarAsNeeded),
+        ControlSpec(&Memo1, "Memo1", 16, 16, 458, 166, OddsHelpText())
+            .VScroll(Qt::ScrollBarAsNeeded),
         CloseButton(&Button1, "Button1"),
     });
     ClosesWindow(Button1);

@@ -146,8 +146,10 @@ private:
 
     std::vector<QuickCell> quick_;
     std::vector<RangeSquare> ranges_;
-    Table<std::vector<QWidget*>, 1, 4> matchWidgets_;  // controls shown only while match m is in play
-    Table<std::vector<QWidget*>, 2, 4> frames_;        // horizontal rules of the 2-, 3- and 4-match grid
+    // The controls shown only while match m is in play, and the horizontal
+    // rules of the 2-, 3- and 4-match grid.
+    Table<std::vector<QWidget*>, 1, 4> matchWidgets_;
+    Table<std::vector<QWidget*>, 2, 4> frames_;
     // The quick conditions' range squares of match m: forbid and allow, for
     // goal sums 0-10 ([m][0..1]), goal sums 11-20 ([m][2..3]) and goal
     // differences 0-F ([m][4..5]).

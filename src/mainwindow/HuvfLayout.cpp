@@ -178,7 +178,8 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
     }
     for (int t = 1; t <= 8; ++t)
         for (int k = 1; k <= 4; ++k)
-            rows.push_back(Text(letterHeadingNames[t][k - 1], LetterLeft(t, k), 175, 14, 13, LetterName(k))
+            rows.push_back(Text(letterHeadingNames[t][k - 1], LetterLeft(t, k), 175, 14, 13,
+                                LetterName(k))
                                .Centre()
                                .Bold()
                                .Into(ofTeam(t)));
@@ -281,8 +282,10 @@ void TVindra::CreateQuickConditions(std::vector<ControlSpec>& rows) {
                                            RangeLeft[m] + 10 * v, squareTops[r], 9, 9)
                                    .Fill(v == 0 ? colors::Red : colors::Lime)
                                    .Into(own));
-        rows.push_back(Text(rangeCaptionNames[m][0], RangeLeft[m] - 3, 461, 24, 13, "0-10").Into(own));
-        rows.push_back(Text(rangeCaptionNames[m][1], RangeLeft[m] - 5, 491, 30, 13, "11-20").Into(own));
+        rows.push_back(
+            Text(rangeCaptionNames[m][0], RangeLeft[m] - 3, 461, 24, 13, "0-10").Into(own));
+        rows.push_back(
+            Text(rangeCaptionNames[m][1], RangeLeft[m] - 5, 491, 30, 13, "11-20").Into(own));
     }
 
     // " Förbjudet " is a little wider than the 50 pixels up to " Tillåtet ":
@@ -318,8 +321,8 @@ void TVindra::CreateRightPanel(std::vector<ControlSpec>& rows) {
         const int top = 391 + 16 * (s - 1);
         rows.push_back(Text("Label" + Num(338 + s), 630, top, 12, 15, signRowCaptions[s]));
         for (int n = 0; n <= 4; ++n)
-            rows.push_back(QuickCellRow(&LSignCount[s][n], signRows[s] + Num(n), 647 + 18 * n, top, 17,
-                                     15, Num(n)));
+            rows.push_back(QuickCellRow(&LSignCount[s][n], signRows[s] + Num(n), 647 + 18 * n,
+                                        top, 17, 15, Num(n)));
     }
 
     // Goal limits: total, home and away goals, min and max.
@@ -389,9 +392,10 @@ void TVindra::CreatePublicDistribution(std::vector<ControlSpec>& rows) {
         rows.push_back(Text("Label" + Num(364 + 2 * g), 759, top, 12, 13, Goal(g)).Centre());
         rows.push_back(Text("Label" + Num(365 + 2 * g), 964, top, 12, 13, Goal(g)).Centre());
         for (int t = 1; t <= 8; ++t)
-            rows.push_back(ControlSpec(&K[t][g], "K" + Num(t) + Num(g), CellLeft[t], top, 19, 13, "0")
-                               .Fill(palette::MainBackground)
-                               .Centre());
+            rows.push_back(
+                ControlSpec(&K[t][g], "K" + Num(t) + Num(g), CellLeft[t], top, 19, 13, "0")
+                    .Fill(palette::MainBackground)
+                    .Centre());
     }
     rows.push_back(ControlSpec(&LHemtad, "LHemtad", 772, 566, 190, 14, "Hämtad ").Hidden());
 }
@@ -434,7 +438,8 @@ void TVindra::CreateButtons(std::vector<ControlSpec>& rows) {
         {&Button16, "Button16", 632, 460, 17, 18, "i"},
         {&Button4, "Button4", 945, 332, 17, 19, "i"},
         // Never made visible.
-        ControlSpec(&Button9, "Button9", 330, 46, 230, 24, "Fil för uppladdning till olika spelsajter")
+        ControlSpec(&Button9, "Button9", 330, 46, 230, 24,
+                    "Fil för uppladdning till olika spelsajter")
             .Hidden(),
         ControlSpec(&Button19, "Button19", 330, 46, 130, 24, "Viktigt om filen ovan.").Hidden(),
         ControlSpec(&KnappHKryss, "KnappHKryss", 880, 332, 50, 19, "Hämta").Hidden(),

@@ -52,7 +52,8 @@ TRett::TRett(AppContext&)
         ControlSpec(&LVinst, "LVinst", ColumnLeft, 132, 100, 16, "Raden finns")
             .Pixels(LargerPixels)
             .Hidden(),
-        ControlSpec(&Knrknapp, "Knrknapp", ColumnLeft + 110, 128, 100, 24, "Visa kupongnr").Hidden(),
+        ControlSpec(&Knrknapp, "Knrknapp", ColumnLeft + 110, 128, 100, 24, "Visa kupongnr")
+            .Hidden(),
         ControlSpec(&LVinstkupnr, "LVinstkupnr", ColumnLeft + 220, 132, 80, 16)
             .Pixels(LargerPixels)
             .Hidden(),
@@ -66,7 +67,8 @@ TRett::TRett(AppContext&)
                                        GoalWidth, 14)
                                .Centre()
                                .Hidden());
-        rows.push_back(ControlSpec(&Odds[k], QString("Odds%1").arg(k), OddsLeft, top, 60, 14).Hidden());
+        rows.push_back(
+            ControlSpec(&Odds[k], QString("Odds%1").arg(k), OddsLeft, top, 60, 14).Hidden());
     }
     BuildControls(this, rows);
 }

@@ -1,16 +1,31 @@
 #pragma once
 // Layouts as data: a window lists its controls as a table of ControlSpec
 // rows (what, name, place, size, caption and the few properties that differ
-// from the defaults) and BuildControls makes them. Families of controls are
-// tables made in a loop; an editor's repeated blocks are one table built
-// once per block with an offset, "%1" in a name standing for the block's
-// number.
+// from the defaults) and BuildControls makes them, in table order, which is
+// also the stacking order. Families of controls are rows pushed in a loop
+// into one table, their members checked Tables; an editor's repeated blocks
+// are one table built once per block with an offset, "%1" in a name or
+// caption standing for the block's number. The form's colour, placement and
+// frame are its FormStyle; handlers are wired after the controls are built.
 //
-//   BuildControls(this, {
-//       {&Button7, "Button7", 15, 0, 102, 24, "Hämta system"},
-//       {ControlKind::Label, "Label5", 404, 44, 72, 14, " Tillåtet "}.Fill(colors::Lime).Centre(),
-//       {&SE1, "SE1", 10, 40, 40, 21}.Range(0, 10, 0),
-//   });
+//   TWindow::TWindow(AppContext&)
+//       : Form("Window", "Fönster", 400, 300,
+//              FormStyle{.Color = colors::Silver,
+//                        .Placement = FormPlacement::MainFormCenter,
+//                        .MinimizeBox = false}) {
+//       std::vector<ControlSpec> rows = {
+//           {&Button7, "Button7", 15, 0, 102, 24, "Hämta system"},
+//           ControlSpec(ControlKind::Label, "Label5", 404, 44, 72, 14, " Tillåtet ")
+//               .Fill(colors::Lime)
+//               .Centre(),
+//       };
+//       for (int t = 1; t <= 8; ++t)   // SE1..SE8, a Table<SpinEdit*, 1, 8>
+//           rows.push_back(ControlSpec(&SE[t], QString("SE%1").arg(t), 10 + 50 * t, 40, 40, 21)
+//                              .Range(0, 10, 0));
+//       BuildControls(this, rows);
+//
+//       Button7->OnClick = [this] { Button7Click(); };
+//   }
 
 #include <QColor>
 #include <QString>

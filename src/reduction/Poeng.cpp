@@ -24,9 +24,12 @@ TPoengf::TPoengf(AppContext&)
         {ControlKind::Label, "Label103", 16, 30, 425, 14,
          "De verkliga oddsen kan därför avvika mycket från de beräknade."},
         ControlSpec(ControlKind::Shape, "Shape1", 12, 56, 431, 78).Frame(colors::Maroon),
-        {ControlKind::Label, "Label99", 24, 66, 400, 14, "Ta endast med rader där oddset beräknas bli"},
+        {ControlKind::Label, "Label99", 24, 66, 400, 14,
+         "Ta endast med rader där oddset beräknas bli"},
         {ControlKind::Label, "Label100", 24, 99, 30, 14, "lägst"},
-        ControlSpec(&Legstautd, "Legstautd", 58, 95, 88, 21).Range(0, PayoutLimit, 0).Step(PayoutStep),
+        ControlSpec(&Legstautd, "Legstautd", 58, 95, 88, 21)
+            .Range(0, PayoutLimit, 0)
+            .Step(PayoutStep),
         {ControlKind::Label, "Label101", 158, 99, 55, 14, "och högst"},
         ControlSpec(&Hogstautd, "Hogstautd", 214, 95, 88, 21)
             .Range(0, PayoutLimit, PayoutLimit)
