@@ -9,7 +9,6 @@ TNummer::TNummer(AppContext& ctx)
            FormStyle{.Color = palette::MainBackground,
                      .Placement = FormPlacement::MainFormCenter,
                      .MinimizeBox = false}),
-      ctx_(ctx) {
-}
+      ctx_(ctx) {}
 
 }  // namespace vindra

@@ -9,7 +9,6 @@ TAdmin::TAdmin(AppContext& ctx)
            FormStyle{.Color = colors::White,
                      .Placement = FormPlacement::ScreenCenter,
                      .MinimizeBox = false}),
-      ctx_(ctx) {
-}
+      ctx_(ctx) {}
 
 }  // namespace vindra

@@ -7,7 +7,6 @@ namespace vindra {
 TSenasteM::TSenasteM(AppContext& ctx)
     : Form("SenasteM", "Senaste matcher och möten.", 400, 300,
            FormStyle{.Color = colors::BtnFace, .Placement = FormPlacement::ScreenCenter}),
-      ctx_(ctx) {
-}
+      ctx_(ctx) {}
 
 }  // namespace vindra

@@ -7,7 +7,6 @@ namespace vindra {
 TTabell::TTabell(AppContext& ctx)
     : Form("Tabell", "Tabell", 400, 300,
            FormStyle{.Color = colors::BtnFace, .Placement = FormPlacement::ScreenCenter}),
-      ctx_(ctx) {
-}
+      ctx_(ctx) {}
 
 }  // namespace vindra

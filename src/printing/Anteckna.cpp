@@ -7,7 +7,6 @@ namespace vindra {
 TAnteckningar::TAnteckningar(AppContext& ctx)
     : Form("Anteckningar", "Anteckningar", 453, 446,
            FormStyle{.Color = colors::Silver, .Placement = FormPlacement::MainFormCenter}),
-      ctx_(ctx) {
-}
+      ctx_(ctx) {}
 
 }  // namespace vindra

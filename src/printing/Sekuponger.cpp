@@ -9,7 +9,6 @@ TKupongruta::TKupongruta(AppContext& ctx)
            FormStyle{.Color = FromBgr(0xFDF0FE),
                      .Placement = FormPlacement::ScreenCenter,
                      .MinimizeBox = false}),
-      ctx_(ctx) {
-}
+      ctx_(ctx) {}
 
 }  // namespace vindra

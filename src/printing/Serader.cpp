@@ -9,7 +9,6 @@ TSerad::TSerad(AppContext& ctx)
            FormStyle{.Color = colors::Silver,
                      .Placement = FormPlacement::MainFormCenter,
                      .MinimizeBox = false}),
-      ctx_(ctx) {
-}
+      ctx_(ctx) {}
 
 }  // namespace vindra
