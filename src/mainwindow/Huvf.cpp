@@ -69,9 +69,10 @@ QColor AllowedColor(bool allowed) { return allowed ? colors::Lime : colors::Red;
 
 }  // namespace
 
-TVindra::TVindra(AppContext& ctx) : Form("Vindra", "Kavett Vindra 9.3", 996, 609), ctx_(ctx) {
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::ScreenCenter);
+TVindra::TVindra(AppContext& ctx)
+    : Form("Vindra", "Kavett Vindra 9.3", 996, 609,
+           FormStyle{.Color = palette::MainBackground, .Placement = FormPlacement::ScreenCenter}),
+      ctx_(ctx) {
     MainForm() = this;
     ctx_.Vindra = this;
 
@@ -261,7 +262,6 @@ void TVindra::ConnectQuickConditions() {
         return static_cast<int>(i);
     };
 
-    std::size_t square = 0;
     for (int i = 1; i <= 4; ++i) {
         for (int s = 1; s <= 3; ++s) bind(LMSign[i][s], m.MatchSignAllowed[i][s]);
         std::vector<int> low, high, diff;
@@ -269,8 +269,9 @@ void TVindra::ConnectQuickConditions() {
         for (int n = 0; n <= 10; ++n) diff.push_back(bind(LMS[i][n], m.MatchDiffAllowed[i][n]));
         // The six squares of the match: forbid and allow, for goal sums
         // 0-10, goal sums 11-20 and differences 0-F.
+        int square = 0;
         for (const std::vector<int>* cells : {&low, &high, &diff})
-            for (int v = 0; v < 2; ++v) ranges_[square++].Cells = *cells;
+            for (int v = 0; v < 2; ++v) ranges_.push_back({rangeSquares_[i][square++], *cells, v});
     }
     for (int k = 1; k <= 4; ++k)
         for (int n = 0; n <= 8; ++n) bind(SLetter[k][n], m.LetterCountAllowed[k][n], true);

@@ -9,12 +9,14 @@ namespace vindra {
 
 TInfoPgm::TInfoPgm(AppContext& ctx)
     : HelpForm("InfoPgm", "Hur programmet används", 491, 490), ctx_(ctx) {
-    Memo1 = new Memo(this, "Memo1", 25, 16, 441, 409);
-    Memo1->SetText(ProgramGuideText());
-    Button2 = new Button(this, "Button2", 25, 443, 80, 25, "Skrivare");
-    Button3 = new Button(this, "Button3", 113, 443, 80, 25, "Teckensnitt");
-    Button4 = new Button(this, "Button4", 201, 443, 80, 25, "Skriv");
-    Button1 = AddCloseButton("Button1", 386, 443, 80, 25);
+    BuildControls(this, {
+        {&Memo1, "Memo1", 25, 16, 441, 409, ProgramGuideText()},
+        {&Button2, "Button2", 25, 443, 80, 25, "Skrivare"},
+        {&Button3, "Button3", 113, 443, 80, 25, "Teckensnitt"},
+        {&Button4, "Button4", 201, 443, 80, 25, "Skriv"},
+        CloseButton(&Button1, "Button1", 386, 443, 80, 25),
+    });
+    ClosesWindow(Button1);
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
     Button4->OnClick = [this] { Button4Click(); };

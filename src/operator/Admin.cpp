@@ -5,10 +5,10 @@
 namespace vindra {
 
 TAdmin::TAdmin(AppContext& ctx)
-    : Form("Admin", "Ställa in admin.rättigheter", 400, 300), ctx_(ctx) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::White);
-    SetPlacement(Placement::ScreenCenter);
-}
+    : Form("Admin", "Ställa in admin.rättigheter", 400, 300,
+           FormStyle{.Color = colors::White,
+                     .Placement = FormPlacement::ScreenCenter,
+                     .MinimizeBox = false}),
+      ctx_(ctx) {}
 
 }  // namespace vindra

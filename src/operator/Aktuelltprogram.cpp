@@ -5,10 +5,10 @@
 namespace vindra {
 
 TSpelprogram::TSpelprogram(AppContext& ctx)
-    : Form("Spelprogram", "Spelprogram", 989, 256), ctx_(ctx) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::MainFormCenter);
-}
+    : Form("Spelprogram", "Spelprogram", 989, 256,
+           FormStyle{.Color = palette::MainBackground,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}),
+      ctx_(ctx) {}
 
 }  // namespace vindra

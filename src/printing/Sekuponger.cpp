@@ -5,10 +5,10 @@
 namespace vindra {
 
 TKupongruta::TKupongruta(AppContext& ctx)
-    : Form("Kupongruta", "Se kuponger", 397, 480), ctx_(ctx) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(FromBgr(0xFDF0FE));
-    SetPlacement(Placement::ScreenCenter);
-}
+    : Form("Kupongruta", "Se kuponger", 397, 480,
+           FormStyle{.Color = FromBgr(0xFDF0FE),
+                     .Placement = FormPlacement::ScreenCenter,
+                     .MinimizeBox = false}),
+      ctx_(ctx) {}
 
 }  // namespace vindra

@@ -5,10 +5,10 @@
 namespace vindra {
 
 TSerad::TSerad(AppContext& ctx)
-    : Form("Serad", "Raderna", 248, 492), ctx_(ctx) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::Silver);
-    SetPlacement(Placement::MainFormCenter);
-}
+    : Form("Serad", "Raderna", 248, 492,
+           FormStyle{.Color = colors::Silver,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}),
+      ctx_(ctx) {}
 
 }  // namespace vindra

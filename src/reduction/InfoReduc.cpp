@@ -53,12 +53,13 @@ QString ReductionHelpText() {
 TInfoReduc::TInfoReduc(AppContext&) : HelpForm("InfoReduc", "Reducering", 555, 459, colors::White) {
     BuildControls(this, {
         {&Memo1, "Memo1", 24, 24, 441, 409},
+        CloseButton(&Button1, "Button1", 480, 408, 53, 25),
     });
     QFont f("Microsoft Sans Serif");
     f.setPixelSize(13);
     Memo1->setFont(f);
     Memo1->SetText(ReductionHelpText());
-    Button1 = AddCloseButton("Button1", 480, 408, 53, 25);
+    ClosesWindow(Button1);
 }
 
 }  // namespace vindra
