@@ -84,6 +84,9 @@ public:
     void ShowQuickConditions();
     // Paints every goal cell K<t><g> by the letter of its goal.
     void ShowRankColours();
+    // The coupons are built: LAntalkuponger shows their count and the
+    // coupon buttons Knappkopior, KnappSeKup and Knappkup are enabled.
+    void ShowCouponsBuilt(int couponCount);
 
     // Handlers of the window's own events.
     void FormCreate();

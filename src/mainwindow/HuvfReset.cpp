@@ -2,6 +2,7 @@
 
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
+#include "printing/Sekuponger.h"
 
 namespace vindra {
 
@@ -10,6 +11,7 @@ void ResetSystem(AppContext& ctx) {
     EngineHost& host = *ctx.Host;
     TVindra& w = *ctx.Vindra;
 
+    if (ctx.Kupongruta) ctx.Kupongruta->ClearCouponView();
     m.CurrentCoupon = 1;
     ResetRows(m, host);
     m.FullSystemSize = 0;

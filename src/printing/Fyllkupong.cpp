@@ -21,6 +21,7 @@ TFyllikup::TFyllikup(AppContext&) : Form("Fyllikup", "Fylla i kuponger", 510, 33
     new Label(this, "Label2", 194, 270, 8, 14, "-");
     Skrivtomkup = new SpinEdit(this, "Skrivtomkup", 206, 266, 70, 21, 1, MaxRows, 1);
     Skrivknapp = new Button(this, "Skrivknapp", 290, 264, 75, 25, "Skriv");
+    Labelkuponger = new Label(this, "Labelkuponger", 380, 270, 120, 14);
 }
 
 void TFyllikup::ResetCouponState() {
@@ -29,6 +30,11 @@ void TFyllikup::ResetCouponState() {
     Skrivknapp->setEnabled(false);
     Skrivfromkup->SetValue(1);
     Skrivtomkup->SetValue(1);
+}
+
+void TFyllikup::ShowCouponsBuilt(const QString& countText) {
+    Labelkuponger->SetCaption(countText);
+    Skrivknapp->setEnabled(true);
 }
 
 }  // namespace vindra
