@@ -32,6 +32,7 @@
 #include "operator/Retta.h"
 #include "context/Palette.h"
 #include "platform/Services.h"
+#include "printing/BuildCoupons.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Sekuponger.h"
 #include "printing/Serader.h"
@@ -108,6 +109,11 @@ void TVindra::FormCreate() {
 
 void TVindra::FormShow() {}
 
+void TVindra::ShowCouponsBuilt(int couponCount) {
+    LAntalkuponger->SetCaption(QString::number(couponCount));
+    for (Button* b : {Knappkopior, KnappSeKup, Knappkup}) b->setEnabled(true);
+}
+
 void TVindra::FormActivate() { ShowRowCounts(ctx_.Model, *ctx_.Host); }
 
 bool TVindra::FormCloseQuery() {
@@ -178,10 +184,11 @@ void TVindra::ConnectButtons() {
         else
             message("Klicka först på \"Beräkna rader\".");
     };
-    KnappMinskaKup->OnClick = [&m, message] {
-        // With rows, BuildCoupons of the coupon builder merges them into
-        // coupons; the builder is not part of the program yet.
-        if (m.RowCount <= 0) message(NoRowsCompute);
+    KnappMinskaKup->OnClick = [&c, &m, message] {
+        if (m.RowCount > 0)
+            BuildCoupons(c);
+        else
+            message(NoRowsCompute);
         m.HandedIn = 0;
     };
     Knappdelsystem->OnClick = [&c, &m, message] {

@@ -95,6 +95,9 @@ public:
     // of its tick runs its handler, which resets the rows.
     void TickPayoutSwitch(bool ticked);
     void EnablePayoutSwitch(bool enabled);
+    // The coupons are built: LAntalkuponger shows their count and the
+    // coupon buttons Knappkopior, KnappSeKup and Knappkup are enabled.
+    void ShowCouponsBuilt(int couponCount);
 
     // Handlers of the window's own events.
     void FormCreate();

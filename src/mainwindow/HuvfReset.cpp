@@ -3,6 +3,7 @@
 #include "mainwindow/Huvf.h"
 #include "mainwindow/RowDisplays.h"
 #include "model/RowEngine.h"
+#include "printing/Sekuponger.h"
 
 namespace vindra {
 
@@ -11,6 +12,8 @@ void ResetSystem(AppContext& ctx) {
     EngineHost& host = *ctx.Host;
     TVindra& w = *ctx.Vindra;
 
+    if (ctx.Kupongruta) ctx.Kupongruta->ClearCouponView();
+    m.CurrentCoupon = 1;
     ResetRows(m, host);
     // Every table of the system back to the model's defaults; the match
     // count, the draw number and the distribution's fetched flag stay.

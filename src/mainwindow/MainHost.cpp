@@ -99,10 +99,12 @@ void MainHost::WriteMaxLimitTexts(int total, int home, int away) {
 void MainHost::ShowBusyCursor(bool busy) {
     if (busy == busy_) return;
     busy_ = busy;
+    // The long-work state shows the hourglass and makes a left click stop
+    // the run.
     if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ctx_.Services.Work.Begin();
     else
-        QApplication::restoreOverrideCursor();
+        ctx_.Services.Work.End();
 }
 
 void MainHost::ShowReducedRowCount(int count) {

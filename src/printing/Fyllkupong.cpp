@@ -21,6 +21,7 @@ TFyllikup::TFyllikup(AppContext&)
         {ControlKind::Label, "Label2", 194, 270, 8, 14, "-"},
         ControlSpec(&Skrivtomkup, "Skrivtomkup", 206, 266, 70, 21).Range(1, MaxRows, 1),
         {&Skrivknapp, "Skrivknapp", 290, 264, 75, 25, "Skriv"},
+        {&Labelkuponger, "Labelkuponger", 380, 270, 120, 14},
     });
 }
 
@@ -33,5 +34,9 @@ void TFyllikup::ResetCouponState() {
 }
 
 void TFyllikup::DisablePrinting() { Skrivknapp->setEnabled(false); }
+void TFyllikup::ShowCouponsBuilt(const QString& countText) {
+    Labelkuponger->SetCaption(countText);
+    Skrivknapp->setEnabled(true);
+}
 
 }  // namespace vindra

@@ -17,12 +17,16 @@ public:
     void ResetCouponState();
     // The rows changed: the coupons can no longer be printed.
     void DisablePrinting();
+    // The coupons are built: Labelkuponger shows their count ("57 kuponger")
+    // and Skrivknapp is enabled.
+    void ShowCouponsBuilt(const QString& countText);
 
     Button* Kompknapp;       // "Minska antalet kuponger", not shown
     Button* Sekupknapp;      // "Se kup.", not shown
     Button* Skrivknapp;      // "Skriv"
     SpinEdit* Skrivfromkup;  // first coupon to print
     SpinEdit* Skrivtomkup;   // last coupon to print
+    Label* Labelkuponger;    // the number of coupons
 };
 
 }  // namespace vindra
