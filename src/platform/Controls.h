@@ -89,7 +89,6 @@ void Place(QWidget* w, const QString& name, int left, int top, int width, int he
 
 // A text label; optionally opaque in a colour. Takes mouse presses and clicks.
 class Label : public QLabel {
-    Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
           const QString& caption = QString());
@@ -125,7 +124,6 @@ private:
 
 // A filled geometric shape with a frame.
 class Shape : public QWidget {
-    Q_OBJECT
 public:
     enum class Kind { Rectangle, Square, RoundSquare, RoundRect, Circle };
     Shape(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -155,7 +153,6 @@ private:
 };
 
 class Button : public QPushButton {
-    Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, int left, int top, int width, int height,
            const QString& caption);
@@ -167,7 +164,6 @@ public:
 // A check box whose click handler runs whenever the tick changes, by the
 // player or by code; setting the tick already shown runs nothing.
 class CheckBox : public QCheckBox {
-    Q_OBJECT
 public:
     CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
              const QString& caption);
@@ -177,7 +173,6 @@ public:
 };
 
 class RadioButton : public QRadioButton {
-    Q_OBJECT
 public:
     RadioButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
                 const QString& caption);
@@ -188,7 +183,6 @@ public:
 
 // A scroll bar whose change handler runs whenever the position changes.
 class ScrollBar : public QScrollBar {
-    Q_OBJECT
 public:
     ScrollBar(QWidget* parent, const QString& name, int left, int top, int width, int height,
               Qt::Orientation o, int min, int max, int largeStep = 1);
@@ -200,7 +194,6 @@ public:
 // A single-line edit with a change handler (any text change) and an exit
 // handler (the edit loses the focus).
 class Edit : public QLineEdit {
-    Q_OBJECT
 public:
     Edit(QWidget* parent, const QString& name, int left, int top, int width, int height,
          const QString& text = QString());
@@ -221,7 +214,6 @@ protected:
 // set to the nearest bound; a value set by code is limited to the range
 // first. The change handler runs whenever the shown text changes.
 class SpinEdit : public QWidget {
-    Q_OBJECT
 public:
     SpinEdit(QWidget* parent, const QString& name, int left, int top, int width, int height,
              int min, int max, int value, int increment = 1);
@@ -249,7 +241,6 @@ private:
 
 // A read-only, word-wrapping text box whose shown lines can be counted and read.
 class Memo : public QPlainTextEdit {
-    Q_OBJECT
 public:
     Memo(QWidget* parent, const QString& name, int left, int top, int width, int height,
          bool readOnly = true);
@@ -262,7 +253,6 @@ public:
 
 // A grid of texts, addressed as (column, row) from 0.
 class StringGrid : public QTableWidget {
-    Q_OBJECT
 public:
     StringGrid(QWidget* parent, const QString& name, int left, int top, int width, int height,
                int cols, int rows);

@@ -6,7 +6,6 @@
 namespace vindra {
 
 class TKupongruta : public Form {
-    Q_OBJECT
 public:
     explicit TKupongruta(AppContext& ctx);
 

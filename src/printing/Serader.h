@@ -6,7 +6,6 @@
 namespace vindra {
 
 class TSerad : public Form {
-    Q_OBJECT
 public:
     explicit TSerad(AppContext& ctx);
 

@@ -7,7 +7,6 @@
 namespace vindra {
 
 class TInfoReduc : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoReduc(AppContext& ctx);
 
