@@ -1,32 +1,59 @@
-# Thin front over CMake. Both targets first install any missing Debian package.
-BUILD ?= build
-JOBS  ?= $(shell nproc)
-PKGS  := cmake g++ make qt6-base-dev libcurl4-openssl-dev libgtest-dev libgmock-dev \
-         libbenchmark-dev fonts-liberation poppler-utils libgl-dev \
-         libcpp-httplib-dev libssl-dev pkg-config
-SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Thin front over CMake. Every target first installs any missing Debian package.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+# WERROR=ON turns compiler warnings into errors (CI sets it).
+WERROR     ?= OFF
 
-.PHONY: deps build run test bench clean
+# Build tools, libraries, the fonts that stand in for the designed fonts
+# (Liberation Sans/Serif/Mono, DejaVu Sans), the desktop's browser opener, and
+# the PDF tools that the printout tests read their output with.
+PKGS := cmake g++ make qt6-base-dev libgl-dev \
+        libgtest-dev libgmock-dev libbenchmark-dev \
+        libcurl4-openssl-dev libcpp-httplib-dev libssl-dev pkg-config \
+        fontconfig fonts-liberation fonts-dejavu-core xdg-utils poppler-utils
+
+# Root installs directly, everyone else through sudo.
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+TEST_ENV := QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen}
+# Leaks are not checked (Qt keeps allocations until exit); any undefined
+# behaviour stops the test that caused it.
+SAN_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: deps build run test test-asan bench clean
 
 deps:
-	@missing=$$(for p in $(PKGS); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	@missing=$$(for p in $(PKGS); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
 	if [ -n "$$missing" ]; then \
-	  echo "Installing: $$missing"; \
-	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	  echo "Installing:" $$missing; \
+	  if [ -n "$(SUDO)" ] && ! command -v sudo >/dev/null 2>&1; then \
+	    echo "Missing packages need root: install them as root, or install sudo."; exit 1; \
+	  fi; \
+	  $(SUDO) apt-get update && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINDRA_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	cd $(BUILD) && ./vindra
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Every test once more in a Debug build (Table bounds checks on) under
+# AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR)
+	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SAN_ENV) $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/*_bench; do echo "== $$(basename $$b)"; $$b; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

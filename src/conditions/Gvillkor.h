@@ -10,7 +10,6 @@
 namespace vindra {
 
 class TGruppvillkor : public Form {
-    Q_OBJECT
 public:
     explicit TGruppvillkor(AppContext& ctx);
 

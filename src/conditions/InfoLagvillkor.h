@@ -7,7 +7,6 @@
 namespace vindra {
 
 class TInfoLagvillkorF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoLagvillkorF(AppContext& ctx);
     Button* Button1;  // "Stäng"

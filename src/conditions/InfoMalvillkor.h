@@ -7,7 +7,6 @@
 namespace vindra {
 
 class TInfoMalvillkorF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoMalvillkorF(AppContext& ctx);
     Button* Button1;  // "Stäng"

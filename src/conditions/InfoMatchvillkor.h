@@ -7,7 +7,6 @@
 namespace vindra {
 
 class TInfoMatchvillkorF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoMatchvillkorF(AppContext& ctx);
     Button* Button1;  // "Stäng"

@@ -8,7 +8,6 @@
 namespace vindra {
 
 class TLagvillkorF : public Form {
-    Q_OBJECT
 public:
     explicit TLagvillkorF(AppContext& ctx);
 

@@ -7,7 +7,6 @@
 namespace vindra {
 
 class TMalvillkorF : public Form {
-    Q_OBJECT
 public:
     explicit TMalvillkorF(AppContext& ctx);
 

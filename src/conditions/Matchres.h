@@ -9,7 +9,6 @@
 namespace vindra {
 
 class TMatchresultat : public Form {
-    Q_OBJECT
 public:
     explicit TMatchresultat(AppContext& ctx);
 

@@ -8,7 +8,6 @@
 namespace vindra {
 
 class TMatchvillkorF : public Form {
-    Q_OBJECT
 public:
     explicit TMatchvillkorF(AppContext& ctx);
 

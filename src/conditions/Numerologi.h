@@ -6,7 +6,6 @@
 namespace vindra {
 
 class TNummer : public Form {
-    Q_OBJECT
 public:
     explicit TNummer(AppContext& ctx);
 

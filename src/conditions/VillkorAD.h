@@ -7,7 +7,6 @@
 namespace vindra {
 
 class TADVillkor : public Form {
-    Q_OBJECT
 public:
     explicit TADVillkor(AppContext& ctx);
 

@@ -13,7 +13,6 @@
 namespace vindra {
 
 class HelpForm : public Form {
-    Q_OBJECT
 public:
     HelpForm(const QString& name, const QString& caption, int clientWidth, int clientHeight,
              const QColor& color = palette::Cream);

@@ -8,7 +8,6 @@
 namespace vindra {
 
 class TAboutBox : public Form {
-    Q_OBJECT
 public:
     explicit TAboutBox(AppContext& ctx);
 

@@ -10,7 +10,6 @@ namespace vindra {
 
 // "Markera mål": marking goals with the rank letters.
 class TInfomarkeramalF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfomarkeramalF(AppContext& ctx);
     Button* Button1;
@@ -18,7 +17,6 @@ public:
 
 // "Tipstecken": the 1X2 sign per match.
 class TInfoTipsteckenF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoTipsteckenF(AppContext& ctx);
     Button* Button1;
@@ -26,7 +24,6 @@ public:
 
 // "Antal mål i matchen": the goal sum per match.
 class TInfoAntalmalimatchenF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoAntalmalimatchenF(AppContext& ctx);
     Button* Button1;
@@ -34,7 +31,6 @@ public:
 
 // "Målskillnad": the goal difference per match.
 class TInfoMalskillnadF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoMalskillnadF(AppContext& ctx);
     Button* Button1;
@@ -42,7 +38,6 @@ public:
 
 // "Antal A, B, C och D": the numbers of goals per rank letter.
 class TAntalABCDF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TAntalABCDF(AppContext& ctx);
     Button* Button1;
@@ -50,7 +45,6 @@ public:
 
 // "Antal tipstecken": the numbers of home wins, draws and away wins.
 class TInfoAntaltipsteckenF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoAntaltipsteckenF(AppContext& ctx);
     Button* Button2;
@@ -58,7 +52,6 @@ public:
 
 // "Totalt antal mål": the goal-total limits.
 class TInfoTotaltantalmalF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoTotaltantalmalF(AppContext& ctx);
     Button* Button1;
@@ -66,7 +59,6 @@ public:
 
 // "Folkets tips, kryssfördelningen": the public's distribution.
 class TInfoHemtaFolkeF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoHemtaFolkeF(AppContext& ctx);
     Button* Button1;
@@ -74,7 +66,6 @@ public:
 
 // "Knappar mm": the main window's buttons, in a scrolling text box.
 class TInfoKnapparF : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoKnapparF(AppContext& ctx);
     Memo* Memo1;
@@ -83,7 +74,6 @@ public:
 
 // "Beräknat odds": how the odds window estimates the odds.
 class TInfoUtdelning : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoUtdelning(AppContext& ctx);
     Memo* Memo1;

@@ -22,7 +22,6 @@ namespace vindra {
 class MainHost;
 
 class TVindra : public Form {
-    Q_OBJECT
 public:
     explicit TVindra(AppContext& ctx);
     ~TVindra() override;

@@ -12,7 +12,6 @@
 namespace vindra {
 
 class TInfoPgm : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoPgm(AppContext& ctx);
 

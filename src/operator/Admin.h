@@ -6,7 +6,6 @@
 namespace vindra {
 
 class TAdmin : public Form {
-    Q_OBJECT
 public:
     explicit TAdmin(AppContext& ctx);
 

@@ -6,7 +6,6 @@
 namespace vindra {
 
 class TSpelprogram : public Form {
-    Q_OBJECT
 public:
     explicit TSpelprogram(AppContext& ctx);
 

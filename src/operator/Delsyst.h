@@ -9,7 +9,6 @@
 namespace vindra {
 
 class TDelsystem : public Form {
-    Q_OBJECT
 public:
     explicit TDelsystem(AppContext& ctx);
 

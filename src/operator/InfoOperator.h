@@ -8,14 +8,12 @@
 namespace vindra {
 
 class TInfoEgnaR : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoEgnaR(AppContext& ctx);
     Button* Button1;  // "Stäng"
 };
 
 class TInfoInl : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoInl(AppContext& ctx);
     Memo* Memo1;      // the steps of a hand-in

@@ -6,7 +6,6 @@
 namespace vindra {
 
 class TLemnain : public Form {
-    Q_OBJECT
 public:
     explicit TLemnain(AppContext& ctx);
 

@@ -10,7 +10,6 @@
 namespace vindra {
 
 class TRett : public Form {
-    Q_OBJECT
 public:
     explicit TRett(AppContext& ctx);
 

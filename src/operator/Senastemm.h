@@ -6,7 +6,6 @@
 namespace vindra {
 
 class TSenasteM : public Form {
-    Q_OBJECT
 public:
     explicit TSenasteM(AppContext& ctx);
 

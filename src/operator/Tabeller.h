@@ -6,7 +6,6 @@
 namespace vindra {
 
 class TTabell : public Form {
-    Q_OBJECT
 public:
     explicit TTabell(AppContext& ctx);
 

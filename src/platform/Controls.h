@@ -119,7 +119,6 @@ void Place(QWidget* w, const QString& name, int left, int top, int width, int he
 
 // A text label; optionally opaque in a colour. Takes mouse presses and clicks.
 class Label : public QLabel {
-    Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
           const QString& caption = QString());
@@ -155,7 +154,6 @@ private:
 
 // A filled geometric shape with a frame.
 class Shape : public QWidget {
-    Q_OBJECT
 public:
     enum class Kind { Rectangle, Square, RoundSquare, RoundRect, Circle };
     Shape(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -187,7 +185,6 @@ private:
 // A push button. A click takes the focus first, so the exit handler of the
 // edit that had it runs before the click handler.
 class Button : public QPushButton {
-    Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, int left, int top, int width, int height,
            const QString& caption);
@@ -216,7 +213,6 @@ private:
 // A check box whose click handler runs whenever the tick changes, by the
 // player or by code; setting the tick already shown runs nothing.
 class CheckBox : public QCheckBox {
-    Q_OBJECT
 public:
     CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
              const QString& caption);
@@ -235,7 +231,6 @@ protected:
 // on the checked one leaves it checked. Code may uncheck a button, leaving
 // the group with none checked.
 class RadioButton : public QRadioButton {
-    Q_OBJECT
 public:
     RadioButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
                 const QString& caption);
@@ -250,7 +245,6 @@ protected:
 
 // A scroll bar whose change handler runs whenever the position changes.
 class ScrollBar : public QScrollBar {
-    Q_OBJECT
 public:
     ScrollBar(QWidget* parent, const QString& name, int left, int top, int width, int height,
               Qt::Orientation o, int min, int max, int largeStep = 1);
@@ -268,7 +262,6 @@ bool FocusStaysInWindow(const QWidget& control);
 // A single-line edit with a change handler (any text change) and an exit
 // handler (the focus moves from it to another control of its window).
 class Edit : public QLineEdit {
-    Q_OBJECT
 public:
     Edit(QWidget* parent, const QString& name, int left, int top, int width, int height,
          const QString& text = QString());
@@ -292,7 +285,6 @@ protected:
 // after the value was limited. A click on an arrow puts the focus into the
 // edit first.
 class SpinEdit : public QWidget {
-    Q_OBJECT
 public:
     SpinEdit(QWidget* parent, const QString& name, int left, int top, int width, int height,
              int min, int max, int value, int increment = 1);
@@ -325,7 +317,6 @@ private:
 // text, with its vertical scroll bar always on (the default), off, or shown
 // only when the text is taller than the box.
 class Memo : public QPlainTextEdit {
-    Q_OBJECT
 public:
     Memo(QWidget* parent, const QString& name, int left, int top, int width, int height,
          bool readOnly = true);
@@ -339,7 +330,6 @@ public:
 
 // A grid of texts, addressed as (column, row) from 0.
 class StringGrid : public QTableWidget {
-    Q_OBJECT
 public:
     StringGrid(QWidget* parent, const QString& name, int left, int top, int width, int height,
                int cols, int rows);

@@ -110,7 +110,7 @@ std::vector<QWidget*> BuildControls(QWidget* parent, const std::vector<ControlSp
         if (s.InkColor) ApplyInk(w, s.Target.Kind(), *s.InkColor);
         if (s.GreyColor) ApplyGreyInk(w, *s.GreyColor);
         // The range is set; the value is the designed start position.
-        if (auto* bar = qobject_cast<ScrollBar*>(w)) bar->SetPosition(s.Value);
+        if (s.Target.Kind() == ControlKind::ScrollBar) static_cast<ScrollBar*>(w)->SetPosition(s.Value);
         if (!s.IsEnabled) w->setEnabled(false);
         if (!s.IsVisible) w->hide();
         s.Target.Assign(w);

@@ -6,7 +6,6 @@
 namespace vindra {
 
 class TAnteckningar : public Form {
-    Q_OBJECT
 public:
     explicit TAnteckningar(AppContext& ctx);
 

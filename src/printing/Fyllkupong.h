@@ -8,7 +8,6 @@
 namespace vindra {
 
 class TFyllikup : public Form {
-    Q_OBJECT
 public:
     explicit TFyllikup(AppContext& ctx);
 

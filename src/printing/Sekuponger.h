@@ -18,7 +18,6 @@ namespace vindra {
 class SpinButton;
 
 class TKupongruta : public Form {
-    Q_OBJECT
 public:
     explicit TKupongruta(AppContext& ctx);
 

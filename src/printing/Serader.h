@@ -23,7 +23,6 @@ std::string RowListLine(int number, const Row& row, int matchCount);
 std::string RowListText(const SystemModel& m, int first, int last);
 
 class TSerad : public Form {
-    Q_OBJECT
 public:
     explicit TSerad(AppContext& ctx);
 

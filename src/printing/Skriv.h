@@ -8,7 +8,6 @@
 namespace vindra {
 
 class TSkriva : public Form {
-    Q_OBJECT
 public:
     explicit TSkriva(AppContext& ctx);
 

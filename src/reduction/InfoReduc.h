@@ -9,7 +9,6 @@
 namespace vindra {
 
 class TInfoReduc : public HelpForm {
-    Q_OBJECT
 public:
     explicit TInfoReduc(AppContext& ctx);
 

@@ -9,7 +9,6 @@
 namespace vindra {
 
 class TPoengf : public Form {
-    Q_OBJECT
 public:
     explicit TPoengf(AppContext& ctx);
 

@@ -19,7 +19,6 @@ template <typename T>
 using TeamGoalControls = Table<Table<T*, 0, 10>, 1, 8>;  // [team 1..8][goal 0..10]
 
 class TReducera : public Form {
-    Q_OBJECT
 public:
     explicit TReducera(AppContext& ctx);
 

@@ -17,6 +17,7 @@
 #include "mainwindow/Info.h"
 #include "operator/InfoOperator.h"
 #include "platform/QtServices.h"
+#include "support/Pictures.h"
 
 using namespace vindra;
 
@@ -382,6 +383,6 @@ TEST_F(HelpWindows, SavesPicturesOfTheGuideTheAboutWindowAndAHelpWindow) {
                     static_cast<Form*>(ctx.InfoTipsteckenF), static_cast<Form*>(ctx.AntalABCDF)}) {
         w->Show();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(QDir::current().filePath(w->objectName() + ".png")));
+        EXPECT_TRUE(w->grab().save(test::PicturePath(w->objectName() + ".png")));
     }
 }

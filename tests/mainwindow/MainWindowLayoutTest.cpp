@@ -9,6 +9,8 @@
 #include "conditions/Gvillkor.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "context/Palette.h"
+#include "platform/Colors.h"
+#include "support/Pictures.h"
 
 using namespace vindra;
 using vindra::test::MainWindowTest;
@@ -313,10 +315,11 @@ TEST_F(MainWindowTest, LayoutFollowsTheNumberOfMatches) {
 }
 
 // Pictures of the window for 2, 3 and 4 matches and after the small run,
-// written into the test's working folder.
+// written into the build's pictures folder.
 TEST_F(MainWindowTest, SavesPicturesOfTheWindow) {
-    auto save = [this](const QString& file) {
+    auto save = [this](const QString& name) {
         const QImage image = W->grab().toImage();
+        const QString file = test::PicturePath(name);
         EXPECT_EQ(image.size(), QSize(996, 609)) << file.toStdString();
         EXPECT_TRUE(image.save(file)) << file.toStdString();
     };
