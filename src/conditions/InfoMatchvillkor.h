@@ -10,7 +10,13 @@ class TInfoMatchvillkorF : public HelpForm {
     Q_OBJECT
 public:
     explicit TInfoMatchvillkorF(AppContext& ctx);
+    // Each activation places the window 350 pixels right of and 150 pixels
+    // below the editor's top-left corner.
+    void FormActivate();
     Button* Button1;  // "Stäng"
+
+private:
+    AppContext& ctx_;
 };
 
 }  // namespace vindra

@@ -5,6 +5,7 @@ namespace vindra {
 namespace {
 constexpr int LineStep = 15;
 constexpr int ParagraphGap = 7;
+constexpr int IndentStep = 12;
 constexpr int CloseWidth = 75, CloseHeight = 25, BottomMargin = 10;
 }  // namespace
 
@@ -24,8 +25,10 @@ int HelpForm::AddTextLines(const QStringList& lines, int left, int top) {
             y += ParagraphGap;
             continue;
         }
-        new Label(this, QString("Label%1").arg(++n), left, y, width() - left - 4, LineStep - 1,
-                  line);
+        const bool indented = line.startsWith('\t');
+        const int x = indented ? left + IndentStep : left;
+        new Label(this, QString("Label%1").arg(++n), x, y, width() - x - 4, LineStep - 1,
+                  indented ? line.mid(1) : line);
         y += LineStep;
     }
     return y;

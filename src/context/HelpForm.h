@@ -18,8 +18,9 @@ public:
 
 protected:
     // Lays the text out one label a line, named Label1, Label2, ... from
-    // (left, top); an empty entry leaves a small gap between paragraphs.
-    // Returns the top of the space below the last line.
+    // (left, top); an empty entry leaves a small gap between paragraphs, and
+    // an entry that starts with a tab is shown without it, 12 pixels further
+    // right. Returns the top of the space below the last line.
     int AddTextLines(const QStringList& lines, int left = 16, int top = 14);
     // The "Stäng" button, centred at the bottom of the window.
     Button* AddCloseButton(const QString& name);
