@@ -21,6 +21,8 @@ struct RowCase {
     std::function<void(Form&)> SetUp;
     int Rows;  // counted by hand over 11^4 rows
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.What; }
+
 
 const RowCase RowCases[] = {
     {"team 1 scores 0 (count 0 forbidden)",

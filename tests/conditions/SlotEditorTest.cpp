@@ -24,6 +24,8 @@ struct SlotEditorCase {
     int (*Slot20Entry)(const SystemModel&);   // the entry that cell writes at position 16
     Table<Integer, 1, 20>& (*Active)(SystemModel&);
 };
+void PrintTo(const SlotEditorCase& c, std::ostream* os) { *os << c.Editor; }
+
 
 const SlotEditorCase Editors[] = {
     {"team", [](AppContext& c) -> Form* { return c.LagvillkorF; },

@@ -19,6 +19,8 @@ struct RowCase {
     std::function<void(Form&)> SetUp;
     int Rows;  // counted by hand over 11^4 rows
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.What; }
+
 
 using namespace vindra::test;
 
@@ -169,6 +171,38 @@ TEST_F(TeamEditor, TeamsOutOfPlayTakeNoClicksButKeepTheirState) {
         EXPECT_EQ(E().L[1][7]->Color(), clicked ? colors::White : colors::Aqua);
         EXPECT_EQ(E().Ln[1][7]->Color(), clicked ? colors::Lime : colors::Red);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamEditor, ARedrawShowsAValueOutOfRangeAsItsBoundAndStoresIt) {
+    Open(E());
+    Enter(E(), "SE2max", "4");
+    Enter(E(), "T2min", "5");
+    // Values only a file can give: shown as the bound, and where that
+    // changes the text the spin edit's handler stores the bound.
+    Model->TeamConditionGoalsMax[2] = 15;
+    Model->TeamConditionTotalMin[2] = -3;
+    Model->TeamConditionActive[2] = 2;  // not exactly 1: not active
+    PretendRows();
+    E().ShowTeamConditions();
+    EXPECT_EQ(E().SEmax[2]->Text(), "10");
+    EXPECT_EQ(Model->TeamConditionGoalsMax[2], 10);
+    EXPECT_EQ(E().Tmin[2]->Text(), "0");
+    EXPECT_EQ(Model->TeamConditionTotalMin[2], 0);
+    EXPECT_EQ(Model->RowCount, 0);
+    EXPECT_FALSE(E().CBAktiv[2]->isChecked());
+    EXPECT_EQ(E().LAntallagvillkor->Caption(), "0 aktiva villkor");
+
+    // A bound the spin edit shows already: nothing runs, the rows stay and
+    // the slot keeps its value.
+    Model->TeamConditionGoalsMax[2] = 15;
+    PretendRows();
+    E().ShowTeamConditions();
+    EXPECT_EQ(Model->RowCount, 5);
+    EXPECT_EQ(Model->TeamConditionGoalsMax[2], 15);
 }
 
 }  // namespace
