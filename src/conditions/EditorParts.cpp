@@ -1,15 +1,149 @@
 #include "conditions/EditorParts.h"
 
+#include <QWindow>
+#include <algorithm>
+
+#include "model/RowEngine.h"
 #include "platform/Colors.h"
 
 namespace vindra {
 
-std::vector<ControlSpec> RowCountBox(Label** target, QRect box, QPoint labelAt) {
+// ---------------------------------------------------------------- Row count
+
+std::vector<ControlSpec> RowCountBox(Label** label, QRect box, QPoint labelAt) {
     return {
-        ControlSpec(ControlKind::Shape, "Rutaradredov", box.left(), box.top(), box.width(),
-                    box.height()).Fill(colors::Yellow),
-        ControlSpec(target, "LRadredov", labelAt.x(), labelAt.y(), 134, 14, "0 rader").Centre(),
+        ControlSpec{ControlKind::Shape, "Rutaradredov", box.left(), box.top(), box.width(),
+                    box.height()}
+            .Fill(colors::Yellow),
+        ControlSpec{label, "LRadredov", labelAt.x(), labelAt.y(), 134, 14, "0 rader"}.Centre(),
     };
+}
+
+Label* AddRowCountBox(QWidget* form, QRect box, QPoint labelAt) {
+    Label* label = nullptr;
+    BuildControls(form, RowCountBox(&label, box, labelAt));
+    return label;
+}
+
+void ShowRowCountIn(Label* label, int rowCount) {
+    label->SetCaption(QString::number(rowCount) + " rader");
+}
+
+// ---------------------------------------------------------------- Switching cells
+
+const CellStates MarkStates{0, colors::White, 1, colors::Aqua};
+const CellStates ForbiddenCountStates{0, colors::Lime, 1, colors::Red};
+const CellStates AllowedCountStates{1, colors::Lime, 0, colors::Red};
+
+void SwitchCell::Show(bool other) const {
+    Cell->SetColor(other ? States.OtherColor : States.PlainColor);
+    if (Painted) Painted(other);
+}
+
+void SwitchCell::Paint() const { Show(Get() != States.PlainValue); }
+
+void SwitchCell::Switch(ClickReads reads) const {
+    const bool wasOther = reads == ClickReads::Table ? Get() != States.PlainValue
+                                                     : Cell->Color() != States.PlainColor;
+    Set(wasOther ? States.PlainValue : States.OtherValue);
+    Show(!wasOther);
+}
+
+// ---------------------------------------------------------------- Twenty slots
+
+SlotEditor::SlotEditor(AppContext& ctx, SlotEditorRules rules, Table<Integer, 1, 20>& active,
+                       Integer& activeCount)
+    : ctx_(ctx), rules_(rules), active_(active), activeCount_(activeCount) {}
+
+void SlotEditor::Connect(Handler showSlots) {
+    Bar->OnChange = std::move(showSlots);
+    for (int k = 1; k <= Blocks; ++k)
+        Boxes[k]->OnClick = [this, k] {
+            active_[SlotOf(k)] = Boxes[k]->Checked() ? 1 : 0;
+            ResetRowsNow();
+            CountActive();
+        };
+}
+
+void SlotEditor::ShowTitles() {
+    for (int k = 1; k <= Blocks; ++k)
+        Titles[k]->SetCaption("Villkor " + QString::number(SlotOf(k)));
+}
+
+void SlotEditor::ShowBoxes() {
+    for (int k = 1; k <= Blocks; ++k) Boxes[k]->SetChecked(active_[SlotOf(k)] == 1);
+}
+
+int SlotEditor::ActiveSlots() const {
+    return static_cast<int>(std::count(active_.begin(), active_.end(), 1));
+}
+
+QString SlotEditor::CountText(int count) {
+    return count == 1 ? QString::fromUtf8("1 aktivt villkor")
+                      : QString::number(count) + " aktiva villkor";
+}
+
+void SlotEditor::ShowCountLabel() { CountLabel->SetCaption(CountText(ActiveSlots())); }
+
+void SlotEditor::CountActive() {
+    const int c = ActiveSlots();
+    activeCount_ = c;
+    CountLabel->SetCaption(CountText(c));
+    if (ctx_.Vindra) ctx_.Vindra->ShowConditionCount(rules_.Group, c);
+}
+
+SwitchCell& SlotEditor::AddCell(Label* cell, int block, const CellStates& states,
+                                SlotEntry entry) {
+    auto c = std::make_unique<SwitchCell>();
+    c->Cell = cell;
+    c->States = states;
+    c->Get = [this, block, entry] { return static_cast<int>(entry(SlotOf(block))); };
+    c->Set = [this, block, entry](int v) { entry(SlotOf(block)) = v; };
+    SwitchCell& made = *c;
+    cells_.push_back(std::move(c));
+    cell->OnClick = [this, &made] {
+        made.Switch(rules_.Reads);
+        if (rules_.ResetOnCellClick) ResetRowsNow();
+        if (rules_.RecountOnCellClick) CountActive();
+    };
+    return made;
+}
+
+void SlotEditor::AddSpin(SpinEdit* spin, int block, SlotEntry entry) {
+    spins_.push_back({spin, {block, entry}});
+    spin->OnChange = [this, spin, block, entry] {
+        entry(SlotOf(block)) = spin->Value();
+        ResetRowsNow();
+    };
+}
+
+void SlotEditor::ShowSpin(SpinEdit* spin) {
+    const auto it = std::find_if(spins_.begin(), spins_.end(),
+                                 [spin](const auto& s) { return s.first == spin; });
+    if (it == spins_.end()) return;
+    spin->SetValue(it->second.Entry(SlotOf(it->second.Block)));
+}
+
+void SlotEditor::ShowInPlay(QWidget* control, bool inPlay) const {
+    if (rules_.HideOutOfPlay)
+        control->setVisible(inPlay);
+    else
+        control->setEnabled(inPlay);
+}
+
+void SlotEditor::ResetRowsNow() {
+    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+}
+
+// ---------------------------------------------------------------- Help
+
+void ShowHelpOver(Form& help, Form& editor) {
+    // A window owned by the modal editor is not blocked by it.
+    help.winId();
+    editor.winId();
+    if (help.windowHandle() && editor.windowHandle())
+        help.windowHandle()->setTransientParent(editor.windowHandle());
+    help.Show();
 }
 
 }  // namespace vindra

@@ -1,11 +1,17 @@
 #include "conditions/Gvillkor.h"
 
 #include "context/Palette.h"
-#include "platform/Layout.h"
+#include "mainwindow/BuildSystem.h"
+#include "mainwindow/Huvf.h"
+#include "model/RowEngine.h"
+#include "model/SystemModel.h"
 
 namespace vindra {
 
 namespace {
+
+const FormStyle Style{palette::MainBackground, FormPlacement::MainFormCenter, 0, 0, false, true};
+
 constexpr int MatchStep = 82;  // from one match's column to the next
 constexpr int SignLefts[] = {93, 111, 129};
 constexpr const char* SignCaptions[] = {"1", "X", "2"};
@@ -30,97 +36,156 @@ QRect GoalDiffCell(int n) {
     if (n <= 5) return {90 + 10 * n, 226, 9, 13};
     return {90 + 10 * (n - 6), 240, 9, 13};
 }
+
+ControlSpec Cell(Label** target, const QString& name, QRect at, const QString& caption,
+                 const QColor& color) {
+    return ControlSpec{target, name, at.left(), at.top(), at.width(), at.height(), caption}
+        .Fill(color)
+        .Centre();
+}
+
 }  // namespace
 
-TGruppvillkor::TGruppvillkor(AppContext&)
-    : Form("Gruppvillkor", "Markeringar", 499, 293,
-           FormStyle{.Color = palette::MainBackground,
-                     .Placement = FormPlacement::MainFormCenter,
-                     .MinimizeBox = false}) {
-    std::vector<ControlSpec> rows = {
-        {ControlKind::Label, "Label1", 12, 8, 480, 14,
-         "Här kan du markera ett valfritt antal tipstecken, mål och målskillnader i varje "
-         "match."},
-        {ControlKind::Label, "Label2", 12, 24, 480, 14,
+TGruppvillkor::TGruppvillkor(AppContext& ctx)
+    : Form("Gruppvillkor", "Markeringar", 499, 293, Style), ctx_(ctx) {
+    CreateControls();
+    ConnectHandlers();
+}
+
+void TGruppvillkor::CreateControls() {
+    using K = ControlKind;
+    std::vector<ControlSpec> t = {
+        {K::Label, "Label1", 12, 8, 480, 14,
+         "Här kan du markera ett valfritt antal tipstecken, mål och målskillnader i varje match."},
+        {K::Label, "Label2", 12, 24, 480, 14,
          "Välj sedan hur många markeringar som får och inte får finnas i varje spelad rad."},
-        // The legend.
-        ControlSpec(ControlKind::Label, "Label3", 88, 48, 56, 14, "Markerad")
-            .Centre()
-            .Fill(colors::Aqua),
-        ControlSpec(ControlKind::Label, "Label4", 150, 48, 64, 14, "Ej markerad")
-            .Centre()
-            .Fill(colors::White),
-        ControlSpec(ControlKind::Label, "Label5", 404, 44, 72, 14, " Tillåtet ")
-            .Centre()
-            .Fill(colors::Lime),
-        ControlSpec(ControlKind::Label, "Label6", 404, 60, 72, 14, " Förbjudet ")
-            .Centre()
-            .Fill(colors::Red),
+        ControlSpec{K::Label, "Label3", 88, 48, 56, 14, "Markerad"}.Fill(colors::Aqua).Centre(),
+        ControlSpec{K::Label, "Label4", 150, 48, 64, 14, "Ej markerad"}.Fill(colors::White).Centre(),
+        ControlSpec{K::Label, "Label5", 404, 44, 72, 14, " Tillåtet "}.Fill(colors::Lime).Centre(),
+        ControlSpec{K::Label, "Label6", 404, 60, 72, 14, " Förbjudet "}.Fill(colors::Red).Centre(),
     };
 
     // The frame: maroon rules around the grid, between the matches and
     // between the three bands.
-    int shapeNo = 0;
-    auto rule = [&](int left, int top, int width, int height) {
-        rows.push_back(ControlSpec(ControlKind::Shape, QString("Shape%1").arg(++shapeNo), left, top,
-                                   width, height)
-                           .Rule(colors::Maroon));
-    };
     const int gridLeft = 8, gridTop = 86, gridRight = 480, gridBottom = 262;
-    for (int y : {gridTop, 108, 134, 214, gridBottom}) rule(gridLeft, y, gridRight - gridLeft, 1);
+    int shapeNo = 0;
+    for (int y : {gridTop, 108, 134, 214, gridBottom})
+        t.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(++shapeNo), gridLeft, y,
+                                gridRight - gridLeft, 1}
+                        .Rule(colors::Maroon));
     for (int x : {gridLeft, 84, 84 + MatchStep, 84 + 2 * MatchStep, 84 + 3 * MatchStep,
                   84 + 4 * MatchStep, gridRight - 1})
-        rule(x, gridTop, 1, gridBottom - gridTop + 1);
+        t.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(++shapeNo), x, gridTop, 1,
+                                gridBottom - gridTop + 1}
+                        .Rule(colors::Maroon));
 
     int labelNo = 6;
-    auto text = [&](int left, int top, int width, const QString& caption, bool centred) {
-        rows.push_back(ControlSpec(ControlKind::Label, QString("Label%1").arg(++labelNo), left, top,
-                                   width, 14, caption)
-                           .Centre(centred));
+    auto text = [&](int left, int top, int width, const char* caption, bool centred) {
+        t.push_back(ControlSpec{K::Label, QString("Label%1").arg(++labelNo), left, top, width, 14,
+                                QString::fromUtf8(caption)}
+                        .Centre(centred));
     };
-    for (int m = 1; m <= 4; ++m) text(86 + MatchStep * (m - 1), 91, 78, QString("Match %1").arg(m), true);
+    const char* const headings[] = {"Match 1", "Match 2", "Match 3", "Match 4"};
+    for (int m = 1; m <= 4; ++m) text(86 + MatchStep * (m - 1), 91, 78, headings[m - 1], true);
     text(CountLeft - 4, 91, 62, "Antal", true);
     text(14, 113, 68, "Tipstecken", false);
     text(14, 161, 68, "Antal mål", false);
     text(14, 175, 68, "i matchen", false);
     text(14, 233, 68, "Målskillnad", false);
 
-    auto cell = [](Label** target, const QString& name, QRect at, const QString& caption,
-                   const QColor& color) {
-        return ControlSpec(target, name, at.left(), at.top(), at.width(), at.height(), caption)
-            .Centre()
-            .Fill(color);
-    };
     for (int m = 1; m <= 4; ++m) {
         const int dx = MatchStep * (m - 1);
         for (int s = 1; s <= 3; ++s)
-            rows.push_back(cell(&LMarkm[m][s], SignCellName(m, s),
-                                QRect(SignLefts[s - 1] + dx, 113, 17, 14), SignCaptions[s - 1],
-                                colors::White));
+            t.push_back(Cell(&LMarkm[m][s], SignCellName(m, s),
+                             QRect(SignLefts[s - 1] + dx, 113, 17, 14), SignCaptions[s - 1],
+                             colors::White));
         for (int n = 0; n <= 20; ++n) {
-            ControlSpec c = cell(&LMM[m][n], QString("LM%1M%2").arg(m).arg(n),
-                                 GoalSumCell(n).translated(dx, 0), QString::number(n),
-                                 colors::White);
+            ControlSpec c = Cell(&LMM[m][n], QString("LM%1M%2").arg(m).arg(n),
+                                 GoalSumCell(n).translated(dx, 0), QString::number(n), colors::White);
             // Two-digit totals in a smaller type, so that neighbours stay apart.
             if (n >= 10) c.Pixels(9);
-            rows.push_back(c);
+            t.push_back(c);
         }
         for (int n = 0; n <= 10; ++n)
-            rows.push_back(cell(&LMS[m][n], QString("LMS%1%2").arg(m).arg(n),
-                                GoalDiffCell(n).translated(dx, 0),
-                                n == 10 ? QString("F") : QString::number(n), colors::White));
+            t.push_back(Cell(&LMS[m][n], QString("LMS%1%2").arg(m).arg(n),
+                             GoalDiffCell(n).translated(dx, 0),
+                             n == 10 ? QString("F") : QString::number(n), colors::White));
     }
     for (int n = 0; n <= 4; ++n) {
         const int left = CountLeft + CountStep * n;
-        const QString digit = QString::number(n);
-        rows.push_back(cell(&LAntalm[n], "LAntalm" + digit, QRect(left, 113, 11, 14), digit,
-                            colors::Lime));
-        rows.push_back(cell(&LAntalmal[n], "LAntalmal" + digit, QRect(left, 168, 11, 14), digit,
-                            colors::Lime));
-        rows.push_back(cell(&LAntalmalsk[n], "LAntalmalsk" + digit, QRect(left, 233, 11, 14), digit,
-                            colors::Lime));
+        t.push_back(Cell(&LAntalm[n], QString("LAntalm%1").arg(n), QRect(left, 113, 11, 14),
+                         QString::number(n), colors::Lime));
+        t.push_back(Cell(&LAntalmal[n], QString("LAntalmal%1").arg(n), QRect(left, 168, 11, 14),
+                         QString::number(n), colors::Lime));
+        t.push_back(Cell(&LAntalmalsk[n], QString("LAntalmalsk%1").arg(n),
+                         QRect(left, 233, 11, 14), QString::number(n), colors::Lime));
     }
-    BuildControls(this, rows);
+    t.push_back({&Button13, "Button13", 161, 269, 87, 21, "Beräkna rader"});
+    BuildControls(this, t);
+}
+
+void TGruppvillkor::ConnectHandlers() {
+    SystemModel& md = ctx_.Model;
+    // In the order ShowGroupConditions paints them.
+    cells_.reserve(155);
+    for (int m = 1; m <= 4; ++m)
+        for (int s = 1; s <= 3; ++s) cells_.push_back(CellFor(LMarkm[m][s], MarkStates, md.GroupSignMarks[m][s]));
+    const std::size_t firstCount = cells_.size();
+    for (int n = 0; n <= 4; ++n)
+        cells_.push_back(CellFor(LAntalm[n], AllowedCountStates, md.GroupSignCountAllowed[n]));
+    for (int n = 0; n <= 4; ++n)
+        cells_.push_back(CellFor(LAntalmal[n], AllowedCountStates, md.GroupGoalSumCountAllowed[n]));
+    for (int n = 0; n <= 4; ++n)
+        cells_.push_back(CellFor(LAntalmalsk[n], AllowedCountStates, md.GroupGoalDiffCountAllowed[n]));
+    const std::size_t firstTotal = cells_.size();
+    for (int m = 1; m <= 4; ++m)
+        for (int n = 0; n <= 20; ++n) cells_.push_back(CellFor(LMM[m][n], MarkStates, md.GroupGoalSumMarks[m][n]));
+    for (int m = 1; m <= 4; ++m)
+        for (int n = 0; n <= 10; ++n) cells_.push_back(CellFor(LMS[m][n], MarkStates, md.GroupGoalDiffMarks[m][n]));
+
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const bool count = i >= firstCount && i < firstTotal;
+        cells_[i].Cell->OnClick = [this, i, count] {
+            if (count)
+                CountClicked(cells_[i]);
+            else
+                MarkClicked(cells_[i]);
+        };
+    }
+    Button13->OnClick = [this] { BuildSystem(ctx_); };
+    OnActivate = [this] { FormActivate(); };
+}
+
+void TGruppvillkor::MarkClicked(const SwitchCell& cell) {
+    cell.Switch(ClickReads::Table);
+    // Marks alone never reject a row while every count is allowed: the
+    // switch stays as it is.
+    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+}
+
+void TGruppvillkor::CountClicked(const SwitchCell& cell) {
+    cell.Switch(ClickReads::Table);
+    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    UpdateGroupConditionsBox();
+}
+
+void TGruppvillkor::ShowGroupConditions() {
+    for (const SwitchCell& c : cells_) c.Paint();
+}
+
+void TGruppvillkor::UpdateGroupConditionsBox() {
+    const SystemModel& m = ctx_.Model;
+    bool forbidden = false;
+    // Counts above the live matches cannot occur and are ignored.
+    for (int n = 0; n <= m.MatchCount && n <= 4; ++n)
+        if (m.GroupSignCountAllowed[n] == 0 || m.GroupGoalSumCountAllowed[n] == 0 ||
+            m.GroupGoalDiffCountAllowed[n] == 0)
+            forbidden = true;
+    if (ctx_.Vindra) ctx_.Vindra->ShowConditionsInUse(ConditionGroup::Group, forbidden);
+}
+
+void TGruppvillkor::FormActivate() {
+    if (ctx_.Vindra) move(ctx_.Vindra->pos() + QPoint(472, 253));
 }
 
 void TGruppvillkor::ShowGroupWindowMatchCount(int matchCount) {

@@ -5,6 +5,7 @@ namespace vindra {
 namespace {
 constexpr int LineStep = 15;
 constexpr int ParagraphGap = 7;
+constexpr int IndentStep = 12;
 constexpr int CloseWidth = 75, CloseHeight = 25, BottomMargin = 10;
 
 FormStyle HelpStyle(const QColor& color) {
@@ -28,8 +29,10 @@ std::vector<ControlSpec> HelpForm::TextLines(const QStringList& lines, int left,
             y += ParagraphGap;
             continue;
         }
-        rows.push_back({ControlKind::Label, QString("Label%1").arg(rows.size() + 1), left, y,
-                        width() - left - 4, LineStep - 1, line});
+        const bool indented = line.startsWith('\t');
+        const int x = indented ? left + IndentStep : left;
+        rows.push_back({ControlKind::Label, QString("Label%1").arg(rows.size() + 1), x, y,
+                        width() - x - 4, LineStep - 1, indented ? line.mid(1) : line});
         y += LineStep;
     }
     return rows;

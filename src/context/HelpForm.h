@@ -19,7 +19,8 @@ public:
 
 protected:
     // The text one label a line, named Label1, Label2, ... from (left,
-    // top); an empty entry leaves a small gap between paragraphs.
+    // top); an empty entry leaves a small gap between paragraphs, and an
+    // entry that starts with a tab is shown without it, 12 pixels further right.
     std::vector<ControlSpec> TextLines(const QStringList& lines, int left = 16, int top = 14) const;
     // The "Stäng" button, centred at the bottom of the window.
     ControlSpec CloseButton(Button** target, const char* name) const;

@@ -21,6 +21,10 @@ namespace vindra {
 
 class MainHost;
 
+// The condition groups whose "aktiv" switch the condition editors keep in
+// step with their tables.
+enum class ConditionGroup { Letter, Goal, Team, Match, Digit, Group };
+
 class TVindra : public Form {
 public:
     explicit TVindra(AppContext& ctx);
@@ -97,6 +101,19 @@ public:
     // The coupons are built: LAntalkuponger shows their count and the
     // coupon buttons Knappkopior, KnappSeKup and Knappkup are enabled.
     void ShowCouponsBuilt(int couponCount);
+
+    // ---- What the condition editors show here (HuvfConditions.cpp) ----
+    // A slot editor's number of active slots: its badge shows the number and
+    // is hidden while it is 0; the group's switch is ticked, then enabled,
+    // while any slot is active, and unticked, then disabled, when none is.
+    // A change of the tick runs the switch's handler.
+    void ShowConditionCount(ConditionGroup group, int count);
+    // The switch of the digit or group conditions: enabled, then ticked, when
+    // the conditions can reject a row; unticked, then disabled, when not.
+    void ShowConditionsInUse(ConditionGroup group, bool inUse);
+    CheckBox* ConditionSwitch(ConditionGroup group) const;
+    // The caption of match label LMatch<m>, m = 1..4.
+    QString MatchCaption(int match) const;
 
     // Handlers of the window's own events.
     void FormCreate();

@@ -4,8 +4,11 @@ namespace vindra {
 
 namespace {
 
+// "%1" is replaced literally: QString::arg would read "%11" in "L%11" as
+// place marker 11 and so drop the digit that follows the block's number.
 QString ForBlock(const QString& text, const BlockOffset& offset) {
-    return offset.Number != 0 && text.contains("%1") ? text.arg(offset.Number) : text;
+    if (offset.Number == 0 || !text.contains("%1")) return text;
+    return QString(text).replace("%1", QString::number(offset.Number));
 }
 
 void ApplyFont(QWidget* w, const ControlSpec& s) {

@@ -1,0 +1,54 @@
+// What the condition editors show on the main window: the count badges and
+// the "aktiv" switches of their groups.
+
+#include "mainwindow/Huvf.h"
+
+namespace vindra {
+
+CheckBox* TVindra::ConditionSwitch(ConditionGroup group) const {
+    switch (group) {
+    case ConditionGroup::Letter: return CBADvlk;
+    case ConditionGroup::Goal: return CBMalsk;
+    case ConditionGroup::Team: return CBlagvlk;
+    case ConditionGroup::Match: return CBMvlk;
+    case ConditionGroup::Digit: return CBNr;
+    case ConditionGroup::Group: return CBMarkering;
+    }
+    return nullptr;
+}
+
+void TVindra::ShowConditionCount(ConditionGroup group, int count) {
+    Label* badge = nullptr;
+    switch (group) {
+    case ConditionGroup::Letter: badge = LNABCDVillkor; break;
+    case ConditionGroup::Goal: badge = LNMalvillkor; break;
+    case ConditionGroup::Team: badge = LNLagvillkor; break;
+    case ConditionGroup::Match: badge = LNMatchvillkor; break;
+    case ConditionGroup::Digit:
+    case ConditionGroup::Group: break;
+    }
+    if (badge) {
+        badge->setVisible(count > 0);
+        badge->SetCaption(QString::number(count));
+    }
+    CheckBox* cb = ConditionSwitch(group);
+    cb->SetChecked(count > 0);
+    cb->setEnabled(count > 0);
+}
+
+void TVindra::ShowConditionsInUse(ConditionGroup group, bool inUse) {
+    CheckBox* cb = ConditionSwitch(group);
+    if (inUse) {
+        cb->setEnabled(true);
+        cb->SetChecked(true);
+    } else {
+        cb->SetChecked(false);
+        cb->setEnabled(false);
+    }
+}
+
+QString TVindra::MatchCaption(int match) const {
+    return match >= 1 && match <= 4 ? LMatch[match]->Caption() : QString();
+}
+
+}  // namespace vindra
