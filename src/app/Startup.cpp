@@ -29,6 +29,8 @@
 #include "operator/Senastemm.h"
 #include "operator/Tabeller.h"
 #include "platform/Application.h"
+#include "platform/HttpClient.h"
+#include "platform/Wait.h"
 #include "platform/QtServices.h"
 #include "printing/Anteckna.h"
 #include "printing/Fyllkupong.h"
@@ -97,6 +99,11 @@ void OwnByMainWindow(Form& window, Form& main) {
 }  // namespace
 
 void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created) {
+    // The windows take their HTTPS clients while they are made.
+    if (!ctx.Http)
+        ctx.Http = std::make_shared<CurlHttpClientFactory>(
+            [&ctx] { return ctx.Settings.TrustedCertificatesFile(); });
+    if (!ctx.Wait) ctx.Wait = std::make_shared<BlockingWaiter>();
     ForEachWindowSlot(ctx, [&](auto*& slot) {
         using Window = std::remove_reference_t<decltype(*slot)>;
         slot = new Window(ctx);

@@ -2,7 +2,11 @@
 // The one application context: the model, the platform services and every
 // window of the program. Windows reach each other and the model through it.
 
+#include <memory>
 #include <random>
+#include <string>
+
+#include "operator/core/OperatorSettings.h"
 
 namespace vindra {
 
@@ -10,6 +14,11 @@ struct SystemModel;
 class Dialogs;
 class Printer;
 class EngineHost;
+class HttpClientFactory;
+class Waiter;
+
+// The program folder of the model (UTF-8, with its trailing separator).
+std::string ProgramFolderOf(const SystemModel& m);
 
 class TVindra;
 class TPoengf;
@@ -58,6 +67,15 @@ struct AppContext {
     Printer& Prn;
     EngineHost* Host = nullptr;  // set once the main window exists
     std::mt19937 Random{};       // seeded once by the main window
+    // The operator services' settings, from vindra.ini in the program
+    // folder, read when a request first needs them.
+    OperatorSettings Settings{[this] { return ProgramFolderOf(Model); }};
+    // Makes each window's HTTPS client. CreateAllWindows gives the real one
+    // (its extra trusted roots from Settings) unless one was given before.
+    std::shared_ptr<HttpClientFactory> Http{};
+    // Waits on the spot; CreateAllWindows gives the real one unless one was
+    // given before.
+    std::shared_ptr<Waiter> Wait{};
 
     // The windows, in the order they are created at start.
     TVindra* Vindra = nullptr;

@@ -19,6 +19,7 @@
 namespace vindra {
 
 class MainHost;
+class HttpClient;
 
 class TVindra : public Form {
     Q_OBJECT
@@ -86,6 +87,23 @@ public:
     void ShowGoalLimitsAndStake();
     // Paints every goal cell K<t><g> by the letter of its goal.
     void ShowRankColours();
+    // The selector's ring and digit of this count aqua with a bold digit,
+    // the others white (all white for another number).
+    void ShowMatchCountRing(int matchCount);
+    // The letter-count cells 5..8 and the sign-count cells 3 and 4 take
+    // clicks only where the count can occur with this many matches.
+    void EnableCountCells(int matchCount);
+
+    // What the draw programme and the public distribution write here.
+    void ShowMatchName(int match, const QString& name);  // LMatch<m>
+    void ShowGameNumber();                               // EVindranr from the model
+    void ShowPublicShare(int team, int goal, const QString& text);  // caption of K<t><g>
+    // The 88 goal cells "0", painted by their goals' letters; LHemtad hidden.
+    void ClearPublicDistributionCells();
+    void ShowFetchedAt(const QString& time);  // LHemtad "Hämtad " + time
+
+    // The main window's HTTPS client: the version notice and the hand-in.
+    std::unique_ptr<HttpClient> IdHTTP1;
 
     // Handlers of the window's own events.
     void FormCreate();

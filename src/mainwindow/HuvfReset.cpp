@@ -2,6 +2,7 @@
 
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
+#include "operator/DrawSelection.h"
 
 namespace vindra {
 
@@ -11,6 +12,7 @@ void ResetSystem(AppContext& ctx) {
     TVindra& w = *ctx.Vindra;
 
     ResetRows(m, host);
+    ClearPublicDistribution(ctx);
     // Every table of the system back to the model's defaults; the match
     // count, the draw number and the distribution's fetched flag stay.
     ResetSystemTables(m);
