@@ -276,6 +276,31 @@ TEST_F(DrawProgrammeTest, ADrawWhoseNumbersCannotBeReadIsRefusedAndChangesNothin
     }
 }
 
+TEST_F(DrawProgrammeTest, TheWholeSystemResetEmptiesThePublicDistribution) {
+    Fetch();
+    ClickOn("LNr3");
+    FetchPublicDistribution(Ctx);
+    Mark(2, 1, 3);
+    W->LHemtad->show();
+    ASSERT_NE(Model->PublicDistribution[1][1], 0);
+
+    Dialogs.Answers = {true};
+    W->Button22->Click();  // "0": "Ska ranken raderas?"
+
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= 10; ++g) {
+            EXPECT_EQ(Model->PublicDistribution[t][g], 0);
+            EXPECT_EQ(W->K[t][g]->Caption(), "0");
+            EXPECT_EQ(W->K[t][g]->Color(), palette::MainBackground);
+            EXPECT_EQ(Ctx.Reducera->K[t][g]->Caption(), "0");
+        }
+    EXPECT_FALSE(W->LHemtad->isVisible());
+    EXPECT_FALSE(Ctx.Skriva->CBFolket->isEnabled());
+    EXPECT_EQ(Model->DistributionFetched, 1) << "the flag and its time stay";
+    EXPECT_EQ(Model->DistributionFetchedAt, "2024-01-12 15:30");
+    EXPECT_EQ(Model->SelectedDraw, 0);
+}
+
 TEST_F(DrawProgrammeTest, SavesPicturesOfTheDrawProgrammeAndItsHelp) {
     Fetch();
     ClickOn("LM12");
