@@ -30,7 +30,6 @@
 #include "operator/Tabeller.h"
 #include "platform/Application.h"
 #include "platform/HttpClient.h"
-#include "platform/Wait.h"
 #include "platform/QtServices.h"
 #include "printing/Anteckna.h"
 #include "printing/Fyllkupong.h"
@@ -44,6 +43,9 @@
 namespace vindra {
 
 namespace {
+// The title of the program's message boxes.
+const QString ProgramTitle = QStringLiteral("Kavett Vindra");
+
 // Every window's place in the context, in the order of creation.
 template <typename F>
 void ForEachWindowSlot(AppContext& c, F&& f) {
@@ -103,7 +105,6 @@ void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created
     if (!ctx.Http)
         ctx.Http = std::make_shared<CurlHttpClientFactory>(
             [&ctx] { return ctx.Settings.TrustedCertificatesFile(); });
-    if (!ctx.Wait) ctx.Wait = std::make_shared<BlockingWaiter>();
     ForEachWindowSlot(ctx, [&](auto*& slot) {
         using Window = std::remove_reference_t<decltype(*slot)>;
         slot = new Window(ctx);
@@ -132,16 +133,21 @@ void DestroyAllWindows(AppContext& ctx) {
 int ProgramMain(int argc, char** argv) {
     VindraApplication app(argc, argv);
     std::unique_ptr<SystemModel> model = CreateModel();
-    QtDialogs dialogs;
+    QtDialogs dialogs(ProgramTitle);
     QtPrinter printer;
-    app.SetDialogs(&dialogs);
-    AppContext ctx{*model, dialogs, printer};
+    QtClock clock;
+    MtRandom random;
+    QtLongWork work;
+    QtBrowser browser;
+    SetErrorDialogs(&dialogs);
+    AppContext ctx{*model, {dialogs, printer, clock, random, work, browser}};
     CreateAllWindows(ctx);
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(ctx.Vindra, &Form::Closed, &app, &QApplication::quit);
     ctx.Vindra->Show();
     const int result = app.exec();
     DestroyAllWindows(ctx);
+    SetErrorDialogs(nullptr);
     return result;
 }
 

@@ -4,12 +4,12 @@
 
 namespace vindra {
 
-Label* AddRowCountBox(QWidget* form, QRect box, QPoint labelAt) {
-    auto* shape = new Shape(form, "Rutaradredov", box.left(), box.top(), box.width(), box.height());
-    shape->SetBrush(colors::Yellow);
-    auto* label = new Label(form, "LRadredov", labelAt.x(), labelAt.y(), 134, 14, "0 rader");
-    label->SetCentered(true);
-    return label;
+std::vector<ControlSpec> RowCountBox(Label** target, QRect box, QPoint labelAt) {
+    return {
+        ControlSpec(ControlKind::Shape, "Rutaradredov", box.left(), box.top(), box.width(),
+                    box.height()).Fill(colors::Yellow),
+        ControlSpec(target, "LRadredov", labelAt.x(), labelAt.y(), 134, 14, "0 rader").Centre(),
+    };
 }
 
 }  // namespace vindra

@@ -1,12 +1,14 @@
 #pragma once
 // Parts shared by the condition editors.
 
-#include "platform/Controls.h"
+#include <vector>
+
+#include "platform/Layout.h"
 
 namespace vindra {
 
 // The row count of the system, centred on a yellow box: the shape
 // Rutaradredov and on it the label LRadredov, "0 rader" at start.
-Label* AddRowCountBox(QWidget* form, QRect box, QPoint labelAt);
+std::vector<ControlSpec> RowCountBox(Label** target, QRect box, QPoint labelAt);
 
 }  // namespace vindra

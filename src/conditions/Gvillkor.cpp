@@ -1,6 +1,7 @@
 #include "conditions/Gvillkor.h"
 
 #include "context/Palette.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
@@ -31,36 +32,39 @@ QRect GoalDiffCell(int n) {
 }
 }  // namespace
 
-TGruppvillkor::TGruppvillkor(AppContext&) : Form("Gruppvillkor", "Markeringar", 499, 293) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::MainFormCenter);
-
-    new Label(this, "Label1", 12, 8, 480, 14,
-              "Här kan du markera ett valfritt antal tipstecken, mål och målskillnader i varje "
-              "match.");
-    new Label(this, "Label2", 12, 24, 480, 14,
-              "Välj sedan hur många markeringar som får och inte får finnas i varje spelad rad.");
-    const struct { const char* Name; QRect At; const char* Caption; QColor Color; } legend[] = {
-        {"Label3", {88, 48, 56, 14}, "Markerad", colors::Aqua},
-        {"Label4", {150, 48, 64, 14}, "Ej markerad", colors::White},
-        {"Label5", {404, 44, 72, 14}, " Tillåtet ", colors::Lime},
-        {"Label6", {404, 60, 72, 14}, " Förbjudet ", colors::Red},
+TGruppvillkor::TGruppvillkor(AppContext&)
+    : Form("Gruppvillkor", "Markeringar", 499, 293,
+           FormStyle{.Color = palette::MainBackground,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}) {
+    std::vector<ControlSpec> rows = {
+        {ControlKind::Label, "Label1", 12, 8, 480, 14,
+         "Här kan du markera ett valfritt antal tipstecken, mål och målskillnader i varje "
+         "match."},
+        {ControlKind::Label, "Label2", 12, 24, 480, 14,
+         "Välj sedan hur många markeringar som får och inte får finnas i varje spelad rad."},
+        // The legend.
+        ControlSpec(ControlKind::Label, "Label3", 88, 48, 56, 14, "Markerad")
+            .Centre()
+            .Fill(colors::Aqua),
+        ControlSpec(ControlKind::Label, "Label4", 150, 48, 64, 14, "Ej markerad")
+            .Centre()
+            .Fill(colors::White),
+        ControlSpec(ControlKind::Label, "Label5", 404, 44, 72, 14, " Tillåtet ")
+            .Centre()
+            .Fill(colors::Lime),
+        ControlSpec(ControlKind::Label, "Label6", 404, 60, 72, 14, " Förbjudet ")
+            .Centre()
+            .Fill(colors::Red),
     };
-    for (const auto& l : legend) {
-        auto* label = new Label(this, l.Name, l.At.left(), l.At.top(), l.At.width(),
-                                l.At.height(), QString::fromUtf8(l.Caption));
-        label->SetCentered(true);
-        label->SetColor(l.Color);
-    }
 
     // The frame: maroon rules around the grid, between the matches and
     // between the three bands.
     int shapeNo = 0;
     auto rule = [&](int left, int top, int width, int height) {
-        auto* s = new Shape(this, QString("Shape%1").arg(++shapeNo), left, top, width, height);
-        s->SetBrush(colors::Maroon);
-        s->SetPen(colors::Maroon);
+        rows.push_back(ControlSpec(ControlKind::Shape, QString("Shape%1").arg(++shapeNo), left, top,
+                                   width, height)
+                           .Rule(colors::Maroon));
     };
     const int gridLeft = 8, gridTop = 86, gridRight = 480, gridBottom = 262;
     for (int y : {gridTop, 108, 134, 214, gridBottom}) rule(gridLeft, y, gridRight - gridLeft, 1);
@@ -70,8 +74,9 @@ TGruppvillkor::TGruppvillkor(AppContext&) : Form("Gruppvillkor", "Markeringar", 
 
     int labelNo = 6;
     auto text = [&](int left, int top, int width, const QString& caption, bool centred) {
-        auto* l = new Label(this, QString("Label%1").arg(++labelNo), left, top, width, 14, caption);
-        l->SetCentered(centred);
+        rows.push_back(ControlSpec(ControlKind::Label, QString("Label%1").arg(++labelNo), left, top,
+                                   width, 14, caption)
+                           .Centre(centred));
     };
     for (int m = 1; m <= 4; ++m) text(86 + MatchStep * (m - 1), 91, 78, QString("Match %1").arg(m), true);
     text(CountLeft - 4, 91, 62, "Antal", true);
@@ -80,38 +85,42 @@ TGruppvillkor::TGruppvillkor(AppContext&) : Form("Gruppvillkor", "Markeringar", 
     text(14, 175, 68, "i matchen", false);
     text(14, 233, 68, "Målskillnad", false);
 
-    auto cell = [&](const QString& name, QRect at, const QString& caption, const QColor& color) {
-        auto* l = new Label(this, name, at.left(), at.top(), at.width(), at.height(), caption);
-        l->SetCentered(true);
-        l->SetColor(color);
-        return l;
+    auto cell = [](Label** target, const QString& name, QRect at, const QString& caption,
+                   const QColor& color) {
+        return ControlSpec(target, name, at.left(), at.top(), at.width(), at.height(), caption)
+            .Centre()
+            .Fill(color);
     };
-    // Two-digit totals in a smaller type, so that neighbours stay apart.
-    QFont small = font();
-    small.setPixelSize(9);
     for (int m = 1; m <= 4; ++m) {
         const int dx = MatchStep * (m - 1);
         for (int s = 1; s <= 3; ++s)
-            LMarkm[m][s] = cell(SignCellName(m, s), QRect(SignLefts[s - 1] + dx, 113, 17, 14),
-                                SignCaptions[s - 1], colors::White);
+            rows.push_back(cell(&LMarkm[m][s], SignCellName(m, s),
+                                QRect(SignLefts[s - 1] + dx, 113, 17, 14), SignCaptions[s - 1],
+                                colors::White));
         for (int n = 0; n <= 20; ++n) {
-            LMM[m][n] = cell(QString("LM%1M%2").arg(m).arg(n), GoalSumCell(n).translated(dx, 0),
-                             QString::number(n), colors::White);
-            if (n >= 10) LMM[m][n]->setFont(small);
+            ControlSpec c = cell(&LMM[m][n], QString("LM%1M%2").arg(m).arg(n),
+                                 GoalSumCell(n).translated(dx, 0), QString::number(n),
+                                 colors::White);
+            // Two-digit totals in a smaller type, so that neighbours stay apart.
+            if (n >= 10) c.Pixels(9);
+            rows.push_back(c);
         }
         for (int n = 0; n <= 10; ++n)
-            LMS[m][n] = cell(QString("LMS%1%2").arg(m).arg(n), GoalDiffCell(n).translated(dx, 0),
-                             n == 10 ? QString("F") : QString::number(n), colors::White);
+            rows.push_back(cell(&LMS[m][n], QString("LMS%1%2").arg(m).arg(n),
+                                GoalDiffCell(n).translated(dx, 0),
+                                n == 10 ? QString("F") : QString::number(n), colors::White));
     }
     for (int n = 0; n <= 4; ++n) {
         const int left = CountLeft + CountStep * n;
-        LAntalm[n] = cell(QString("LAntalm%1").arg(n), QRect(left, 113, 11, 14),
-                          QString::number(n), colors::Lime);
-        LAntalmal[n] = cell(QString("LAntalmal%1").arg(n), QRect(left, 168, 11, 14),
-                            QString::number(n), colors::Lime);
-        LAntalmalsk[n] = cell(QString("LAntalmalsk%1").arg(n), QRect(left, 233, 11, 14),
-                              QString::number(n), colors::Lime);
+        const QString digit = QString::number(n);
+        rows.push_back(cell(&LAntalm[n], "LAntalm" + digit, QRect(left, 113, 11, 14), digit,
+                            colors::Lime));
+        rows.push_back(cell(&LAntalmal[n], "LAntalmal" + digit, QRect(left, 168, 11, 14), digit,
+                            colors::Lime));
+        rows.push_back(cell(&LAntalmalsk[n], "LAntalmalsk" + digit, QRect(left, 233, 11, 14), digit,
+                            colors::Lime));
     }
+    BuildControls(this, rows);
 }
 
 void TGruppvillkor::ShowGroupWindowMatchCount(int matchCount) {

@@ -3,7 +3,8 @@
 namespace vindra {
 
 TInfoLagvillkorF::TInfoLagvillkorF(AppContext&) : HelpForm("InfoLagvillkorF", "Lagvillkor", 414, 304) {
-    Button1 = AddCloseButton("Button1");
+    BuildControls(this, {CloseButton(&Button1, "Button1")});
+    ClosesWindow(Button1);
 }
 
 }  // namespace vindra

@@ -3,7 +3,8 @@
 namespace vindra {
 
 TInfoMalvillkorF::TInfoMalvillkorF(AppContext&) : HelpForm("InfoMalvillkorF", "Målvillkor", 285, 137) {
-    Button1 = AddCloseButton("Button1");
+    BuildControls(this, {CloseButton(&Button1, "Button1")});
+    ClosesWindow(Button1);
 }
 
 }  // namespace vindra

@@ -3,7 +3,8 @@
 namespace vindra {
 
 TInfoMatchvillkorF::TInfoMatchvillkorF(AppContext&) : HelpForm("InfoMatchvillkorF", "Matchvillkor", 445, 333) {
-    Button1 = AddCloseButton("Button1");
+    BuildControls(this, {CloseButton(&Button1, "Button1")});
+    ClosesWindow(Button1);
 }
 
 }  // namespace vindra

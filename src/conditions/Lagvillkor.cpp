@@ -13,17 +13,18 @@ QString TeamName(int team) {
 }
 }  // namespace
 
-TLagvillkorF::TLagvillkorF(AppContext&) : Form("LagvillkorF", "Lagvillkor", 774, 532) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::MainFormCenter);
-
-    for (int t = 1; t <= 8; ++t) {
-        L1[t] = new Label(this, QString("L1%1").arg(t), 36, TeamTops[t - 1], 139, 13, TeamName(t));
-        L1[t]->SetCentered(true);
-        L1[t]->SetColor(colors::White);
-    }
-    LRadredov = AddRowCountBox(this, QRect(385, 486, 140, 22), QPoint(388, 490));
+TLagvillkorF::TLagvillkorF(AppContext&)
+    : Form("LagvillkorF", "Lagvillkor", 774, 532,
+           FormStyle{.Color = palette::MainBackground,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}) {
+    std::vector<ControlSpec> rows;
+    for (int t = 1; t <= 8; ++t)
+        rows.push_back(ControlSpec(&L1[t], QString("L1%1").arg(t), 36, TeamTops[t - 1], 139, 13,
+                                   TeamName(t)).Centre().Fill(colors::White));
+    for (ControlSpec& row : RowCountBox(&LRadredov, QRect(385, 486, 140, 22), QPoint(388, 490)))
+        rows.push_back(row);
+    BuildControls(this, rows);
 }
 
 void TLagvillkorF::ShowRowCount(int rowCount) {

@@ -5,12 +5,12 @@
 
 namespace vindra {
 
-TMalvillkorF::TMalvillkorF(AppContext&) : Form("MalvillkorF", "Målvillkor", 911, 429) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::MainFormCenter);
-
-    LRadredov = AddRowCountBox(this, QRect(457, 371, 140, 26), QPoint(460, 377));
+TMalvillkorF::TMalvillkorF(AppContext&)
+    : Form("MalvillkorF", "Målvillkor", 911, 429,
+           FormStyle{.Color = palette::MainBackground,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}) {
+    BuildControls(this, RowCountBox(&LRadredov, QRect(457, 371, 140, 26), QPoint(460, 377)));
 }
 
 void TMalvillkorF::ShowRowCount(int rowCount) {

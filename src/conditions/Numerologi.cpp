@@ -5,10 +5,10 @@
 namespace vindra {
 
 TNummer::TNummer(AppContext& ctx)
-    : Form("Nummer", "Villkor på målsiffror", 261, 531), ctx_(ctx) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::MainFormCenter);
-}
+    : Form("Nummer", "Villkor på målsiffror", 261, 531,
+           FormStyle{.Color = palette::MainBackground,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}),
+      ctx_(ctx) {}
 
 }  // namespace vindra

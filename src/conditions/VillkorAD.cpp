@@ -1,6 +1,7 @@
 #include "conditions/VillkorAD.h"
 
 #include "context/Palette.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
@@ -8,13 +9,16 @@ namespace {
 constexpr int Slots = 20, SlotsShown = 5;
 }  // namespace
 
-TADVillkor::TADVillkor(AppContext&) : Form("ADVillkor", "Villkor på ABCD", 862, 357) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::MainFormCenter);
-
-    ScrollBar1 = new ScrollBar(this, "ScrollBar1", 60, 24, 730, 17, Qt::Horizontal, 1,
-                               Slots - SlotsShown + 1, SlotsShown);
+TADVillkor::TADVillkor(AppContext&)
+    : Form("ADVillkor", "Villkor på ABCD", 862, 357,
+           FormStyle{.Color = palette::MainBackground,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}) {
+    BuildControls(this, {
+        ControlSpec(&ScrollBar1, "ScrollBar1", 60, 24, 730, 17)
+            .Range(1, Slots - SlotsShown + 1, 1)
+            .Step(SlotsShown),
+    });
 }
 
 }  // namespace vindra

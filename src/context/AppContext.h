@@ -3,19 +3,16 @@
 // window of the program. Windows reach each other and the model through it.
 
 #include <memory>
-#include <random>
 #include <string>
 
 #include "operator/core/OperatorSettings.h"
+#include "platform/Services.h"
 
 namespace vindra {
 
 struct SystemModel;
-class Dialogs;
-class Printer;
 class EngineHost;
 class HttpClientFactory;
-class Waiter;
 
 // The program folder of the model (UTF-8, with its trailing separator).
 std::string ProgramFolderOf(const SystemModel& m);
@@ -63,19 +60,16 @@ class TLemnain;
 
 struct AppContext {
     SystemModel& Model;
-    Dialogs& Dlg;
-    Printer& Prn;
+    PlatformServices Services;
+    Dialogs& Dlg = Services.Dlg;  // the two services every window uses
+    Printer& Prn = Services.Prn;
     EngineHost* Host = nullptr;  // set once the main window exists
-    std::mt19937 Random{};       // seeded once by the main window
     // The operator services' settings, from vindra.ini in the program
     // folder, read when a request first needs them.
     OperatorSettings Settings{[this] { return ProgramFolderOf(Model); }};
     // Makes each window's HTTPS client. CreateAllWindows gives the real one
     // (its extra trusted roots from Settings) unless one was given before.
     std::shared_ptr<HttpClientFactory> Http{};
-    // Waits on the spot; CreateAllWindows gives the real one unless one was
-    // given before.
-    std::shared_ptr<Waiter> Wait{};
 
     // The windows, in the order they are created at start.
     TVindra* Vindra = nullptr;

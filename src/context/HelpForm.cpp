@@ -6,40 +6,47 @@ namespace {
 constexpr int LineStep = 15;
 constexpr int ParagraphGap = 7;
 constexpr int CloseWidth = 75, CloseHeight = 25, BottomMargin = 10;
+
+FormStyle HelpStyle(const QColor& color) {
+    FormStyle style;
+    style.Color = color;
+    style.Placement = FormPlacement::MainFormCenter;
+    style.MinimizeBox = false;
+    return style;
+}
 }  // namespace
 
 HelpForm::HelpForm(const QString& name, const QString& caption, int clientWidth,
                    int clientHeight, const QColor& color)
-    : Form(name, caption, clientWidth, clientHeight) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(color);
-    SetPlacement(Placement::MainFormCenter);
-}
+    : Form(name, caption, clientWidth, clientHeight, HelpStyle(color)) {}
 
-int HelpForm::AddTextLines(const QStringList& lines, int left, int top) {
+std::vector<ControlSpec> HelpForm::TextLines(const QStringList& lines, int left, int top) const {
+    std::vector<ControlSpec> rows;
     int y = top;
-    int n = 0;
     for (const QString& line : lines) {
         if (line.isEmpty()) {
             y += ParagraphGap;
             continue;
         }
-        new Label(this, QString("Label%1").arg(++n), left, y, width() - left - 4, LineStep - 1,
-                  line);
+        rows.push_back({ControlKind::Label, QString("Label%1").arg(rows.size() + 1), left, y,
+                        width() - left - 4, LineStep - 1, line});
         y += LineStep;
     }
-    return y;
+    return rows;
 }
 
-Button* HelpForm::AddCloseButton(const QString& name) {
-    return AddCloseButton(name, (width() - CloseWidth) / 2, height() - CloseHeight - BottomMargin,
-                          CloseWidth, CloseHeight);
+ControlSpec HelpForm::CloseButton(Button** target, const char* name) const {
+    return CloseButton(target, name, (width() - CloseWidth) / 2,
+                       height() - CloseHeight - BottomMargin, CloseWidth, CloseHeight);
 }
 
-Button* HelpForm::AddCloseButton(const QString& name, int left, int top, int width, int height) {
-    auto* b = new Button(this, name, left, top, width, height, "Stäng");
-    b->OnClick = [this] { CloseForm(); };
-    return b;
+ControlSpec HelpForm::CloseButton(Button** target, const char* name, int left, int top, int width,
+                                  int height) {
+    return {target, name, left, top, width, height, "Stäng"};
+}
+
+void HelpForm::ClosesWindow(Button* button) {
+    button->OnClick = [this] { CloseForm(); };
 }
 
 }  // namespace vindra

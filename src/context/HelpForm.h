@@ -4,9 +4,11 @@
 // its text one label a line and a "Stäng" button that closes it.
 
 #include <QStringList>
+#include <vector>
 
 #include "context/Palette.h"
 #include "platform/Controls.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
@@ -17,14 +19,16 @@ public:
              const QColor& color = palette::Cream);
 
 protected:
-    // Lays the text out one label a line, named Label1, Label2, ... from
-    // (left, top); an empty entry leaves a small gap between paragraphs.
-    // Returns the top of the space below the last line.
-    int AddTextLines(const QStringList& lines, int left = 16, int top = 14);
+    // The text one label a line, named Label1, Label2, ... from (left,
+    // top); an empty entry leaves a small gap between paragraphs.
+    std::vector<ControlSpec> TextLines(const QStringList& lines, int left = 16, int top = 14) const;
     // The "Stäng" button, centred at the bottom of the window.
-    Button* AddCloseButton(const QString& name);
+    ControlSpec CloseButton(Button** target, const char* name) const;
     // The "Stäng" button at a given place.
-    Button* AddCloseButton(const QString& name, int left, int top, int width, int height);
+    static ControlSpec CloseButton(Button** target, const char* name, int left, int top, int width,
+                                   int height);
+    // A click on the button closes the window.
+    void ClosesWindow(Button* button);
 };
 
 }  // namespace vindra

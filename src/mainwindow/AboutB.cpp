@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "platform/Colors.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
@@ -28,33 +29,27 @@ QPixmap ProgramIconPixmap(int side) {
 }
 }  // namespace
 
-TAboutBox::TAboutBox(AppContext&) : Form("AboutBox", "Kavett", 375, 240) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::White);
-    SetPlacement(Placement::MainFormCenter);
-
-    Panel1 = new Shape(this, "Panel1", 8, 8, 359, 181);
-    Panel1->SetBrush(colors::Silver);
-    Panel1->SetPen(colors::Gray);
-
-    ProgramIcon = new Label(this, "ProgramIcon", 24, 24, 40, 40);
+TAboutBox::TAboutBox(AppContext&)
+    : Form("AboutBox", "Kavett", 375, 240,
+           FormStyle{.Color = colors::White,
+                     .Placement = FormPlacement::MainFormCenter,
+                     .MinimizeBox = false}) {
+    BuildControls(this, {
+        ControlSpec(&Panel1, "Panel1", 8, 8, 359, 181).Fill(colors::Silver).Pen(colors::Gray),
+        {&ProgramIcon, "ProgramIcon", 24, 24, 40, 40},
+        ControlSpec(&ProductName, "ProductName", 88, 28, 260, 20, "Kavett Vindra")
+            .Pixels(15)
+            .Bold(),
+        ControlSpec(&Version, "Version", 88, 50, 260, 16, "version 9.3").Bold(),
+        {&Copyright, "Copyright", 24, 92, 330, 16, "Utvecklat av Kavett"},
+        {&Comments, "Comments", 24, 112, 330, 64,
+         "Program för att bygga system till Vindra.\n"
+         "Frågor och synpunkter tas gärna emot\n"
+         "via Kavetts webbplats."},
+        ControlSpec(&OKButton, "OKButton", 150, 203, 75, 25, "OK").Default(),
+    });
     ProgramIcon->setPixmap(ProgramIconPixmap(40));
 
-    ProductName = new Label(this, "ProductName", 88, 28, 260, 20, "Kavett Vindra");
-    Version = new Label(this, "Version", 88, 50, 260, 16, "version 9.3");
-    for (Label* l : {ProductName, Version}) l->SetBold(true);
-    QFont big = ProductName->font();
-    big.setPixelSize(15);
-    ProductName->setFont(big);
-
-    Copyright = new Label(this, "Copyright", 24, 92, 330, 16, "Utvecklat av Kavett");
-    Comments = new Label(this, "Comments", 24, 112, 330, 64,
-                         "Program för att bygga system till Vindra.\n"
-                         "Frågor och synpunkter tas gärna emot\n"
-                         "via Kavetts webbplats.");
-
-    OKButton = new Button(this, "OKButton", 150, 203, 75, 25, "OK");
-    OKButton->setDefault(true);
     OKButton->OnClick = [this] { CloseForm(); };
     // The default button: Enter presses it, wherever the focus is.
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {

@@ -6,7 +6,7 @@ namespace vindra {
 
 TInfomarkeramalF::TInfomarkeramalF(AppContext&)
     : HelpForm("InfomarkeramalF", "Markera mål", 408, 209) {
-    AddTextLines({
+    std::vector<ControlSpec> rows = TextLines({
         "Ett mål kan markeras som antingen A-, B-, C- eller D-mål.",
         "",
         "Upprepade klick i en ruta där växlar A / B / C / D / -",
@@ -14,12 +14,14 @@ TInfomarkeramalF::TInfomarkeramalF(AppContext&)
         "Musklick i de färgade rutorna nedtill fyller i eller avmarkerar",
         "flera mål på en gång. Prova funktionen.",
     }, 24, 24);
-    Button1 = AddCloseButton("Button1");
+    rows.push_back(CloseButton(&Button1, "Button1"));
+    BuildControls(this, rows);
+    ClosesWindow(Button1);
 }
 
 TInfoTipsteckenF::TInfoTipsteckenF(AppContext&)
     : HelpForm("InfoTipsteckenF", "Tipstecken", 316, 174) {
-    AddTextLines({
+    std::vector<ControlSpec> rows = TextLines({
         "Klick i rutan för ett tipstecken växlar rött / grönt,",
         "Rött = förbjudet tecken.",
         "Grönt = tillåtet tecken.",
@@ -28,12 +30,14 @@ TInfoTipsteckenF::TInfoTipsteckenF(AppContext&)
         "Det tar bort alla rader i systemet som har en",
         "hemmaseger i andra matchen.",
     });
-    Button1 = AddCloseButton("Button1");
+    rows.push_back(CloseButton(&Button1, "Button1"));
+    BuildControls(this, rows);
+    ClosesWindow(Button1);
 }
 
 TInfoAntalmalimatchenF::TInfoAntalmalimatchenF(AppContext&)
     : HelpForm("InfoAntalmalimatchenF", "Antal mål i matchen", 311, 206) {
-    AddTextLines({
+    std::vector<ControlSpec> rows = TextLines({
         "Klick i en ruta växlar rött / grönt,",
         "Rött = förbjudet antal mål.",
         "Grönt = tillåtet antal mål.",
@@ -44,12 +48,14 @@ TInfoAntalmalimatchenF::TInfoAntalmalimatchenF(AppContext&)
         "",
         "Klick i de mindre rutorna växlar flera mål.",
     });
-    Button1 = AddCloseButton("Button1");
+    rows.push_back(CloseButton(&Button1, "Button1"));
+    BuildControls(this, rows);
+    ClosesWindow(Button1);
 }
 
 TInfoMalskillnadF::TInfoMalskillnadF(AppContext&)
     : HelpForm("InfoMalskillnadF", "Målskillnad", 317, 199) {
-    AddTextLines({
+    std::vector<ControlSpec> rows = TextLines({
         "Klick i en ruta växlar rött / grönt,",
         "Röd = förbjuden målskillnad.",
         "Grön = tillåten målskillnad.",
@@ -60,12 +66,14 @@ TInfoMalskillnadF::TInfoMalskillnadF(AppContext&)
         "",
         "Klick i de mindre rutorna växlar alla.",
     });
-    Button1 = AddCloseButton("Button1");
+    rows.push_back(CloseButton(&Button1, "Button1"));
+    BuildControls(this, rows);
+    ClosesWindow(Button1);
 }
 
 TAntalABCDF::TAntalABCDF(AppContext&)
     : HelpForm("AntalABCDF", "Antal A, B, C och D", 305, 352) {
-    AddTextLines({
+    std::vector<ControlSpec> rows = TextLines({
         "Här tar du bort rader efter hur många mål av",
         "varje bokstav, A, B, C och D, som raden har.",
         "",
@@ -84,12 +92,14 @@ TAntalABCDF::TAntalABCDF(AppContext&)
         "systemet lämnas in som enkelrader, till",
         "exempel direkt till Spelbolaget.",
     });
-    Button1 = AddCloseButton("Button1");
+    rows.push_back(CloseButton(&Button1, "Button1"));
+    BuildControls(this, rows);
+    ClosesWindow(Button1);
 }
 
 TInfoAntaltipsteckenF::TInfoAntaltipsteckenF(AppContext&)
     : HelpForm("InfoAntaltipsteckenF", "Antal tipstecken", 309, 172) {
-    AddTextLines({
+    std::vector<ControlSpec> rows = TextLines({
         "Hur många hemmasegrar, oavgjorda och",
         "bortasegrar blir det?",
         "",
@@ -99,12 +109,14 @@ TInfoAntaltipsteckenF::TInfoAntaltipsteckenF(AppContext&)
         "Det tar bort alla rader som inte innehåller en",
         "hemmaseger.",
     });
-    Button2 = AddCloseButton("Button2");
+    rows.push_back(CloseButton(&Button2, "Button2"));
+    BuildControls(this, rows);
+    ClosesWindow(Button2);
 }
 
 TInfoTotaltantalmalF::TInfoTotaltantalmalF(AppContext&)
     : HelpForm("InfoTotaltantalmalF", "Totalt antal mål", 325, 149) {
-    AddTextLines({
+    std::vector<ControlSpec> rows = TextLines({
         "Hur många mål gör hemmalagen tillsammans?",
         "",
         "Här sätter du gränser, min och max, för det",
@@ -112,12 +124,14 @@ TInfoTotaltantalmalF::TInfoTotaltantalmalF(AppContext&)
         "bortalagen (borta) och för kupongens alla lag",
         "tillsammans (h o. b).",
     });
-    Button1 = AddCloseButton("Button1");
+    rows.push_back(CloseButton(&Button1, "Button1"));
+    BuildControls(this, rows);
+    ClosesWindow(Button1);
 }
 
 TInfoHemtaFolkeF::TInfoHemtaFolkeF(AppContext&)
     : HelpForm("InfoHemtaFolkeF", "Folkets tips, kryssfördelningen", 318, 177) {
-    AddTextLines({
+    std::vector<ControlSpec> rows = TextLines({
         "Folkets tips visar hur kryssen är fördelade på",
         "alla inlämnade rader, i procent för varje mål.",
         "",
@@ -126,20 +140,26 @@ TInfoHemtaFolkeF::TInfoHemtaFolkeF(AppContext&)
         "",
         "Upprepade klick i en ruta växlar A-B-C-D.",
     });
-    Button1 = AddCloseButton("Button1");
+    rows.push_back(CloseButton(&Button1, "Button1"));
+    BuildControls(this, rows);
+    ClosesWindow(Button1);
 }
 
 TInfoKnapparF::TInfoKnapparF(AppContext&) : HelpForm("InfoKnapparF", "Knappar mm", 557, 456) {
-    Memo1 = new Memo(this, "Memo1", 16, 16, 525, 385);
-    Memo1->SetText(ButtonsHelpText());
-    Button1 = AddCloseButton("Button1");
+    BuildControls(this, {
+        {&Memo1, "Memo1", 16, 16, 525, 385, ButtonsHelpText()},
+        CloseButton(&Button1, "Button1"),
+    });
+    ClosesWindow(Button1);
 }
 
 TInfoUtdelning::TInfoUtdelning(AppContext&) : HelpForm("InfoUtdelning", "Beräknat odds", 490, 233) {
-    Memo1 = new Memo(this, "Memo1", 16, 16, 458, 166);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo1->SetText(OddsHelpText());
-    Button1 = AddCloseButton("Button1");
+    BuildControls(this, {
+        ControlSpec(&Memo1, "Memo1", 16, 16, 458, 166, OddsHelpText())
+            .VScroll(Qt::ScrollBarAsNeeded),
+        CloseButton(&Button1, "Button1"),
+    });
+    ClosesWindow(Button1);
 }
 
 }  // namespace vindra

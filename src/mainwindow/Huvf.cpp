@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <chrono>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -36,6 +35,7 @@
 #include "context/Palette.h"
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
+#include "printing/BuildCoupons.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Sekuponger.h"
 #include "printing/Serader.h"
@@ -73,9 +73,10 @@ QColor AllowedColor(bool allowed) { return allowed ? colors::Lime : colors::Red;
 
 }  // namespace
 
-TVindra::TVindra(AppContext& ctx) : Form("Vindra", "Kavett Vindra 9.3", 996, 609), ctx_(ctx) {
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::ScreenCenter);
+TVindra::TVindra(AppContext& ctx)
+    : Form("Vindra", "Kavett Vindra 9.3", 996, 609,
+           FormStyle{.Color = palette::MainBackground, .Placement = FormPlacement::ScreenCenter}),
+      ctx_(ctx) {
     MainForm() = this;
     ctx_.Vindra = this;
 
@@ -103,8 +104,7 @@ TVindra::~TVindra() {
 // ---------------------------------------------------------------- Own events
 
 void TVindra::FormCreate() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    ctx_.Random.seed(static_cast<std::mt19937::result_type>(now));
+    ctx_.Services.Rand.Randomize();
 
     QString folder = QDir::toNativeSeparators(QDir::currentPath());
     if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
@@ -112,6 +112,11 @@ void TVindra::FormCreate() {
 }
 
 void TVindra::FormShow() { ShowVersionNotice(ctx_, IdHTTP1.get()); }
+
+void TVindra::ShowCouponsBuilt(int couponCount) {
+    LAntalkuponger->SetCaption(QString::number(couponCount));
+    for (Button* b : {Knappkopior, KnappSeKup, Knappkup}) b->setEnabled(true);
+}
 
 void TVindra::FormActivate() { ShowRowCounts(ctx_.Model, *ctx_.Host); }
 
@@ -183,10 +188,11 @@ void TVindra::ConnectButtons() {
         else
             message("Klicka först på \"Beräkna rader\".");
     };
-    KnappMinskaKup->OnClick = [&m, message] {
-        // With rows, BuildCoupons of the coupon builder merges them into
-        // coupons; the builder is not part of the program yet.
-        if (m.RowCount <= 0) message(NoRowsCompute);
+    KnappMinskaKup->OnClick = [&c, &m, message] {
+        if (m.RowCount > 0)
+            BuildCoupons(c);
+        else
+            message(NoRowsCompute);
         m.HandedIn = 0;
     };
     Knappdelsystem->OnClick = [&c, &m, message] {
@@ -213,7 +219,7 @@ void TVindra::ConnectButtons() {
     };
 
     Button22->OnClick = [&c] {
-        if (c.Dlg.Confirm(QString::fromUtf8("Ska ranken raderas?"))) ResetSystem(c);
+        if (c.Dlg.Ask(QString::fromUtf8("Ska ranken raderas?")) == Reply::Yes) ResetSystem(c);
     };
     Button30->OnClick = [&c] { ShowModeless(c.InfomarkeramalF); };
     Button28->OnClick = [&c] { ShowModeless(c.AntalABCDF); };
@@ -267,7 +273,6 @@ void TVindra::ConnectQuickConditions() {
         return static_cast<int>(i);
     };
 
-    std::size_t square = 0;
     for (int i = 1; i <= 4; ++i) {
         for (int s = 1; s <= 3; ++s) bind(LMSign[i][s], m.MatchSignAllowed[i][s]);
         std::vector<int> low, high, diff;
@@ -275,8 +280,9 @@ void TVindra::ConnectQuickConditions() {
         for (int n = 0; n <= 10; ++n) diff.push_back(bind(LMS[i][n], m.MatchDiffAllowed[i][n]));
         // The six squares of the match: forbid and allow, for goal sums
         // 0-10, goal sums 11-20 and differences 0-F.
+        int square = 0;
         for (const std::vector<int>* cells : {&low, &high, &diff})
-            for (int v = 0; v < 2; ++v) ranges_[square++].Cells = *cells;
+            for (int v = 0; v < 2; ++v) ranges_.push_back({rangeSquares_[i][square++], *cells, v});
     }
     for (int k = 1; k <= 4; ++k)
         for (int n = 0; n <= 8; ++n) bind(SLetter[k][n], m.LetterCountAllowed[k][n], true);
@@ -364,12 +370,16 @@ void TVindra::ShowRankColours() {
 
 void TVindra::ResetRowsNow() { ResetRows(ctx_.Model, *ctx_.Host); }
 
+void TVindra::TickPayoutSwitch(bool ticked) { CBPoeng->SetChecked(ticked); }
+
+void TVindra::EnablePayoutSwitch(bool enabled) { CBPoeng->setEnabled(enabled); }
+
 // ---------------------------------------------------------------- Count selector
 
 void TVindra::MatchCountSelected(int n) {
     SystemModel& m = ctx_.Model;
     if (m.MatchCount == n) return;
-    if (!ctx_.Dlg.Confirm(QString::fromUtf8("Ska antalet matcher ändras?"))) return;
+    if (ctx_.Dlg.Ask(QString::fromUtf8("Ska antalet matcher ändras?")) != Reply::Yes) return;
     // Yes to saving first leaves everything as it was, and so does a
     // dismissed question: only No lets the switch throw the system away.
     if (m.SystemSaved == 0 && ctx_.Dlg.Ask(SaveQuestion) != Reply::No) return;

@@ -5,7 +5,7 @@
 // every other window.
 //
 // Every control carries its designed name as its member and object name.
-// Families are arrays indexed as their names read: S[t][g][k] is S<t><g><k>
+// Families are tables indexed as their names read: S[t][g][k] is S<t><g><k>
 // (team 1..8, goal 0..10 with 10 for F, letter 1..4), K[t][g] is K<t><g>.
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "context/AppContext.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
@@ -49,34 +50,38 @@ public:
 
     // ---- Counts, titles, badges ----
     Label *LAntalkuponger = nullptr, *LRam = nullptr, *LOreduc = nullptr, *LSystem = nullptr;
-    Label* LMatch[5]{};  // LMatch1..LMatch4
+    Table<Label*, 1, 4> LMatch{};  // LMatch1..LMatch4
     Label* LHemtad = nullptr;
     Label *LNMatchvillkor = nullptr, *LNLagvillkor = nullptr, *LNMalvillkor = nullptr,
           *LNABCDVillkor = nullptr;
     Label* StatusBar1 = nullptr;
 
     // ---- Count selector ----
-    Shape* Ring[5]{};     // Ring2..Ring4
-    Label* Siffra[5]{};   // Siffra2..Siffra4
+    Table<Shape*, 2, 4> Ring{};    // Ring2..Ring4
+    Table<Label*, 2, 4> Siffra{};  // Siffra2..Siffra4
 
     // ---- The eight "aktiv" switches ----
     CheckBox *CBMarkering = nullptr, *CBMvlk = nullptr, *CBlagvlk = nullptr, *CBMalsk = nullptr,
              *CBADvlk = nullptr, *CBSperr = nullptr, *CBPoeng = nullptr, *CBNr = nullptr;
 
     // ---- Goal grid ----
-    Shape* S[9][11][5]{};   // letter positions S<t><g><k>
-    Label* L[9][11][5]{};   // letter labels L<t><g><k>
-    Label* SM[9][11]{};     // goal headings SM<t><g>
-    Label* K[9][11]{};      // goal cells K<t><g> of "Folkets tips [%]"
-    Shape* Range5[9][5]{};  // range toggles L<t><x>5, x = A..D as 1..4
-    Shape* Range10[9][5]{}; // range toggles L<t><x>10
+    template <typename T>
+    using PerTeamGoal = Table<Table<T, 0, 10>, 1, 8>;  // [team 1..8][goal 0..10]
+    template <typename T>
+    using PerTeamLetter = Table<Table<T, 1, 4>, 1, 8>;  // [team 1..8][letter 1..4]
+    PerTeamGoal<Table<Shape*, 1, 4>> S{};  // letter positions S<t><g><k>
+    PerTeamGoal<Table<Label*, 1, 4>> L{};  // letter labels L<t><g><k>
+    PerTeamGoal<Label*> SM{};              // goal headings SM<t><g>
+    PerTeamGoal<Label*> K{};               // goal cells K<t><g> of "Folkets tips [%]"
+    PerTeamLetter<Shape*> Range5{};        // range toggles L<t><x>5, x = A..D as 1..4
+    PerTeamLetter<Shape*> Range10{};       // range toggles L<t><x>10
 
     // ---- Quick conditions ----
-    Label* LMSign[5][4]{};     // LM<m>1, LM<m>x, LM<m>2 as [m][1..3]
-    Label* LMGoals[5][21]{};   // LM<m>M<n>
-    Label* LMS[5][11]{};       // LMS<m><n>
-    Label* SLetter[5][9]{};    // SA<n>..SD<n> as [1..4][n]
-    Label* LSignCount[4][5]{}; // LHemmav<n>, LOavg<n>, LBortav<n> as [1..3][n]
+    Table<Table<Label*, 1, 3>, 1, 4> LMSign{};      // LM<m>1, LM<m>x, LM<m>2 as [m][1..3]
+    Table<Table<Label*, 0, 20>, 1, 4> LMGoals{};    // LM<m>M<n>
+    Table<Table<Label*, 0, 10>, 1, 4> LMS{};        // LMS<m><n>
+    Table<Table<Label*, 0, 8>, 1, 4> SLetter{};     // SA<n>..SD<n> as [1..4][n]
+    Table<Table<Label*, 0, 4>, 1, 3> LSignCount{};  // LHemmav<n>, LOavg<n>, LBortav<n> as [1..3][n]
 
     // Everything that is shown per number of matches: frames, titles,
     // selector, the controls of matches 3 and 4, the count labels enabled.
@@ -105,6 +110,14 @@ public:
     // The main window's HTTPS client: the version notice and the hand-in.
     std::unique_ptr<HttpClient> IdHTTP1;
 
+    // The payout switch CBPoeng, kept in step by the odds window; a change
+    // of its tick runs its handler, which resets the rows.
+    void TickPayoutSwitch(bool ticked);
+    void EnablePayoutSwitch(bool enabled);
+    // The coupons are built: LAntalkuponger shows their count and the
+    // coupon buttons Knappkopior, KnappSeKup and Knappkup are enabled.
+    void ShowCouponsBuilt(int couponCount);
+
     // Handlers of the window's own events.
     void FormCreate();
     void FormShow();
@@ -127,24 +140,21 @@ private:
         int Value;               // 0 forbids, 1 allows
     };
 
+    // The layout table, in stacking order, section by section.
     void CreateControls();
-    void CreateButtons();
-    void CreateHeader();
-    void CreateGoalGrid();
-    void CreateFrame();
-    void CreateQuickConditions();
-    void CreateRightPanel();
-    void CreatePublicDistribution();
+    void CreateHeader(std::vector<ControlSpec>& rows);
+    void CreateFrame(std::vector<ControlSpec>& rows);
+    void CreateGoalGrid(std::vector<ControlSpec>& rows);
+    void CreateQuickConditions(std::vector<ControlSpec>& rows);
+    void CreateRightPanel(std::vector<ControlSpec>& rows);
+    void CreatePublicDistribution(std::vector<ControlSpec>& rows);
+    void CreateButtons(std::vector<ControlSpec>& rows);
 
     void ConnectHandlers();
     void ConnectButtons();
     void ConnectGoalGrid();
     void ConnectQuickConditions();
     void ConnectEdits();
-
-    Label* AddLabel(const QString& name, int left, int top, int width, int height,
-                    const QString& caption);
-    Shape* AddRule(const QString& name, int left, int top, int width, int height);
 
     // Handlers.
     void GoalLetterPressed(int team, int goal, int letter);
@@ -164,8 +174,14 @@ private:
 
     std::vector<QuickCell> quick_;
     std::vector<RangeSquare> ranges_;
-    std::vector<QWidget*> matchWidgets_[5];  // controls shown only while match m is in play
-    std::vector<QWidget*> frames_[5];        // horizontal rules of the 2-, 3- and 4-match grid
+    // The controls shown only while match m is in play, and the horizontal
+    // rules of the 2-, 3- and 4-match grid.
+    Table<std::vector<QWidget*>, 1, 4> matchWidgets_;
+    Table<std::vector<QWidget*>, 2, 4> frames_;
+    // The quick conditions' range squares of match m: forbid and allow, for
+    // goal sums 0-10 ([m][0..1]), goal sums 11-20 ([m][2..3]) and goal
+    // differences 0-F ([m][4..5]).
+    Table<Table<Shape*, 0, 5>, 1, 4> rangeSquares_{};
     Shape* Shape89 = nullptr;                // vertical rule after match 3
     Shape* Shape149 = nullptr;               // vertical rule after match 4
 };

@@ -1,11 +1,14 @@
-// The main window's controls: names, positions, sizes, captions and colours.
-// Single controls come from tables; the families of the goal grid and the
-// quick conditions are built in loops from their column and row positions.
+// The main window's controls: names, positions, sizes, captions and colours,
+// as one layout table. Single controls are rows written out; the families of
+// the goal grid and the quick conditions are rows made in loops from their
+// column and row positions. The rows are in stacking order: the header band
+// and the grid's rules at the bottom, the buttons on top of everything.
 
 #include "mainwindow/Huvf.h"
 
-#include "model/SystemModel.h"
 #include "context/Palette.h"
+#include "model/SystemModel.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
@@ -32,163 +35,82 @@ constexpr int CellTop = 388;
 const char* const LetterNames = "ABCD";
 
 QString Num(int n) { return QString::number(n); }
+QString LetterName(int k) { return QString(QChar(LetterNames[k - 1])); }
+QString Goal(int g) { return QString::fromStdString(GoalText(g)); }
 
-void SetPixelFont(QWidget* w, int pixels, bool bold) {
-    QFont f = w->font();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    w->setFont(f);
+// A fixed text the window never touches.
+ControlSpec Text(const QString& name, int left, int top, int width, int height,
+                 const QString& caption) {
+    return {ControlKind::Label, name, left, top, width, height, caption};
+}
+
+// A filled bar: the rules of the goal grid.
+ControlSpec Rule(ControlTarget target, const QString& name, int left, int top, int width,
+                 int height) {
+    return ControlSpec(std::move(target), name, left, top, width, height).Rule(colors::Maroon);
+}
+
+// A quick-condition cell: lime (allowed) at start, its caption centred.
+ControlSpec QuickCellRow(Label** target, const QString& name, int left, int top, int width,
+                      int height, const QString& caption) {
+    return ControlSpec(target, name, left, top, width, height, caption).Fill(colors::Lime).Centre();
 }
 
 }  // namespace
 
-Label* TVindra::AddLabel(const QString& name, int left, int top, int width, int height,
-                         const QString& caption) {
-    return new Label(this, name, left, top, width, height, caption);
-}
-
-// A filled bar: the rules of the goal grid and the header band.
-Shape* TVindra::AddRule(const QString& name, int left, int top, int width, int height) {
-    auto* rule = new Shape(this, name, left, top, width, height);
-    rule->SetBrush(colors::Maroon);
-    rule->SetPen(colors::Maroon);
-    return rule;
-}
-
 void TVindra::CreateControls() {
-    // In stacking order: the header band and the grid's rules at the bottom,
-    // the buttons on top of everything.
-    CreateHeader();
-    CreateFrame();
-    CreateGoalGrid();
-    CreateQuickConditions();
-    CreateRightPanel();
-    CreatePublicDistribution();
-    CreateButtons();
+    std::vector<ControlSpec> rows;
+    CreateHeader(rows);
+    CreateFrame(rows);
+    CreateGoalGrid(rows);
+    CreateQuickConditions(rows);
+    CreateRightPanel(rows);
+    CreatePublicDistribution(rows);
+    CreateButtons(rows);
+    BuildControls(this, rows);
 }
 
-void TVindra::CreateButtons() {
-    struct ButtonDef {
-        Button* TVindra::*Member;
-        const char* Name;
-        int Left, Top, Width, Height;
-        const char* Caption;
-    };
-    static const ButtonDef buttons[] = {
-        // Three rows across the top.
-        {&TVindra::Button7, "Button7", 15, 0, 102, 24, "Hämta system"},
-        {&TVindra::Button21, "Button21", 116, 0, 58, 24, "Rätta"},
-        {&TVindra::Button3, "Button3", 173, 0, 134, 24, "Hämta spelprogram"},
-        {&TVindra::Button18, "Button18", 15, 23, 166, 24, "Lämna in till Spelbolaget"},
-        {&TVindra::Button8, "Button8", 180, 23, 107, 24, "Spara systemet"},
-        {&TVindra::Button17, "Button17", 15, 46, 119, 24, "Om inlämningen"},
-        {&TVindra::Button13, "Button13", 133, 46, 134, 24, "Konstruera system"},
-        {&TVindra::Knappreducera, "Knappreducera", 641, 0, 179, 24, "Reducera, se kryssfördelningar"},
-        {&TVindra::Knappreg, "Knappreg", 819, 0, 162, 24, "Om Kavett Vindra"},
-        {&TVindra::Knappraderna, "Knappraderna", 661, 23, 75, 24, "Se raderna"},
-        {&TVindra::KnappSeKup, "KnappSeKup", 735, 23, 92, 24, "Se kupongerna"},
-        {&TVindra::Knappkup, "Knappkup", 826, 23, 76, 24, "Skriva kup."},
-        {&TVindra::Knappkopior, "Knappkopior", 901, 23, 80, 24, "Skriva kopior"},
-        {&TVindra::KnappMinskaKup, "KnappMinskaKup", 691, 46, 107, 24, "Minska antalet kup."},
-        {&TVindra::Button5, "Button5", 797, 46, 155, 24, "Information om programmet"},
-        // The condition editors, each with its "aktiv" switch to the right.
-        {&TVindra::Button32, "Button32", 779, 137, 89, 21, "Markeringar"},
-        {&TVindra::Button20, "Button20", 779, 159, 89, 21, "Matchvillkor"},
-        {&TVindra::Button10, "Button10", 779, 181, 89, 21, "Lagvillkor"},
-        {&TVindra::Button14, "Button14", 779, 203, 89, 21, "Målvillkor"},
-        {&TVindra::Button2, "Button2", 779, 225, 89, 21, "ABCD-villkor"},
-        {&TVindra::Button1, "Button1", 779, 247, 89, 21, "Matchresultat"},
-        {&TVindra::Button11, "Button11", 779, 269, 89, 21, "Odds"},
-        {&TVindra::Button23, "Button23", 779, 291, 89, 21, "Par, tretal mm"},
-        // "0" clears the marks; the small "i" buttons open the help windows.
-        {&TVindra::Button22, "Button22", 13, 147, 19, 21, "0"},
-        {&TVindra::Button30, "Button30", 13, 170, 19, 19, "i"},
-        {&TVindra::Button28, "Button28", 633, 135, 17, 18, "i"},
-        {&TVindra::ButtonTkn, "ButtonTkn", 186, 410, 17, 17, "i"},
-        {&TVindra::ButtonMal, "ButtonMal", 186, 446, 17, 17, "i"},
-        {&TVindra::ButtonMalsk, "ButtonMalsk", 186, 525, 17, 17, "i"},
-        {&TVindra::Button12, "Button12", 632, 370, 17, 18, "i"},
-        {&TVindra::Button16, "Button16", 632, 460, 17, 18, "i"},
-        {&TVindra::Button4, "Button4", 945, 332, 17, 19, "i"},
-        // Never made visible.
-        {&TVindra::Button9, "Button9", 330, 46, 230, 24, "Fil för uppladdning till olika spelsajter"},
-        {&TVindra::Button19, "Button19", 330, 46, 130, 24, "Viktigt om filen ovan."},
-        {&TVindra::KnappHKryss, "KnappHKryss", 880, 332, 50, 19, "Hämta"},
-        // Below the client area, out of the player's reach.
-        {&TVindra::Knappdelsystem, "Knappdelsystem", 15, 630, 75, 24, "Delsystem"},
-        {&TVindra::Button15, "Button15", 95, 633, 17, 18, "i"},
-        {&TVindra::CKnapp, "CKnapp", 120, 630, 162, 24, "Om Kavett Vindra"},
-    };
-    for (const ButtonDef& b : buttons)
-        this->*b.Member = new Button(this, b.Name, b.Left, b.Top, b.Width, b.Height, b.Caption);
-    Button9->hide();
-    Button19->hide();
-    KnappHKryss->hide();
-    CKnapp->setEnabled(false);
-}
-
-void TVindra::CreateHeader() {
+void TVindra::CreateHeader(std::vector<ControlSpec>& rows) {
     // The yellow band with the game number, the count selector, the stake
-    // and the counts. Created first so that everything lies above it.
-    auto* band = new Shape(this, "Shape12", 0, 81, 996, 46);
-    band->SetBrush(colors::Yellow);
-    band->SetPen(colors::Yellow);
-
-    struct Caption {
-        int Left, Top, Width;
-        const char* Text;
-    };
-    static const Caption captions[] = {
-        {330, 5, 90, " Systemnamn "}, {530, 5, 60, "Datum"},
-        {12, 84, 50, "Vindra nr"},    {64, 84, 80, "Antal matcher"},
-        {158, 84, 40, "Insats"},      {214, 84, 70, "Kuponger"},
-        {330, 84, 70, "Ramen"},       {460, 84, 70, "Oreduc."},
-        {590, 84, 160, "Systemet efter ev. reducering"},
-        {590, 97, 160, "och flytt av rader"},
-    };
-    int n = 301;
-    for (const Caption& c : captions) AddLabel("Label" + Num(n++), c.Left, c.Top, c.Width, 14, c.Text);
-
-    ESystemnamn = new Edit(this, "ESystemnamn", 330, 20, 190, 21);
-    ESpeldatum = new Edit(this, "ESpeldatum", 530, 20, 100, 21);
-    EVindranr = new Edit(this, "EVindranr", 12, 101, 40, 21);
-    EInsats = new Edit(this, "EInsats", 158, 101, 40, 21);
-    EInsats->setMaxLength(3);
-
+    // and the counts. First, so that everything lies above it.
+    rows.push_back(ControlSpec(ControlKind::Shape, "Shape12", 0, 81, 996, 46).Rule(colors::Yellow));
+    rows.insert(rows.end(), {
+        Text("Label301", 330, 5, 90, 14, " Systemnamn "),
+        Text("Label302", 530, 5, 60, 14, "Datum"),
+        Text("Label303", 12, 84, 50, 14, "Vindra nr"),
+        Text("Label304", 64, 84, 80, 14, "Antal matcher"),
+        Text("Label305", 158, 84, 40, 14, "Insats"),
+        Text("Label306", 214, 84, 70, 14, "Kuponger"),
+        Text("Label307", 330, 84, 70, 14, "Ramen"),
+        Text("Label308", 460, 84, 70, 14, "Oreduc."),
+        Text("Label309", 590, 84, 160, 14, "Systemet efter ev. reducering"),
+        Text("Label310", 590, 97, 160, 14, "och flytt av rader"),
+        {&ESystemnamn, "ESystemnamn", 330, 20, 190, 21},
+        {&ESpeldatum, "ESpeldatum", 530, 20, 100, 21},
+        {&EVindranr, "EVindranr", 12, 101, 40, 21},
+        ControlSpec(&EInsats, "EInsats", 158, 101, 40, 21).MaxLength(3),
+    });
     for (int c = 2; c <= 4; ++c) {
         const int left = 66 + 26 * (c - 2);
-        Ring[c] = new Shape(this, "Ring" + Num(c), left, 101, 22, 22, Shape::Kind::RoundSquare);
-        Siffra[c] = AddLabel("Siffra" + Num(c), left + 5, 105, 12, 14, Num(c));
-        Siffra[c]->SetCentered(true);
+        rows.push_back(ControlSpec(&Ring[c], "Ring" + Num(c), left, 101, 22, 22)
+                           .Kind(Shape::Kind::RoundSquare));
+        rows.push_back(ControlSpec(&Siffra[c], "Siffra" + Num(c), left + 5, 105, 12, 14, Num(c))
+                           .Centre());
     }
-
-    struct Count {
-        Label* TVindra::*Member;
-        const char* Name;
-        int Left, Top, Width;
-    };
-    static const Count counts[] = {
-        {&TVindra::LAntalkuponger, "LAntalkuponger", 214, 102, 100},
-        {&TVindra::LRam, "LRam", 330, 102, 120},
-        {&TVindra::LOreduc, "LOreduc", 460, 102, 120},
-        {&TVindra::LSystem, "LSystem", 760, 93, 180},
-    };
-    for (const Count& c : counts) {
-        Label* l = AddLabel(c.Name, c.Left, c.Top, c.Width, 18, "0");
-        SetPixelFont(l, 14, true);
-        this->*c.Member = l;
-    }
-    LRam->SetCaption("0 rader");
-    LOreduc->SetCaption("0 rader");
-    LSystem->SetCaption("0 rader");
-
-    // The silver status panel along the bottom.
-    StatusBar1 = AddLabel("StatusBar1", 0, 588, 996, 21, QString::fromUtf8("  Vindra 9.3 – ett program från Kavett"));
-    StatusBar1->SetColor(colors::Silver);
-    StatusBar1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rows.insert(rows.end(), {
+        ControlSpec(&LAntalkuponger, "LAntalkuponger", 214, 102, 100, 18, "0").Pixels(14).Bold(),
+        ControlSpec(&LRam, "LRam", 330, 102, 120, 18, "0 rader").Pixels(14).Bold(),
+        ControlSpec(&LOreduc, "LOreduc", 460, 102, 120, 18, "0 rader").Pixels(14).Bold(),
+        ControlSpec(&LSystem, "LSystem", 760, 93, 180, 18, "0 rader").Pixels(14).Bold(),
+        // The silver status panel along the bottom.
+        ControlSpec(&StatusBar1, "StatusBar1", 0, 588, 996, 21,
+                    "  Vindra 9.3 – ett program från Kavett")
+            .Fill(colors::Silver)
+            .Align(Qt::AlignLeft | Qt::AlignVCenter),
+    });
 }
 
-void TVindra::CreateFrame() {
+void TVindra::CreateFrame(std::vector<ControlSpec>& rows) {
     // Seven horizontal rules in three lengths, one set per number of matches.
     static const int ruleTops[7] = {133, 154, 172, 187, 367, 383, 399};
     static const char* const ruleNames[5][7] = {
@@ -200,23 +122,27 @@ void TVindra::CreateFrame() {
     static const int ruleRight[5] = {0, 0, 323, 468, 612};
     for (int set = 2; set <= 4; ++set)
         for (int i = 0; i < 7; ++i)
-            frames_[set].push_back(AddRule(ruleNames[set][i], 9, ruleTops[i], ruleRight[set] - 9, 2));
+            rows.push_back(Rule(ControlKind::Shape, ruleNames[set][i], 9, ruleTops[i],
+                                ruleRight[set] - 9, 2)
+                               .Into(frames_[set]));
 
     // Vertical rules: the left edge, after each match, and between the home
     // and away team of each match.
     const int top = 133, bottom = 401;
-    AddRule("Shape86", 9, top, 2, bottom - top);
-    AddRule("Shape87", 175, top, 2, bottom - top);
-    AddRule("Shape88", 321, top, 2, bottom - top);
-    Shape89 = AddRule("Shape89", 466, top, 2, bottom - top);
-    Shape149 = AddRule("Shape149", 610, top, 2, bottom - top);
-    AddRule("Shape1", 103, 154, 2, bottom - 154);
-    AddRule("Shape2", 248, 154, 2, bottom - 154);
-    matchWidgets_[3].push_back(AddRule("Shape3", 393, 154, 2, bottom - 154));
-    matchWidgets_[4].push_back(AddRule("Shape152", 538, 154, 2, bottom - 154));
+    rows.insert(rows.end(), {
+        Rule(ControlKind::Shape, "Shape86", 9, top, 2, bottom - top),
+        Rule(ControlKind::Shape, "Shape87", 175, top, 2, bottom - top),
+        Rule(ControlKind::Shape, "Shape88", 321, top, 2, bottom - top),
+        Rule(&Shape89, "Shape89", 466, top, 2, bottom - top),
+        Rule(&Shape149, "Shape149", 610, top, 2, bottom - top),
+        Rule(ControlKind::Shape, "Shape1", 103, 154, 2, bottom - 154),
+        Rule(ControlKind::Shape, "Shape2", 248, 154, 2, bottom - 154),
+        Rule(ControlKind::Shape, "Shape3", 393, 154, 2, bottom - 154).Into(matchWidgets_[3]),
+        Rule(ControlKind::Shape, "Shape152", 538, 154, 2, bottom - 154).Into(matchWidgets_[4]),
+    });
 }
 
-void TVindra::CreateGoalGrid() {
+void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
     // Headings: the match titles, "Hemmalag"/"Bortalag" and the letters.
     static const char* const sideNames[5][2] = {
         {}, {"Label55", "Label56"}, {"Label57", "Label58"}, {"Label61", "Label59"},
@@ -232,86 +158,77 @@ void TVindra::CreateGoalGrid() {
         {"Label195", "Label196", "Label197", "Label198"},
         {"Label199", "Label200", "Label201", "Label202"},
     };
+    // The controls of team t are shown with its match.
+    auto ofTeam = [this](int t) -> std::vector<QWidget*>& { return matchWidgets_[(t + 1) / 2]; };
+
     for (int m = 1; m <= 4; ++m) {
         const int home = 2 * m - 1, away = 2 * m;
         const int left = TeamLeft[home] - 13;
         const int width = TeamLeft[away] + 3 * LetterStep + 14 - left;
-        LMatch[m] = AddLabel("LMatch" + Num(m), left, 137, width, 15, "Match " + Num(m));
-        LMatch[m]->SetCentered(true);
-        LMatch[m]->SetBold(true);
-        matchWidgets_[m].push_back(LMatch[m]);
-        for (int side = 0; side < 2; ++side) {
-            const int t = side == 0 ? home : away;
-            Label* h = AddLabel(sideNames[m][side], TeamLeft[t] - 13, 157, 66, 14,
-                                side == 0 ? "Hemmalag" : "Bortalag");
-            h->SetCentered(true);
-            matchWidgets_[m].push_back(h);
-        }
+        rows.push_back(ControlSpec(&LMatch[m], "LMatch" + Num(m), left, 137, width, 15,
+                                   "Match " + Num(m))
+                           .Centre()
+                           .Bold()
+                           .Into(matchWidgets_[m]));
+        for (int side = 0; side < 2; ++side)
+            rows.push_back(Text(sideNames[m][side], TeamLeft[side == 0 ? home : away] - 13, 157, 66,
+                                14, side == 0 ? "Hemmalag" : "Bortalag")
+                               .Centre()
+                               .Into(matchWidgets_[m]));
     }
     for (int t = 1; t <= 8; ++t)
-        for (int k = 1; k <= 4; ++k) {
-            Label* h = AddLabel(letterHeadingNames[t][k - 1], LetterLeft(t, k), 175, 14, 13,
-                                QString(QChar(LetterNames[k - 1])));
-            h->SetCentered(true);
-            h->SetBold(true);
-            matchWidgets_[(t + 1) / 2].push_back(h);
-        }
+        for (int k = 1; k <= 4; ++k)
+            rows.push_back(Text(letterHeadingNames[t][k - 1], LetterLeft(t, k), 175, 14, 13,
+                                LetterName(k))
+                               .Centre()
+                               .Bold()
+                               .Into(ofTeam(t)));
 
-    // Goal headings, letter positions, and the letter labels above them.
+    // Goal headings and letter positions, then the letter labels above them.
     for (int t = 1; t <= 8; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             const QString tg = Num(t) + Num(g);
-            SM[t][g] = AddLabel("SM" + tg, TeamLeft[t] - 13, GoalTop(g), 13, 16,
-                                QString::fromStdString(GoalText(g)));
-            SM[t][g]->SetColor(palette::MainBackground);
-            SM[t][g]->SetCentered(true);
-            matchWidgets_[(t + 1) / 2].push_back(SM[t][g]);
-            for (int k = 1; k <= 4; ++k) {
-                S[t][g][k] = new Shape(this, "S" + tg + Num(k), LetterLeft(t, k), GoalTop(g), 14, 17);
-                matchWidgets_[(t + 1) / 2].push_back(S[t][g][k]);
-            }
+            rows.push_back(ControlSpec(&SM[t][g], "SM" + tg, TeamLeft[t] - 13, GoalTop(g), 13, 16,
+                                       Goal(g))
+                               .Fill(palette::MainBackground)
+                               .Centre()
+                               .Into(ofTeam(t)));
+            for (int k = 1; k <= 4; ++k)
+                rows.push_back(ControlSpec(&S[t][g][k], "S" + tg + Num(k), LetterLeft(t, k),
+                                           GoalTop(g), 14, 17)
+                                   .Into(ofTeam(t)));
         }
     for (int t = 1; t <= 8; ++t)
         for (int g = 0; g <= GoalF; ++g)
-            for (int k = 1; k <= 4; ++k) {
-                Label* l = AddLabel("L" + Num(t) + Num(g) + Num(k), LetterLeft(t, k) + 3,
-                                    GoalTop(g) + 2, 8, 13, QString::fromStdString(GoalText(g)));
-                l->SetColor(LetterColor(k));
-                l->SetBold(true);
-                l->SetCentered(true);
-                l->hide();
-                L[t][g][k] = l;
-            }
+            for (int k = 1; k <= 4; ++k)
+                rows.push_back(ControlSpec(&L[t][g][k], "L" + Num(t) + Num(g) + Num(k),
+                                           LetterLeft(t, k) + 3, GoalTop(g) + 2, 8, 13, Goal(g))
+                                   .Fill(LetterColor(k))
+                                   .Bold()
+                                   .Centre()
+                                   .Hidden());
 
     // Range toggles under each team: goals 0-5 and 0-F for one letter.
-    AddLabel("Label24", 12, 369, 22, 13, "0-5");
-    AddLabel("Label25", 12, 385, 22, 13, "0-F");
+    rows.push_back(Text("Label24", 12, 369, 22, 13, "0-5"));
+    rows.push_back(Text("Label25", 12, 385, 22, 13, "0-F"));
     for (int t = 1; t <= 8; ++t)
-        for (int k = 1; k <= 4; ++k) {
-            const QString x(QChar(LetterNames[k - 1]));
-            for (int upTo : {5, 10}) {
-                auto* sq = new Shape(this, "L" + Num(t) + x + Num(upTo), LetterLeft(t, k) + 3,
-                                     upTo == 5 ? 368 : 381, 9, 17, Shape::Kind::Square);
-                sq->SetBrush(LetterColor(k));
-                (upTo == 5 ? Range5 : Range10)[t][k] = sq;
-                matchWidgets_[(t + 1) / 2].push_back(sq);
-            }
-        }
+        for (int k = 1; k <= 4; ++k)
+            for (int upTo : {5, 10})
+                rows.push_back(ControlSpec(upTo == 5 ? &Range5[t][k] : &Range10[t][k],
+                                           "L" + Num(t) + LetterName(k) + Num(upTo),
+                                           LetterLeft(t, k) + 3, upTo == 5 ? 368 : 381, 9, 17)
+                                   .Kind(Shape::Kind::Square)
+                                   .Fill(LetterColor(k))
+                                   .Into(ofTeam(t)));
 }
 
-void TVindra::CreateQuickConditions() {
-    AddLabel("Label321", 23, 411, 56, 14, "Tipstecken");
-    AddLabel("Label322", 25, 447, 50, 14, "Antal mål");
-    AddLabel("Label323", 25, 459, 50, 14, "i matchen");
-    AddLabel("Label324", 22, 525, 56, 14, "Målskillnad");
-
-    auto quickLabel = [this](const QString& name, int left, int top, int width, int height,
-                             const QString& caption) {
-        Label* l = AddLabel(name, left, top, width, height, caption);
-        l->SetColor(colors::Lime);
-        l->SetCentered(true);
-        return l;
-    };
+void TVindra::CreateQuickConditions(std::vector<ControlSpec>& rows) {
+    rows.insert(rows.end(), {
+        Text("Label321", 23, 411, 56, 14, "Tipstecken"),
+        Text("Label322", 25, 447, 50, 14, "Antal mål"),
+        Text("Label323", 25, 459, 50, 14, "i matchen"),
+        Text("Label324", 22, 525, 56, 14, "Målskillnad"),
+    });
 
     static const char* const signCaptions[4] = {"", "1", "X", "2"};
     static const char* const signSuffix[4] = {"", "1", "x", "2"};
@@ -328,11 +245,10 @@ void TVindra::CreateQuickConditions() {
 
     for (int m = 1; m <= 4; ++m) {
         std::vector<QWidget*>& own = matchWidgets_[m];
-        for (int s = 1; s <= 3; ++s) {
-            LMSign[m][s] = quickLabel("LM" + Num(m) + signSuffix[s], SignLeft[m] + 18 * (s - 1),
-                                      412, 17, 13, signCaptions[s]);
-            own.push_back(LMSign[m][s]);
-        }
+        for (int s = 1; s <= 3; ++s)
+            rows.push_back(QuickCellRow(&LMSign[m][s], "LM" + Num(m) + signSuffix[s],
+                                     SignLeft[m] + 18 * (s - 1), 412, 17, 13, signCaptions[s])
+                               .Into(own));
         for (int n = 0; n <= 20; ++n) {
             int left, top, width = 9;
             if (n <= 5) {
@@ -345,186 +261,193 @@ void TVindra::CreateQuickConditions() {
             } else {
                 left = SumLeft[m] + 13 * (n - 16), top = 490, width = 12;
             }
-            Label* l = quickLabel("LM" + Num(m) + "M" + Num(n), left, top, width, 14,
-                                  n == 20 ? QString(" 20") : Num(n));
-            if (n >= 11) {
-                // Two digits in 12 pixels: a pixel smaller keeps them apart,
-                // and " 20" keeps its digits when its blank does not fit.
-                SetPixelFont(l, 10, false);
-                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            LMGoals[m][n] = l;
-            own.push_back(l);
+            ControlSpec cell = QuickCellRow(&LMGoals[m][n], "LM" + Num(m) + "M" + Num(n), left, top,
+                                         width, 14, n == 20 ? QString(" 20") : Num(n));
+            // Two digits in 12 pixels: a pixel smaller keeps them apart,
+            // and " 20" keeps its digits when its blank does not fit.
+            if (n >= 11) cell.Pixels(10).Bold(false).Align(Qt::AlignRight | Qt::AlignVCenter);
+            rows.push_back(cell.Into(own));
         }
-        for (int n = 0; n <= 10; ++n) {
-            const int left = SumLeft[m] + 10 * (n <= 5 ? n : n - 6);
-            LMS[m][n] = quickLabel("LMS" + Num(m) + Num(n), left, n <= 5 ? 525 : 539, 9, 13,
-                                   QString::fromStdString(GoalText(n)));
-            own.push_back(LMS[m][n]);
-        }
-        // Range squares: red forbids and lime allows a whole range.
+        for (int n = 0; n <= 10; ++n)
+            rows.push_back(QuickCellRow(&LMS[m][n], "LMS" + Num(m) + Num(n),
+                                     SumLeft[m] + 10 * (n <= 5 ? n : n - 6), n <= 5 ? 525 : 539, 9,
+                                     13, Goal(n))
+                               .Into(own));
+        // Range squares: red forbids and lime allows a whole range, for goal
+        // sums 0-10, goal sums 11-20 and differences 0-F.
         const int squareTops[3] = {450, 480, m == 2 ? 534 : 535};
         for (int r = 0; r < 3; ++r)
-            for (int v = 0; v < 2; ++v) {
-                auto* sq = new Shape(this, squareNames[m][2 * r + v], RangeLeft[m] + 10 * v,
-                                     squareTops[r], 9, 9);
-                sq->SetBrush(v == 0 ? colors::Red : colors::Lime);
-                own.push_back(sq);
-                RangeSquare square{sq, {}, v};
-                ranges_.push_back(square);
-            }
-        own.push_back(AddLabel(rangeCaptionNames[m][0], RangeLeft[m] - 3, 461, 24, 13, "0-10"));
-        own.push_back(AddLabel(rangeCaptionNames[m][1], RangeLeft[m] - 5, 491, 30, 13, "11-20"));
+            for (int v = 0; v < 2; ++v)
+                rows.push_back(ControlSpec(&rangeSquares_[m][2 * r + v], squareNames[m][2 * r + v],
+                                           RangeLeft[m] + 10 * v, squareTops[r], 9, 9)
+                                   .Fill(v == 0 ? colors::Red : colors::Lime)
+                                   .Into(own));
+        rows.push_back(
+            Text(rangeCaptionNames[m][0], RangeLeft[m] - 3, 461, 24, 13, "0-10").Into(own));
+        rows.push_back(
+            Text(rangeCaptionNames[m][1], RangeLeft[m] - 5, 491, 30, 13, "11-20").Into(own));
     }
 
     // " Förbjudet " is a little wider than the 50 pixels up to " Tillåtet ":
     // centred, its blanks share what is left and the word keeps a margin on
     // both sides instead of running into its neighbour.
-    Label* forbidden = AddLabel("Label325", 64, 567, 50, 14, QString::fromUtf8(" Förbjudet "));
-    forbidden->SetColor(colors::Red);
-    forbidden->SetCentered(true);
-    Label* allowed = AddLabel("Label326", 114, 567, 40, 14, QString::fromUtf8(" Tillåtet "));
-    allowed->SetColor(colors::Lime);
-    allowed->SetCentered(true);
+    rows.push_back(Text("Label325", 64, 567, 50, 14, " Förbjudet ").Fill(colors::Red).Centre());
+    rows.push_back(Text("Label326", 114, 567, 40, 14, " Tillåtet ").Fill(colors::Lime).Centre());
 }
 
-void TVindra::CreateRightPanel() {
+void TVindra::CreateRightPanel(std::vector<ControlSpec>& rows) {
     // Letter counts: one column per letter, 8 at the top down to 0.
     static const int letterLeft[5] = {0, 631, 657, 683, 709};
-    AddLabel("Label331", 671, 137, 40, 14, "Antal");
+    rows.push_back(Text("Label331", 671, 137, 40, 14, "Antal"));
     for (int k = 1; k <= 4; ++k) {
-        Label* head = AddLabel("Label" + Num(331 + k), letterLeft[k], 155, 24, 14,
-                               QString(QChar(LetterNames[k - 1])));
-        head->SetColor(LetterColor(k));
-        head->SetCentered(true);
-        head->SetBold(true);
-        for (int n = 0; n <= 8; ++n) {
-            Label* l = AddLabel(QString("S") + LetterNames[k - 1] + Num(n), letterLeft[k],
-                                171 + 16 * (8 - n), 24, 15, Num(n));
-            l->SetColor(colors::Lime);
-            l->SetCentered(true);
-            SLetter[k][n] = l;
-        }
+        rows.push_back(Text("Label" + Num(331 + k), letterLeft[k], 155, 24, 14, LetterName(k))
+                           .Fill(LetterColor(k))
+                           .Centre()
+                           .Bold());
+        for (int n = 0; n <= 8; ++n)
+            rows.push_back(QuickCellRow(&SLetter[k][n], "S" + LetterName(k) + Num(n), letterLeft[k],
+                                     171 + 16 * (8 - n), 24, 15, Num(n)));
     }
-    Label* allowed = AddLabel("Label336", 640, 327, 80, 14, QString::fromUtf8("Tillåtet antal"));
-    allowed->SetColor(colors::Lime);
-    Label* forbidden = AddLabel("Label337", 639, 342, 86, 14, QString::fromUtf8("Förbjudet antal"));
-    forbidden->SetColor(colors::Red);
+    rows.push_back(Text("Label336", 640, 327, 80, 14, "Tillåtet antal").Fill(colors::Lime));
+    rows.push_back(Text("Label337", 639, 342, 86, 14, "Förbjudet antal").Fill(colors::Red));
 
     // Sign counts: home wins, draws and away wins, 0 to 4 of each.
     // The caption starts where the "i" button beside it ends; its text keeps
     // two pixels off the button.
-    AddLabel("Label338", 649, 372, 100, 14, "Antal tipstecken")->setIndent(2);
+    rows.push_back(Text("Label338", 649, 372, 100, 14, "Antal tipstecken").Indent(2));
     static const char* const signRows[4] = {"", "LHemmav", "LOavg", "LBortav"};
     static const char* const signRowCaptions[4] = {"", "1", "X", "2"};
     for (int s = 1; s <= 3; ++s) {
         const int top = 391 + 16 * (s - 1);
-        AddLabel("Label" + Num(338 + s), 630, top, 12, 15, signRowCaptions[s]);
-        for (int n = 0; n <= 4; ++n) {
-            Label* l = AddLabel(signRows[s] + Num(n), 647 + 18 * n, top, 17, 15, Num(n));
-            l->SetColor(colors::Lime);
-            l->SetCentered(true);
-            LSignCount[s][n] = l;
-        }
+        rows.push_back(Text("Label" + Num(338 + s), 630, top, 12, 15, signRowCaptions[s]));
+        for (int n = 0; n <= 4; ++n)
+            rows.push_back(QuickCellRow(&LSignCount[s][n], signRows[s] + Num(n), 647 + 18 * n,
+                                        top, 17, 15, Num(n)));
     }
 
     // Goal limits: total, home and away goals, min and max.
-    AddLabel("Label342", 651, 460, 100, 14, QString::fromUtf8("Totalt antal mål"));
-    Label* minHead = AddLabel("Label343", 679, 473, 20, 12, "min");
-    minHead->SetCentered(true);
-    Label* maxHead = AddLabel("Label344", 706, 473, 24, 12, "max");
-    maxHead->SetCentered(true);
-    struct LimitRow {
-        const char* Caption;
-        int Top;
-        Edit* TVindra::*Min;
-        Edit* TVindra::*Max;
-        const char* MinName;
-        const char* MaxName;
-    };
-    static const LimitRow limitRows[] = {
-        {"hemma", 485, &TVindra::EMinmalH, &TVindra::EMaxmalH, "EMinmalH", "EMaxmalH"},
-        {"borta", 506, &TVindra::EMinmalB, &TVindra::EMaxmalB, "EMinmalB", "EMaxmalB"},
-        {"h o. b", 527, &TVindra::EMinmal, &TVindra::EMaxmal, "EMinmal", "EMaxmal"},
-    };
-    int n = 345;
-    for (const LimitRow& r : limitRows) {
-        AddLabel("Label" + Num(n++), 632, r.Top + 3, 45, 14, r.Caption);
-        this->*r.Min = new Edit(this, r.MinName, 679, r.Top, 20, 20);
-        Edit* max = new Edit(this, r.MaxName, 708, r.Top, 20, 20);
-        max->setMaxLength(2);
-        this->*r.Max = max;
-    }
-    for (Edit* e : {EMinmal, EMaxmal, EMinmalH, EMaxmalH, EMinmalB, EMaxmalB}) e->setTextMargins(0, 0, 0, 0);
+    rows.insert(rows.end(), {
+        Text("Label342", 651, 460, 100, 14, "Totalt antal mål"),
+        Text("Label343", 679, 473, 20, 12, "min").Centre(),
+        Text("Label344", 706, 473, 24, 12, "max").Centre(),
+        Text("Label345", 632, 488, 45, 14, "hemma"),
+        {&EMinmalH, "EMinmalH", 679, 485, 20, 20},
+        ControlSpec(&EMaxmalH, "EMaxmalH", 708, 485, 20, 20).MaxLength(2),
+        Text("Label346", 632, 509, 45, 14, "borta"),
+        {&EMinmalB, "EMinmalB", 679, 506, 20, 20},
+        ControlSpec(&EMaxmalB, "EMaxmalB", 708, 506, 20, 20).MaxLength(2),
+        Text("Label347", 632, 530, 45, 14, "h o. b"),
+        {&EMinmal, "EMinmal", 679, 527, 20, 20},
+        ControlSpec(&EMaxmal, "EMaxmal", 708, 527, 20, 20).MaxLength(2),
+    });
 
     // The eight "aktiv" switches beside their editors' buttons, unticked
     // and disabled until an editor holds an active condition.
-    struct Switch {
-        CheckBox* TVindra::*Member;
+    const struct {
+        CheckBox** Target;
         const char* Name;
-    };
-    static const Switch switches[] = {
-        {&TVindra::CBMarkering, "CBMarkering"}, {&TVindra::CBMvlk, "CBMvlk"},
-        {&TVindra::CBlagvlk, "CBlagvlk"},       {&TVindra::CBMalsk, "CBMalsk"},
-        {&TVindra::CBADvlk, "CBADvlk"},         {&TVindra::CBSperr, "CBSperr"},
-        {&TVindra::CBPoeng, "CBPoeng"},         {&TVindra::CBNr, "CBNr"},
+    } switches[] = {
+        {&CBMarkering, "CBMarkering"}, {&CBMvlk, "CBMvlk"}, {&CBlagvlk, "CBlagvlk"},
+        {&CBMalsk, "CBMalsk"},         {&CBADvlk, "CBADvlk"}, {&CBSperr, "CBSperr"},
+        {&CBPoeng, "CBPoeng"},         {&CBNr, "CBNr"},
     };
     int top = 141;
-    for (const Switch& s : switches) {
-        CheckBox* cb = new CheckBox(this, s.Name, 894, top, 60, 17, "aktiv");
-        cb->setEnabled(false);
-        this->*s.Member = cb;
+    for (const auto& s : switches) {
+        rows.push_back(ControlSpec(s.Target, s.Name, 894, top, 60, 17, "aktiv").Disabled());
         top += 22;
     }
 
     // Count badges beside four of the editors' buttons, hidden while 0.
-    struct Badge {
-        Label* TVindra::*Member;
+    const struct {
+        Label** Target;
         const char* Name;
         int Top;
+    } badges[] = {
+        {&LNMatchvillkor, "LNMatchvillkor", 161},
+        {&LNLagvillkor, "LNLagvillkor", 183},
+        {&LNMalvillkor, "LNMalvillkor", 205},
+        {&LNABCDVillkor, "LNABCDVillkor", 227},
     };
-    static const Badge badges[] = {
-        {&TVindra::LNMatchvillkor, "LNMatchvillkor", 161},
-        {&TVindra::LNLagvillkor, "LNLagvillkor", 183},
-        {&TVindra::LNMalvillkor, "LNMalvillkor", 205},
-        {&TVindra::LNABCDVillkor, "LNABCDVillkor", 227},
-    };
-    for (const Badge& b : badges) {
-        Label* l = AddLabel(b.Name, 870, b.Top, 22, 17, "0");
-        l->SetCentered(true);
-        l->SetBold(true);
-        l->SetFontColor(colors::Red);
-        l->hide();
-        this->*b.Member = l;
-    }
+    for (const auto& b : badges)
+        rows.push_back(ControlSpec(b.Target, b.Name, 870, b.Top, 22, 17, "0")
+                           .Centre()
+                           .Bold()
+                           .Ink(colors::Red)
+                           .Hidden());
 }
 
-void TVindra::CreatePublicDistribution() {
-    Label* title = AddLabel("Label351", 790, 334, 150, 15, "Folkets tips [%]");
-    title->SetBold(true);
+void TVindra::CreatePublicDistribution(std::vector<ControlSpec>& rows) {
+    rows.push_back(Text("Label351", 790, 334, 150, 15, "Folkets tips [%]").Bold());
     for (int m = 1; m <= 4; ++m) {
         const int left = CellLeft[2 * m - 1];
-        Label* head = AddLabel("Label" + Num(351 + m), left, 354, CellLeft[2 * m] + 19 - left, 14,
-                               "Match " + Num(m));
-        head->SetCentered(true);
+        rows.push_back(Text("Label" + Num(351 + m), left, 354, CellLeft[2 * m] + 19 - left, 14,
+                            "Match " + Num(m))
+                           .Centre());
     }
-    for (int t = 1; t <= 8; ++t) {
-        Label* side = AddLabel("Label" + Num(355 + t), CellLeft[t], 371, 19, 14, t % 2 ? "H" : "B");
-        side->SetCentered(true);
-    }
+    for (int t = 1; t <= 8; ++t)
+        rows.push_back(Text("Label" + Num(355 + t), CellLeft[t], 371, 19, 14, t % 2 ? "H" : "B")
+                           .Centre());
     for (int g = 0; g <= GoalF; ++g) {
-        const QString goal = QString::fromStdString(GoalText(g));
-        AddLabel("Label" + Num(364 + 2 * g), 759, CellTop + RowStep * g, 12, 13, goal)->SetCentered(true);
-        AddLabel("Label" + Num(365 + 2 * g), 964, CellTop + RowStep * g, 12, 13, goal)->SetCentered(true);
-        for (int t = 1; t <= 8; ++t) {
-            Label* k = AddLabel("K" + Num(t) + Num(g), CellLeft[t], CellTop + RowStep * g, 19, 13, "0");
-            k->SetColor(palette::MainBackground);
-            k->SetCentered(true);
-            K[t][g] = k;
-        }
+        const int top = CellTop + RowStep * g;
+        rows.push_back(Text("Label" + Num(364 + 2 * g), 759, top, 12, 13, Goal(g)).Centre());
+        rows.push_back(Text("Label" + Num(365 + 2 * g), 964, top, 12, 13, Goal(g)).Centre());
+        for (int t = 1; t <= 8; ++t)
+            rows.push_back(
+                ControlSpec(&K[t][g], "K" + Num(t) + Num(g), CellLeft[t], top, 19, 13, "0")
+                    .Fill(palette::MainBackground)
+                    .Centre());
     }
-    LHemtad = AddLabel("LHemtad", 772, 566, 190, 14, QString::fromUtf8("Hämtad "));
-    LHemtad->hide();
+    rows.push_back(ControlSpec(&LHemtad, "LHemtad", 772, 566, 190, 14, "Hämtad ").Hidden());
+}
+
+void TVindra::CreateButtons(std::vector<ControlSpec>& rows) {
+    rows.insert(rows.end(), {
+        // Three rows across the top.
+        {&Button7, "Button7", 15, 0, 102, 24, "Hämta system"},
+        {&Button21, "Button21", 116, 0, 58, 24, "Rätta"},
+        {&Button3, "Button3", 173, 0, 134, 24, "Hämta spelprogram"},
+        {&Button18, "Button18", 15, 23, 166, 24, "Lämna in till Spelbolaget"},
+        {&Button8, "Button8", 180, 23, 107, 24, "Spara systemet"},
+        {&Button17, "Button17", 15, 46, 119, 24, "Om inlämningen"},
+        {&Button13, "Button13", 133, 46, 134, 24, "Konstruera system"},
+        {&Knappreducera, "Knappreducera", 641, 0, 179, 24, "Reducera, se kryssfördelningar"},
+        {&Knappreg, "Knappreg", 819, 0, 162, 24, "Om Kavett Vindra"},
+        {&Knappraderna, "Knappraderna", 661, 23, 75, 24, "Se raderna"},
+        {&KnappSeKup, "KnappSeKup", 735, 23, 92, 24, "Se kupongerna"},
+        {&Knappkup, "Knappkup", 826, 23, 76, 24, "Skriva kup."},
+        {&Knappkopior, "Knappkopior", 901, 23, 80, 24, "Skriva kopior"},
+        {&KnappMinskaKup, "KnappMinskaKup", 691, 46, 107, 24, "Minska antalet kup."},
+        {&Button5, "Button5", 797, 46, 155, 24, "Information om programmet"},
+        // The condition editors, each with its "aktiv" switch to the right.
+        {&Button32, "Button32", 779, 137, 89, 21, "Markeringar"},
+        {&Button20, "Button20", 779, 159, 89, 21, "Matchvillkor"},
+        {&Button10, "Button10", 779, 181, 89, 21, "Lagvillkor"},
+        {&Button14, "Button14", 779, 203, 89, 21, "Målvillkor"},
+        {&Button2, "Button2", 779, 225, 89, 21, "ABCD-villkor"},
+        {&Button1, "Button1", 779, 247, 89, 21, "Matchresultat"},
+        {&Button11, "Button11", 779, 269, 89, 21, "Odds"},
+        {&Button23, "Button23", 779, 291, 89, 21, "Par, tretal mm"},
+        // "0" clears the marks; the small "i" buttons open the help windows.
+        {&Button22, "Button22", 13, 147, 19, 21, "0"},
+        {&Button30, "Button30", 13, 170, 19, 19, "i"},
+        {&Button28, "Button28", 633, 135, 17, 18, "i"},
+        {&ButtonTkn, "ButtonTkn", 186, 410, 17, 17, "i"},
+        {&ButtonMal, "ButtonMal", 186, 446, 17, 17, "i"},
+        {&ButtonMalsk, "ButtonMalsk", 186, 525, 17, 17, "i"},
+        {&Button12, "Button12", 632, 370, 17, 18, "i"},
+        {&Button16, "Button16", 632, 460, 17, 18, "i"},
+        {&Button4, "Button4", 945, 332, 17, 19, "i"},
+        // Never made visible.
+        ControlSpec(&Button9, "Button9", 330, 46, 230, 24,
+                    "Fil för uppladdning till olika spelsajter")
+            .Hidden(),
+        ControlSpec(&Button19, "Button19", 330, 46, 130, 24, "Viktigt om filen ovan.").Hidden(),
+        ControlSpec(&KnappHKryss, "KnappHKryss", 880, 332, 50, 19, "Hämta").Hidden(),
+        // Below the client area, out of the player's reach.
+        {&Knappdelsystem, "Knappdelsystem", 15, 630, 75, 24, "Delsystem"},
+        {&Button15, "Button15", 95, 633, 17, 18, "i"},
+        ControlSpec(&CKnapp, "CKnapp", 120, 630, 162, 24, "Om Kavett Vindra").Disabled(),
+    });
 }
 
 }  // namespace vindra

@@ -1,8 +1,10 @@
 #include "mainwindow/HuvfReset.h"
 
 #include "mainwindow/Huvf.h"
+#include "mainwindow/RowDisplays.h"
 #include "model/RowEngine.h"
 #include "operator/DrawSelection.h"
+#include "printing/Sekuponger.h"
 
 namespace vindra {
 
@@ -11,6 +13,8 @@ void ResetSystem(AppContext& ctx) {
     EngineHost& host = *ctx.Host;
     TVindra& w = *ctx.Vindra;
 
+    if (ctx.Kupongruta) ctx.Kupongruta->ClearCouponView();
+    m.CurrentCoupon = 1;
     ResetRows(m, host);
     ClearPublicDistribution(ctx);
     // Every table of the system back to the model's defaults; the match
@@ -27,6 +31,13 @@ void ResetSystem(AppContext& ctx) {
 
     w.ShowQuickConditions();
     w.ShowGoalLimitsAndStake();
+
+    // The payout interval unlimited again. The edits first: their change
+    // handlers tick CBPoeng, which the switches below untick and disable.
+    ShowPayoutInterval(ctx, m.PayoutMin, m.PayoutMax);
+    ShowNoProductZeros(ctx);
+    // No reduction, no points and no reduced distribution on screen.
+    ClearReductionSettings(ctx);
     ShowRowCounts(m, host);
 
     // The switches last: unticking one runs its handler, which resets the rows.

@@ -9,27 +9,32 @@ namespace vindra {
 
 TInfoPgm::TInfoPgm(AppContext& ctx)
     : HelpForm("InfoPgm", "Hur programmet används", 491, 490), ctx_(ctx) {
-    Memo1 = new Memo(this, "Memo1", 25, 16, 441, 409);
-    Memo1->SetText(ProgramGuideText());
-    Button2 = new Button(this, "Button2", 25, 443, 80, 25, "Skrivare");
-    Button3 = new Button(this, "Button3", 113, 443, 80, 25, "Teckensnitt");
-    Button4 = new Button(this, "Button4", 201, 443, 80, 25, "Skriv");
-    Button1 = AddCloseButton("Button1", 386, 443, 80, 25);
+    BuildControls(this, {
+        {&Memo1, "Memo1", 25, 16, 441, 409, ProgramGuideText()},
+        {&Button2, "Button2", 25, 443, 80, 25, "Skrivare"},
+        {&Button3, "Button3", 113, 443, 80, 25, "Teckensnitt"},
+        {&Button4, "Button4", 201, 443, 80, 25, "Skriv"},
+        CloseButton(&Button1, "Button1", 386, 443, 80, 25),
+    });
+    ClosesWindow(Button1);
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
     Button4->OnClick = [this] { Button4Click(); };
 }
 
-void TInfoPgm::Button2Click() { ctx_.Dlg.PrinterSetup(ctx_.Prn); }
+void TInfoPgm::Button2Click() { ctx_.Prn.Setup(); }
 
 void TInfoPgm::Button3Click() {
     if (auto chosen = ctx_.Dlg.ChooseFont(printFont_)) printFont_ = *chosen;
     ctx_.Prn.SetFont(printFont_);
 }
 
-void TInfoPgm::Button4Click() { PrintGuideLines(ctx_.Prn, printFont_, Memo1->ShownLines()); }
+void TInfoPgm::Button4Click() {
+    if (!PrintGuideLines(ctx_.Prn, printFont_, Memo1->ShownLines()))
+        ctx_.Dlg.Message(QString::fromUtf8("Utskriften kunde inte startas."));
+}
 
-void PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& lines) {
+bool PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& lines) {
     // std::lrint rounds halves to the even neighbour.
     const double s = font.PointSize;
     const double pageHeight = printer.PageHeightPx();
@@ -47,7 +52,7 @@ void PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& 
     const long n = std::max(0L, static_cast<long>(std::trunc((pageHeight - top - bottom) / exactStep)));
 
     printer.SetFont(font);
-    printer.BeginDoc("Hur programmet används");
+    if (!printer.BeginDoc("Hur programmet används")) return false;
     long j = 0;
     for (int i = 0; i <= LastPrintedGuideLine; ++i) {
         if (j > n) {  // the page is full and a line remains
@@ -59,6 +64,7 @@ void PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& 
         ++j;
     }
     printer.EndDoc();
+    return true;
 }
 
 }  // namespace vindra

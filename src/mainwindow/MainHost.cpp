@@ -1,9 +1,13 @@
 #include "mainwindow/MainHost.h"
 
+#include <QApplication>
+
 #include "mainwindow/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "context/Palette.h"
 #include "platform/Services.h"
+#include "printing/Fyllkupong.h"
+#include "reduction/Reduc.h"
 
 namespace vindra {
 
@@ -89,5 +93,51 @@ void MainHost::WriteMaxLimitTexts(int total, int home, int away) {
     main_.EMaxmalH->SetText(QString::number(home));
     main_.EMaxmalB->SetText(QString::number(away));
 }
+
+// ---------------------------------------------------------------- Reduction
+
+void MainHost::ShowBusyCursor(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    // The long-work state shows the hourglass and makes a left click stop
+    // the run.
+    if (busy)
+        ctx_.Services.Work.Begin();
+    else
+        ctx_.Services.Work.End();
+}
+
+void MainHost::ShowReducedRowCount(int count) {
+    if (ctx_.Reducera) ctx_.Reducera->ShowReducedRowCount(count);
+}
+
+void MainHost::ShowReductionStopped(bool shown) {
+    if (ctx_.Reducera) ctx_.Reducera->ShowReductionStopped(shown);
+}
+
+void MainHost::ShowUnreducedRowCount(int count) {
+    if (ctx_.Reducera) ctx_.Reducera->ShowUnreducedRowCount(count);
+}
+
+void MainHost::EnableRemoveReduction(bool enabled) {
+    if (ctx_.Reducera) ctx_.Reducera->EnableRemoveReduction(enabled);
+}
+
+void MainHost::ClearReducedDistribution() { vindra::ClearReducedDistribution(ctx_); }
+
+void MainHost::WriteReducedDistribution(const TeamGoalGrid<Integer>& percent) {
+    if (ctx_.Reducera) ctx_.Reducera->WriteReducedDistribution(percent);
+}
+
+void MainHost::ShowCouponCount(int count) { main_.LAntalkuponger->SetCaption(QString::number(count)); }
+
+void MainHost::DisableCouponButtons(bool couponFillingToo) {
+    main_.Knappkopior->setEnabled(false);
+    if (couponFillingToo && ctx_.Fyllikup) ctx_.Fyllikup->DisablePrinting();
+}
+
+bool MainHost::LeftButtonPressed() { return ctx_.Services.Work.LeftButtonPressed(); }
+
+int MainHost::UniformRandom(int n) { return ctx_.Services.Rand.Uniform(n); }
 
 }  // namespace vindra

@@ -28,10 +28,25 @@ public:
     void PaintGoalHeading(int team, int goal) override;
     void ShowMatchCountLayout(int matchCount) override;
     void WriteMaxLimitTexts(int total, int home, int away) override;
+    bool LeftButtonPressed() override;
+    int UniformRandom(int n) override;
+
+    // The reduction: the reduction window's counts, labels and cells, and the
+    // coupon state it changes in the main and coupon-filling windows.
+    void ShowBusyCursor(bool busy) override;
+    void ShowReducedRowCount(int count) override;
+    void ShowReductionStopped(bool shown) override;
+    void ShowUnreducedRowCount(int count) override;
+    void EnableRemoveReduction(bool enabled) override;
+    void ClearReducedDistribution() override;
+    void WriteReducedDistribution(const TeamGoalGrid<Integer>& percent) override;
+    void ShowCouponCount(int count) override;
+    void DisableCouponButtons(bool couponFillingToo) override;
 
 private:
     AppContext& ctx_;
     TVindra& main_;
+    bool busy_ = false;
 };
 
 }  // namespace vindra

@@ -8,7 +8,6 @@
 #include "model/OwnRowsFile.h"
 #include "model/SystemModel.h"
 #include "platform/Services.h"
-#include "platform/Wait.h"
 
 namespace vindra {
 
@@ -33,7 +32,7 @@ void ExportOwnRows(AppContext& ctx) {
     }
     if (m.HandedIn == 0) {
         ctx.Dlg.Message(QString::fromUtf8(HandInReminder));
-        if (ctx.Wait) ctx.Wait->Wait(HandInReminderWait);
+        ctx.Services.Time.Wait(HandInReminderWait);
     }
 
     const QString chosen = ctx.Dlg.SaveFileName(QString::fromUtf8("Egna rader (*.txt)"));
@@ -42,7 +41,8 @@ void ExportOwnRows(AppContext& ctx) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         const QString question = "Ska filen " + Utf8(PathText(file.filename())) + " skrivas över?";
-        if (!ctx.Dlg.Confirm(question)) return;
+        // Only Yes replaces the file; No or a dismissed question keeps it.
+        if (ctx.Dlg.Ask(question) != Reply::Yes) return;
     }
 
     const RowSet rows = CurrentRowSet(m);

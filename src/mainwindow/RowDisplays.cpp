@@ -15,13 +15,17 @@
 namespace vindra {
 
 void ClearKeptRowsGrid(AppContext& ctx) {
-    if (ctx.Poengf) ctx.Poengf->ClearKeptRowsGrid(ctx.Model.KeptListCount);
-    ctx.Model.KeptListCount = 0;
+    if (ctx.Poengf)
+        ctx.Poengf->ClearKeptRowsGrid();
+    else
+        ctx.Model.KeptListCount = 0;
 }
 
 void ClearRemovedRowsGrid(AppContext& ctx) {
-    if (ctx.Poengf) ctx.Poengf->ClearRemovedRowsGrid(ctx.Model.RemovedListCount);
-    ctx.Model.RemovedListCount = 0;
+    if (ctx.Poengf)
+        ctx.Poengf->ClearRemovedRowsGrid();
+    else
+        ctx.Model.RemovedListCount = 0;
 }
 
 void ClearReducedDistribution(AppContext& ctx) {
@@ -60,6 +64,20 @@ void ResetRowDisplaysInWindows(AppContext& ctx) {
 
 void ResetReductionWindow(AppContext& ctx) {
     if (ctx.Reducera) ctx.Reducera->ResetReduction();
+}
+
+void ClearReductionSettings(AppContext& ctx) {
+    if (ctx.Reducera) ctx.Reducera->ClearReductionSettings();
+}
+
+void ShowPayoutInterval(AppContext& ctx, int lowest, int highest) {
+    if (ctx.Poengf) ctx.Poengf->ShowPayoutInterval(lowest, highest);
+}
+
+void ShowNoProductZeros(AppContext& ctx) {
+    if (!ctx.Poengf) return;
+    ctx.Poengf->ShowProductHighZeros();
+    ctx.Poengf->ShowProductLowZeros();
 }
 
 void ShowGroupWindowMatchCount(AppContext& ctx, int matchCount) {

@@ -8,8 +8,8 @@
 
 namespace vindra {
 
-// Odds window: empties the kept rows (SG2 and its sort copy SG4) and the
-// removed rows (SG3), their counts and "Antal rader: 0" labels.
+// Odds window: the kept and removed row lists are empty (the window shows
+// no lists), so only their counters go back to 0.
 void ClearKeptRowsGrid(AppContext& ctx);
 void ClearRemovedRowsGrid(AppContext& ctx);
 // Reduction window: the 88 reduced-distribution labels X<t><g> back to a plain "0".
@@ -34,6 +34,14 @@ void ResetCouponFillingWindow(AppContext& ctx);
 // The reduction window back to unreduced: LKRader "0", the reduced
 // distribution cleared, "Ta bort all reducering" disabled.
 void ResetReductionWindow(AppContext& ctx);
+// Reduction window after a whole reset: "0" in every point and reduced
+// cell, LKRader and LAntalRader.
+void ClearReductionSettings(AppContext& ctx);
+// Odds window: both bounds set to an interval; each change runs the edit's
+// handler, which ticks CBPoeng and resets the rows.
+void ShowPayoutInterval(AppContext& ctx, int lowest, int highest);
+// Odds window: the row-product panels, which the window does not have.
+void ShowNoProductZeros(AppContext& ctx);
 // The group-condition window's match-3 and match-4 controls shown or hidden
 // and its count labels for 3 and 4 enabled for this number of matches.
 void ShowGroupWindowMatchCount(AppContext& ctx, int matchCount);

@@ -12,7 +12,6 @@
 #include "context/Palette.h"
 #include "model/SystemModel.h"
 #include "operator/Admin.h"
-#include "operator/BusyCursor.h"
 #include "operator/DrawSelection.h"
 #include "operator/core/DrawList.h"
 #include "operator/core/OperatorRequests.h"
@@ -201,21 +200,27 @@ void TSpelprogram::Button1Click() {
         return;
     }
 
-    BusyCursor busy;
     LStatus->SetCaption(QString::fromUtf8(Fetching));
     LStatus->repaint();  // the request blocks the window until it ends
     m.DrawListCount = 0;
     m.SelectedDraw = 0;
 
-    std::string answer;
-    try {
-        if (!client_) throw HttpError(HttpError::Kind::Other, "Hämtningen från servern kunde inte startas.");
-        answer = client_->Get(url);
-    } catch (const std::exception& e) {
+    std::string answer, failure;
+    bool received = false;
+    {
+        LongWorkScope hourglass(ctx_.Services.Work);
+        try {
+            if (!client_) throw HttpError(HttpError::Kind::Other, "Hämtningen från servern kunde inte startas.");
+            answer = client_->Get(url);
+            received = true;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    if (!received) {
         // The tables and the rows on screen stay as they were.
-        busy.Restore();
         LStatus->SetCaption(QString::fromUtf8(FetchFailed));
-        ctx_.Dlg.Message(QString::fromUtf8(e.what()));
+        ctx_.Dlg.Message(QString::fromUtf8(failure.c_str()));
         return;
     }
 
@@ -228,7 +233,6 @@ void TSpelprogram::Button1Click() {
         m.DrawListCount = static_cast<Integer>(draws.size());
         ShowDrawList();
     }
-    busy.Restore();
     LStatus->SetCaption(draws.empty() ? QString::fromUtf8(FetchFailed) : QString());
 }
 

@@ -3,21 +3,24 @@
 namespace vindra {
 
 TInfoEgnaR::TInfoEgnaR(AppContext&) : HelpForm("InfoEgnaR", "Om filen Egna rader", 400, 260) {
-    Button1 = AddCloseButton("Button1");
+    BuildControls(this, {CloseButton(&Button1, "Button1")});
+    ClosesWindow(Button1);
 }
 
 TInfoInl::TInfoInl(AppContext&) : HelpForm("InfoInl", "Om inlämningen till Spelbolaget", 400, 260) {
-    Memo1 = new Memo(this, "Memo1", 16, 16, 368, 190);
-    Memo1->SetText(QString::fromUtf8(
-        "Så lämnar du in systemet direkt till Spelbolaget:\n"
-        "\n"
-        "1. Klicka på \"Lämna in till Spelbolaget\" på huvudsidan.\n"
-        "2. Logga in hos Spelbolaget.\n"
-        "3. Välj vilka rader som ska lämnas in.\n"
-        "4. Klicka på \"Lämna in raderna till Spelbolaget\". Programmet kopplar då upp till "
-        "Spelbolaget och överför raderna.\n"
-        "5. Betala. Med klick på Betala-knappen blir det klart."));
-    Button2 = AddCloseButton("Button2");
+    BuildControls(this, {
+        {&Memo1, "Memo1", 16, 16, 368, 190,
+            "Så lämnar du in systemet direkt till Spelbolaget:\n"
+            "\n"
+            "1. Klicka på \"Lämna in till Spelbolaget\" på huvudsidan.\n"
+            "2. Logga in hos Spelbolaget.\n"
+            "3. Välj vilka rader som ska lämnas in.\n"
+            "4. Klicka på \"Lämna in raderna till Spelbolaget\". Programmet kopplar då upp till "
+            "Spelbolaget och överför raderna.\n"
+            "5. Betala. Med klick på Betala-knappen blir det klart."},
+        CloseButton(&Button2, "Button2"),
+    });
+    ClosesWindow(Button2);
 }
 
 }  // namespace vindra

@@ -7,7 +7,6 @@
 #include "mainwindow/Huvf.h"
 #include "model/SystemModel.h"
 #include "operator/Aktuelltprogram.h"
-#include "operator/BusyCursor.h"
 #include "operator/DrawWindows.h"
 #include "operator/core/OperatorRequests.h"
 #include "operator/core/OperatorSettings.h"
@@ -41,7 +40,7 @@ void FetchPublicDistribution(AppContext& ctx) {
     std::string answer;
     bool received = false;
     {
-        BusyCursor busy;
+        LongWorkScope hourglass(ctx.Services.Work);
         try {
             if (client) {
                 answer = client->Get(url);

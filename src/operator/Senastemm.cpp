@@ -5,9 +5,8 @@
 namespace vindra {
 
 TSenasteM::TSenasteM(AppContext& ctx)
-    : Form("SenasteM", "Senaste matcher och möten.", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
-}
+    : Form("SenasteM", "Senaste matcher och möten.", 400, 300,
+           FormStyle{.Color = colors::BtnFace, .Placement = FormPlacement::ScreenCenter}),
+      ctx_(ctx) {}
 
 }  // namespace vindra

@@ -5,9 +5,8 @@
 namespace vindra {
 
 TTabell::TTabell(AppContext& ctx)
-    : Form("Tabell", "Tabell", 400, 300), ctx_(ctx) {
-    SetColor(colors::BtnFace);
-    SetPlacement(Placement::ScreenCenter);
-}
+    : Form("Tabell", "Tabell", 400, 300,
+           FormStyle{.Color = colors::BtnFace, .Placement = FormPlacement::ScreenCenter}),
+      ctx_(ctx) {}
 
 }  // namespace vindra

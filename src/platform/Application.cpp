@@ -2,10 +2,26 @@
 
 #include <QFont>
 #include <exception>
+#include <iostream>
 
 #include "platform/Services.h"
 
 namespace vindra {
+
+namespace {
+Dialogs* errorDialogs = nullptr;
+
+template <typename F>
+void Barrier(F&& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        ReportUnhandledError(UnhandledErrorText(e.what()));
+    } catch (...) {
+        ReportUnhandledError(UnhandledErrorText(nullptr));
+    }
+}
+}  // namespace
 
 void InstallFontSubstitutes() {
     QFont::insertSubstitution("Arial", "Liberation Sans");
@@ -21,20 +37,39 @@ QString UnhandledErrorText(const char* what) {
     return text;
 }
 
+void SetErrorDialogs(Dialogs* dialogs) { errorDialogs = dialogs; }
+
+void ReportUnhandledError(const QString& text) {
+    if (errorDialogs) {
+        // The message box itself must not lose the error when it fails.
+        try {
+            errorDialogs->Message(text);
+            return;
+        } catch (...) {
+        }
+    }
+    std::cerr << text.toStdString() << std::endl;
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    if (handler) Barrier(handler);
+}
+
+bool RunHandler(const std::function<bool()>& handler, bool fallback) {
+    if (!handler) return fallback;
+    bool answer = fallback;
+    Barrier([&] { answer = handler(); });
+    return answer;
+}
+
 VindraApplication::VindraApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InstallFontSubstitutes();
-    setApplicationDisplayName("Kavett Vindra");
 }
 
 bool VindraApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        if (dialogs_) dialogs_->Message(UnhandledErrorText(e.what()));
-    } catch (...) {
-        if (dialogs_) dialogs_->Message(UnhandledErrorText(nullptr));
-    }
-    return false;
+    bool handled = false;
+    Barrier([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 }  // namespace vindra

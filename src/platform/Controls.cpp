@@ -10,7 +10,11 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QStyle>
 #include <QToolButton>
+#include <optional>
+
+#include "platform/Application.h"
 
 namespace vindra {
 
@@ -28,7 +32,59 @@ QFont DesignFont() {
     f.setPixelSize(11);
     return f;
 }
+
+// The window of the program that has the activation as the activate
+// handlers count it: a form, one of the program's dialogs, or none yet.
+// Tracking it here, rather than trusting the window system's activation
+// events, makes the handler run once per move: a window manager that
+// activates a window again after a modal one, or twice in a row, runs
+// nothing more.
+QPointer<QWidget>& ActiveProgramWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// Activation moves to window; a form that did not have it runs its activate
+// handler.
+void MoveActivationTo(QWidget* window) {
+    if (!window || ActiveProgramWindow() == window) return;
+    ActiveProgramWindow() = window;
+    if (auto* form = qobject_cast<Form*>(window)) form->Activate();
+}
+
+// The form that a modal window is opened from.
+Form* OpenerOf(const QWidget* modal) {
+    Form* opener = Form::ActiveForm();
+    if (!opener || !opener->isVisible()) opener = qobject_cast<Form*>(QApplication::activeWindow());
+    if (!opener) opener = Form::MainForm();
+    return opener == modal ? nullptr : opener;
+}
+
+// After a modal window, or the active modeless form, went away: the opener
+// takes the activation back when it is still shown.
+void ReturnActivationTo(Form* opener) {
+    if (opener && opener->isVisible()) {
+        opener->activateWindow();
+        MoveActivationTo(opener);
+    } else {
+        ActiveProgramWindow() = nullptr;
+    }
+}
 }  // namespace
+
+int ExecProgramDialog(QDialog& dialog) {
+    QPointer<Form> opener = OpenerOf(&dialog);
+    ActiveProgramWindow() = &dialog;
+    const int result = dialog.exec();
+    ReturnActivationTo(opener);
+    return result;
+}
+
+bool FocusStaysInWindow(const QWidget& control) {
+    // While the focus moves, the toolkit already names the new focus widget.
+    const QWidget* next = QApplication::focusWidget();
+    return next && next != &control && next->window() == control.window();
+}
 
 void Place(QWidget* w, const QString& name, int left, int top, int width, int height) {
     w->setObjectName(name);
@@ -101,13 +157,18 @@ void Form::Show() {
     show();
     raise();
     activateWindow();
+    // A form that is shown becomes active at once, whenever the window
+    // system gets round to telling it.
+    if (isVisible()) MoveActivationTo(this);
 }
 
 void Form::ShowModal() {
-    QPointer<QWidget> opener = QApplication::activeWindow();
-    if (!opener) opener = MainForm();
+    QPointer<Form> opener = OpenerOf(this);
     modal_ = true;
     if (ModalHook()) {
+        // The hook stands in for the whole showing; the form has the
+        // activation meanwhile, so its opener gets it back afterwards.
+        ActiveProgramWindow() = this;
         ModalHook()(*this);
     } else {
         Place();
@@ -115,6 +176,7 @@ void Form::ShowModal() {
         show();
         raise();
         activateWindow();
+        if (isVisible()) MoveActivationTo(this);
         QEventLoop loop;
         // However the window goes away (closed, or hidden by code), the wait ends.
         connect(this, &Form::Hidden, &loop, &QEventLoop::quit);
@@ -122,35 +184,48 @@ void Form::ShowModal() {
         setWindowModality(Qt::NonModal);
     }
     modal_ = false;
-    if (auto* f = qobject_cast<Form*>(opener.data()); f && f != this) f->Activate();
+    ReturnActivationTo(opener);
 }
 
 void Form::Activate() {
-    if (OnActivate) OnActivate();
+    // A message box shown by the handler itself hands the activation back
+    // to this form when it closes; that must not start the handler again.
+    if (activating_) return;
+    activating_ = true;
+    RunHandler(OnActivate);
+    activating_ = false;
 }
 
+Form* Form::ActiveForm() { return qobject_cast<Form*>(ActiveProgramWindow().data()); }
+
 bool Form::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) Activate();
+    // A late activation of a window that is gone again is no move.
+    if (e->type() == QEvent::WindowActivate && isVisible()) MoveActivationTo(this);
     return QWidget::event(e);
 }
 
 void Form::showEvent(QShowEvent* e) {
-    if (!e->spontaneous() && OnShow) OnShow();
+    if (!e->spontaneous()) RunHandler(OnShow);
     QWidget::showEvent(e);
 }
 
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    if (!e->spontaneous()) emit Hidden();
+    if (e->spontaneous()) return;
+    // A modeless form that goes away while active hands the activation to
+    // the main window, as the desktop does; a modal one to its opener, when
+    // its wait ends.
+    if (!modal_ && ActiveProgramWindow() == this) ReturnActivationTo(MainForm() != this ? MainForm() : nullptr);
+    emit Hidden();
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-    if (OnCloseQuery && !OnCloseQuery()) {
+    if (OnCloseQuery && !RunHandler(OnCloseQuery, false)) {
         e->ignore();
         return;
     }
     e->accept();
-    if (OnClose) OnClose();
+    RunHandler(OnClose);
     emit Closed();
 }
 
@@ -193,13 +268,13 @@ void Label::SetCentered(bool centered) {
 
 void Label::Press(MouseButton b) {
     if (!isEnabled() || !isVisible()) return;
-    if (OnMouseDown) OnMouseDown(b);
+    if (OnMouseDown) RunHandler([&] { OnMouseDown(b); });
 }
 
 void Label::Release(MouseButton b) {
     if (!isEnabled() || !isVisible()) return;
-    if (OnMouseUp) OnMouseUp(b);
-    if (b == MouseButton::Left && OnClick) OnClick();
+    if (OnMouseUp) RunHandler([&] { OnMouseUp(b); });
+    if (b == MouseButton::Left) RunHandler(OnClick);
 }
 
 void Label::mousePressEvent(QMouseEvent* e) { Press(ButtonOf(e->button())); }
@@ -208,7 +283,7 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
     if (rect().contains(e->position().toPoint()))
         Release(ButtonOf(e->button()));
     else if (OnMouseUp)
-        OnMouseUp(ButtonOf(e->button()));
+        RunHandler([&] { OnMouseUp(ButtonOf(e->button())); });
 }
 
 // ---------------------------------------------------------------- Shape
@@ -243,12 +318,12 @@ void Shape::paintEvent(QPaintEvent*) {
 
 void Shape::Press(MouseButton b) {
     if (!isEnabled() || !isVisible()) return;
-    if (OnMouseDown) OnMouseDown(b);
+    if (OnMouseDown) RunHandler([&] { OnMouseDown(b); });
 }
 
 void Shape::Release(MouseButton b) {
     if (!isEnabled() || !isVisible()) return;
-    if (OnMouseUp) OnMouseUp(b);
+    if (OnMouseUp) RunHandler([&] { OnMouseUp(b); });
 }
 
 void Shape::mousePressEvent(QMouseEvent* e) { Press(ButtonOf(e->button())); }
@@ -260,14 +335,35 @@ Button::Button(QWidget* parent, const QString& name, int left, int top, int widt
                const QString& caption)
     : QPushButton(caption, parent) {
     Place(this, name, left, top, width, height);
-    setFocusPolicy(Qt::TabFocus);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick) OnClick();
-    });
+    // A press takes the focus (the toolkit gives it before the press is
+    // handled), so an edit's exit handler runs before the click handler.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { RunHandler(OnClick); });
 }
 
 void Button::Click() {
-    if (isEnabled()) click();
+    if (!isEnabled()) return;
+    setFocus(Qt::MouseFocusReason);
+    click();
+}
+
+// ---------------------------------------------------------------- SpinButton
+
+SpinButton::SpinButton(QWidget* parent, const QString& name, int left, int top, int width,
+                       int height)
+    : QWidget(parent) {
+    Place(this, name, left, top, width, height);
+    auto arrow = [this](Qt::ArrowType type, int y, int h, Handler SpinButton::*handler) {
+        auto* b = new QToolButton(this);
+        b->setArrowType(type);
+        b->setGeometry(0, y, this->width(), h);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        connect(b, &QToolButton::clicked, this, [this, handler] { RunHandler(this->*handler); });
+        return b;
+    };
+    up_ = arrow(Qt::UpArrow, 0, height / 2, &SpinButton::OnUpClick);
+    down_ = arrow(Qt::DownArrow, height / 2, height - height / 2, &SpinButton::OnDownClick);
 }
 
 // ---------------------------------------------------------------- CheckBox, RadioButton
@@ -276,19 +372,28 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, int left, int top, int 
                    int height, const QString& caption)
     : QCheckBox(caption, parent) {
     Place(this, name, left, top, width, height);
-    connect(this, &QCheckBox::toggled, this, [this] {
-        if (OnClick) OnClick();
-    });
+    connect(this, &QCheckBox::toggled, this, [this] { RunHandler(OnClick); });
 }
 
 RadioButton::RadioButton(QWidget* parent, const QString& name, int left, int top, int width,
                          int height, const QString& caption)
     : QRadioButton(caption, parent) {
     Place(this, name, left, top, width, height);
+    // The toolkit's own exclusivity would refuse an uncheck by code; the
+    // group is kept here instead.
     setAutoExclusive(false);
-    connect(this, &QRadioButton::toggled, this, [this] {
-        if (OnClick) OnClick();
+    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked) return;
+        if (QWidget* group = parentWidget()) {
+            for (RadioButton* other : group->findChildren<RadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+                if (other != this) other->SetChecked(false);
+        }
+        RunHandler(OnClick);
     });
+}
+
+void RadioButton::nextCheckState() {
+    if (!isChecked()) setChecked(true);
 }
 
 // ---------------------------------------------------------------- ScrollBar
@@ -300,9 +405,7 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, int left, int top, in
     setRange(min, max);
     setPageStep(largeStep);
     setSingleStep(1);
-    connect(this, &QScrollBar::valueChanged, this, [this] {
-        if (OnChange) OnChange();
-    });
+    connect(this, &QScrollBar::valueChanged, this, [this] { RunHandler(OnChange); });
 }
 
 // ---------------------------------------------------------------- Edit
@@ -311,18 +414,14 @@ Edit::Edit(QWidget* parent, const QString& name, int left, int top, int width, i
            const QString& text)
     : QLineEdit(text, parent) {
     Place(this, name, left, top, width, height);
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (OnChange) OnChange();
-    });
+    connect(this, &QLineEdit::textChanged, this, [this] { RunHandler(OnChange); });
 }
 
-void Edit::Exit() {
-    if (OnExit) OnExit();
-}
+void Edit::Exit() { RunHandler(OnExit); }
 
 void Edit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    Exit();
+    if (FocusStaysInWindow(*this)) Exit();
 }
 
 // ---------------------------------------------------------------- SpinEdit
@@ -343,18 +442,41 @@ SpinEdit::SpinEdit(QWidget* parent, const QString& name, int left, int top, int 
     down->setArrowType(Qt::DownArrow);
     down->setGeometry(width - arrows, height / 2, arrows, height - height / 2);
     down->setFocusPolicy(Qt::NoFocus);
+    // A press on an arrow puts the focus into the edit, so the control that
+    // had it is left first.
+    for (QToolButton* arrow : {up, down})
+        connect(arrow, &QToolButton::pressed, this, [this] { edit_->setFocus(Qt::MouseFocusReason); });
     connect(up, &QToolButton::clicked, this, [this] { StepUp(); });
     connect(down, &QToolButton::clicked, this, [this] { StepDown(); });
-    connect(edit_, &QLineEdit::textChanged, this, [this] {
-        if (OnChange) OnChange();
-    });
+    connect(edit_, &QLineEdit::textChanged, this, [this] { RunHandler(OnChange); });
 }
 
+namespace {
+// Typed text as a whole number: an optional sign and decimal digits, as many
+// as were typed. A number beyond the 32-bit range reads as lying beyond it
+// (so that a long row of digits counts as above the maximum, not as nothing),
+// saturated just past the 32-bit bounds. Nothing for any other text.
+std::optional<long long> ReadTypedNumber(const QString& text) {
+    constexpr long long Beyond = 1LL << 32;
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    if (i == t.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v = std::min(v * 10 + (c - u'0'), Beyond);
+    }
+    return negative ? -v : v;
+}
+}  // namespace
+
 int SpinEdit::Value() const {
-    bool ok = false;
-    const long long v = edit_->text().trimmed().toLongLong(&ok);
-    if (!ok) return min_;
-    return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+    const std::optional<long long> v = ReadTypedNumber(edit_->text());
+    if (!v) return min_;
+    return static_cast<int>(std::clamp<long long>(*v, INT32_MIN, INT32_MAX));
 }
 
 void SpinEdit::SetValue(int v) {
@@ -372,9 +494,9 @@ QString SpinEdit::Text() const { return edit_->text(); }
 void SpinEdit::Type(const QString& text) { edit_->setText(text); }
 
 void SpinEdit::Exit() {
-    bool ok = false;
-    const long long v = edit_->text().trimmed().toLongLong(&ok);
-    if (ok && (v < min_ || v > max_)) SetValue(static_cast<int>(std::clamp<long long>(v, min_, max_)));
+    const std::optional<long long> v = ReadTypedNumber(edit_->text());
+    if (v && (*v < min_ || *v > max_)) SetValue(static_cast<int>(std::clamp<long long>(*v, min_, max_)));
+    RunHandler(OnExit);
 }
 
 void SpinEdit::StepUp() {
@@ -388,7 +510,7 @@ void SpinEdit::StepDown() {
 bool SpinEdit::eventFilter(QObject* o, QEvent* e) {
     if (o == edit_) {
         if (e->type() == QEvent::FocusOut) {
-            Exit();
+            if (FocusStaysInWindow(*edit_)) Exit();
         } else if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Up) { StepUp(); return true; }
@@ -409,19 +531,24 @@ Memo::Memo(QWidget* parent, const QString& name, int left, int top, int width, i
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-QStringList Memo::ShownLines() const {
-    // Lay each paragraph out at the width the box shows it at.
-    const qreal margin = document()->documentMargin();
-    const int scroll = verticalScrollBar()->sizeHint().width();
-    const qreal width = std::max<qreal>(1.0, this->width() - 2 * frameWidth() - scroll - 2 * margin);
-    QStringList lines;
-    const QStringList paragraphs = toPlainText().split('\n');
+namespace {
+// The paragraphs of text laid out at width: the lines and their total height.
+struct MemoLayout {
+    QStringList Lines;
+    qreal Height = 0;
+};
+
+MemoLayout LayOutMemoText(const QString& text, const QFont& font, qreal width) {
+    MemoLayout out;
+    const qreal emptyLineHeight = QFontMetricsF(font).lineSpacing();
+    const QStringList paragraphs = text.split('\n');
     for (const QString& para : paragraphs) {
         if (para.isEmpty()) {
-            lines << QString();
+            out.Lines << QString();
+            out.Height += emptyLineHeight;
             continue;
         }
-        QTextLayout layout(para, font());
+        QTextLayout layout(para, font);
         QTextOption opt;
         opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(opt);
@@ -430,11 +557,35 @@ QStringList Memo::ShownLines() const {
             line.setLineWidth(width);
             QString s = para.mid(line.textStart(), line.textLength());
             while (s.endsWith(' ')) s.chop(1);
-            lines << s;
+            out.Lines << s;
+            out.Height += line.height();
         }
         layout.endLayout();
     }
-    return lines;
+    return out;
+}
+}  // namespace
+
+QStringList Memo::ShownLines() const {
+    // Lay each paragraph out at the width the box shows it at: the box less
+    // its frame and the text's margins, and less the scroll bar while that
+    // is shown. Computed from the geometry, so a hidden box counts the same.
+    const qreal margin = document()->documentMargin();
+    const qreal full = this->width() - 2 * frameWidth() - 2 * margin;
+    const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    auto at = [&](bool withScrollBar) {
+        return LayOutMemoText(toPlainText(), font(), std::max<qreal>(1.0, full - (withScrollBar ? scroll : 0)));
+    };
+    switch (verticalScrollBarPolicy()) {
+    case Qt::ScrollBarAlwaysOn: return at(true).Lines;
+    case Qt::ScrollBarAlwaysOff: return at(false).Lines;
+    default: break;
+    }
+    // As needed: the bar shows once the text is taller than the box.
+    const qreal room = this->height() - 2 * frameWidth() - 2 * margin;
+    MemoLayout without = at(false);
+    if (without.Height <= room) return without.Lines;
+    return at(true).Lines;
 }
 
 // ---------------------------------------------------------------- StringGrid

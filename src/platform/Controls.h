@@ -7,6 +7,7 @@
 // form->findChild<Label*>("K110") finds it.
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,8 +58,9 @@ public:
 
     // Shows the window beside the others and brings it to the front.
     void Show();
-    // Shows the window and waits until it is closed. The form that was
-    // active before gets its activate handler run again afterwards.
+    // Shows the window and waits until it is closed. Activation then goes
+    // back to the form that was active before, which runs its activate
+    // handler once.
     void ShowModal();
     bool IsModalShowing() const { return modal_; }
     // Closes the window (asks OnCloseQuery first).
@@ -66,12 +68,21 @@ public:
 
     Handler OnCreate;        // not run by Form: the form's constructor does its own work
     Handler OnShow;          // before the window is first painted, each time it is shown
-    Handler OnActivate;      // each time the window becomes the active window
+    // Each time activation moves to this form from another window of the
+    // program: another form, or one of the program's message boxes (see
+    // ExecProgramDialog). File, font and printer dialogs and other programs
+    // do not count: coming back from them runs nothing.
+    Handler OnActivate;
     std::function<bool()> OnCloseQuery;  // false keeps the window open
     Handler OnClose;         // after the window has closed
 
-    // Runs the activate handler as the toolkit does when the window becomes active.
+    // Runs the activate handler (through the exception barrier), unless it
+    // is already running.
     void Activate();
+
+    // The form that has the program's activation, as the activate handlers
+    // count it; nullptr while one of the program's message boxes has it.
+    static Form* ActiveForm();
 
     // The main form: MainFormCenter places windows over it.
     static Form*& MainForm();
@@ -94,7 +105,14 @@ private:
     int designedLeft_ = 0, designedTop_ = 0;
     bool modal_ = false;
     bool placed_ = false;
+    bool activating_ = false;
 };
+
+// Runs a dialog of the program (a message box, a Yes/No question) modally. It
+// counts as one of the program's windows: while it is up it has the
+// activation, and when it closes the form that opened it runs its activate
+// handler once, as after a modal form. Returns what QDialog::exec returns.
+int ExecProgramDialog(QDialog& dialog);
 
 // Places a control at its designed position and names it.
 void Place(QWidget* w, const QString& name, int left, int top, int width, int height);
@@ -166,14 +184,33 @@ private:
     bool noBrush_ = false;
 };
 
+// A push button. A click takes the focus first, so the exit handler of the
+// edit that had it runs before the click handler.
 class Button : public QPushButton {
     Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, int left, int top, int width, int height,
            const QString& caption);
     Handler OnClick;
-    // A click as the player makes it (only while the button is enabled).
+    // A click as the player makes it (only while the button is enabled): the
+    // focus moves to the button, then the click handler runs.
     void Click();
+};
+
+// Two arrow buttons one above the other, each with its click handler; held
+// down, an arrow repeats. The arrows take no focus.
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    SpinButton(QWidget* parent, const QString& name, int left, int top, int width, int height);
+    Handler OnUpClick;
+    Handler OnDownClick;
+    QAbstractButton* UpArrow() const { return up_; }
+    QAbstractButton* DownArrow() const { return down_; }
+
+private:
+    QAbstractButton* up_;
+    QAbstractButton* down_;
 };
 
 // A check box whose click handler runs whenever the tick changes, by the
@@ -186,8 +223,17 @@ public:
     bool Checked() const { return isChecked(); }
     void SetChecked(bool c) { setChecked(c); }
     Handler OnClick;
+
+protected:
+    // The whole control takes the click, not only its box and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// A radio button. The radio buttons of one parent are one group: the one
+// that becomes checked, by the player or by code, unchecks the others and
+// then runs its click handler once; the ones unchecked run nothing. A click
+// on the checked one leaves it checked. Code may uncheck a button, leaving
+// the group with none checked.
 class RadioButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -196,6 +242,10 @@ public:
     bool Checked() const { return isChecked(); }
     void SetChecked(bool c) { setChecked(c); }
     Handler OnClick;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void nextCheckState() override;
 };
 
 // A scroll bar whose change handler runs whenever the position changes.
@@ -209,8 +259,14 @@ public:
     Handler OnChange;
 };
 
+// Whether a control that loses the focus runs its exit handler: only when the
+// focus goes to another control of the same window. A message box, another
+// of the program's windows or another program taking the activation is no
+// exit: the focus comes back to the control with it.
+bool FocusStaysInWindow(const QWidget& control);
+
 // A single-line edit with a change handler (any text change) and an exit
-// handler (the edit loses the focus).
+// handler (the focus moves from it to another control of its window).
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
@@ -220,7 +276,7 @@ public:
     void SetText(const QString& t) { setText(t); }
     Handler OnChange;
     Handler OnExit;
-    // Leaving the edit as the player does (runs the exit handler).
+    // Runs the exit handler, as leaving the edit does.
     void Exit();
 
 protected:
@@ -231,7 +287,10 @@ protected:
 // read as an integer, empty or non-numeric text reads as the minimum; a typed
 // number outside the range stands until the edit loses the focus and is then
 // set to the nearest bound; a value set by code is limited to the range
-// first. The change handler runs whenever the shown text changes.
+// first. The change handler runs whenever the shown text changes; the exit
+// handler runs when the focus moves on to another control of the window,
+// after the value was limited. A click on an arrow puts the focus into the
+// edit first.
 class SpinEdit : public QWidget {
     Q_OBJECT
 public:
@@ -245,11 +304,13 @@ public:
     QString Text() const;
     // Typing as the player does; the value is checked when the edit is left.
     void Type(const QString& text);
+    // Leaving the edit: the value is limited, then the exit handler runs.
     void Exit();
     void StepUp();
     void StepDown();
     QLineEdit* LineEdit() const { return edit_; }
     Handler OnChange;
+    Handler OnExit;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -259,7 +320,10 @@ private:
     int min_, max_, increment_;
 };
 
-// A read-only, word-wrapping text box whose shown lines can be counted and read.
+// A word-wrapping text box whose shown lines can be counted and read, also
+// while it is hidden: the lines are laid out at the width the box gives its
+// text, with its vertical scroll bar always on (the default), off, or shown
+// only when the text is taller than the box.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -267,7 +331,8 @@ public:
          bool readOnly = true);
     void SetText(const QString& t) { setPlainText(t); }
     QString Text() const { return toPlainText(); }
-    // The lines as the box shows them at its width.
+    // The lines as the box shows them at its width; a line keeps no
+    // trailing blanks.
     QStringList ShownLines() const;
     int ShownLineCount() const { return static_cast<int>(ShownLines().size()); }
 };

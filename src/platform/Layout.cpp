@@ -12,15 +12,28 @@ void ApplyFont(QWidget* w, const ControlSpec& s) {
     if (s.PixelSize == 0 && !s.IsBold) return;
     QFont f = w->font();
     if (s.PixelSize != 0) f.setPixelSize(s.PixelSize);
-    f.setBold(s.IsBold);
+    if (s.IsBold) f.setBold(*s.IsBold);
     w->setFont(f);
 }
 
-void ApplyInk(QWidget* w, const QColor& c) {
+// The text colour in the role the kind of control draws its text with.
+void ApplyInk(QWidget* w, ControlKind kind, const QColor& c) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
+    switch (kind) {
+    case ControlKind::Edit:
+    case ControlKind::SpinEdit:
+    case ControlKind::Memo:
+    case ControlKind::StringGrid: p.setColor(QPalette::Text, c); break;
+    case ControlKind::Button: p.setColor(QPalette::ButtonText, c); break;
+    default: p.setColor(QPalette::WindowText, c); break;
+    }
+    w->setPalette(p);
+}
+
+void ApplyGreyInk(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Disabled, QPalette::WindowText, c);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, c);
     w->setPalette(p);
 }
 
@@ -31,25 +44,41 @@ QWidget* Make(QWidget* parent, const ControlSpec& s, const QString& name, const 
     case ControlKind::Label: {
         auto* l = new Label(parent, name, left, top, w, h, caption);
         if (s.FillColor) l->SetColor(*s.FillColor);
-        if (s.IsCentred) l->SetCentered(true);
+        if (s.Alignment) l->setAlignment(*s.Alignment);
+        if (s.IndentPixels >= 0) l->setIndent(s.IndentPixels);
         return l;
     }
     case ControlKind::Shape: {
         auto* shape = new Shape(parent, name, left, top, w, h, s.ShapeKind);
         if (s.FillColor) shape->SetBrush(*s.FillColor);
         if (s.PenColor) shape->SetPen(*s.PenColor);
+        if (!s.HasBrush) shape->SetNoBrush(true);
         return shape;
     }
-    case ControlKind::Button: return new Button(parent, name, left, top, w, h, caption);
+    case ControlKind::Button: {
+        auto* b = new Button(parent, name, left, top, w, h, caption);
+        if (s.IsDefault) b->setDefault(true);
+        return b;
+    }
     case ControlKind::CheckBox: return new CheckBox(parent, name, left, top, w, h, caption);
     case ControlKind::RadioButton: return new RadioButton(parent, name, left, top, w, h, caption);
-    case ControlKind::Edit: return new Edit(parent, name, left, top, w, h, caption);
+    case ControlKind::Edit: {
+        auto* e = new Edit(parent, name, left, top, w, h, caption);
+        if (s.Alignment) e->setAlignment(*s.Alignment);
+        if (s.MaxChars > 0) e->setMaxLength(s.MaxChars);
+        return e;
+    }
     case ControlKind::SpinEdit:
-        return new SpinEdit(parent, name, left, top, w, h, s.Min, s.Max, s.Value);
+        return new SpinEdit(parent, name, left, top, w, h, s.Min, s.Max, s.Value, s.LargeStep);
     case ControlKind::ScrollBar:
         return new ScrollBar(parent, name, left, top, w, h,
                              w >= h ? Qt::Horizontal : Qt::Vertical, s.Min, s.Max, s.LargeStep);
-    case ControlKind::Memo: return new Memo(parent, name, left, top, w, h, s.IsReadOnly);
+    case ControlKind::Memo: {
+        auto* m = new Memo(parent, name, left, top, w, h, s.IsReadOnly);
+        if (s.ScrollPolicy) m->setVerticalScrollBarPolicy(*s.ScrollPolicy);
+        if (!caption.isEmpty()) m->SetText(caption);
+        return m;
+    }
     case ControlKind::StringGrid:
         return new StringGrid(parent, name, left, top, w, h, s.Columns, s.Rows);
     case ControlKind::Panel: {
@@ -78,14 +107,14 @@ std::vector<QWidget*> BuildControls(QWidget* parent, const std::vector<ControlSp
                           s.Left + offset.Dx, s.Top + offset.Dy);
         if (!w) continue;
         ApplyFont(w, s);
-        if (s.InkColor) ApplyInk(w, *s.InkColor);
-        if (s.Target.Kind() == ControlKind::ScrollBar || s.Target.Kind() == ControlKind::SpinEdit) {
-            // The range is set; the value is the designed start position.
-            if (auto* bar = qobject_cast<ScrollBar*>(w)) bar->SetPosition(s.Value);
-        }
-        w->setEnabled(s.IsEnabled);
+        if (s.InkColor) ApplyInk(w, s.Target.Kind(), *s.InkColor);
+        if (s.GreyColor) ApplyGreyInk(w, *s.GreyColor);
+        // The range is set; the value is the designed start position.
+        if (auto* bar = qobject_cast<ScrollBar*>(w)) bar->SetPosition(s.Value);
+        if (!s.IsEnabled) w->setEnabled(false);
         if (!s.IsVisible) w->hide();
         s.Target.Assign(w);
+        if (s.Group) s.Group->push_back(w);
         made.push_back(w);
     }
     return made;

@@ -1,38 +1,45 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPrintDialog>
-#include <stdexcept>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/Controls.h"
 
 namespace vindra {
 
 namespace {
-QWidget* DialogParent() { return QApplication::activeWindow(); }
-}  // namespace
-
-void QtDialogs::Message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, DialogParent());
-    box.exec();
+QWidget* DialogParent() {
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    return Form::ActiveForm();
 }
 
-bool QtDialogs::Confirm(const QString& text) {
-    QMessageBox box(QMessageBox::Question, "Bekräfta", text, QMessageBox::NoButton,
-                    DialogParent());
-    QAbstractButton* yes = box.addButton("Ja", QMessageBox::YesRole);
-    box.addButton("Nej", QMessageBox::NoRole);
-    box.exec();
-    return box.clickedButton() == yes;
+// The screen's pixels per inch, as the designed cell heights count them.
+qreal ScreenDpi() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->logicalDotsPerInchY() : 96.0;
+}
+}  // namespace
+
+// Message boxes and questions are the program's own windows (they count for
+// the activate handlers); the file and font dialogs are the desktop's.
+void QtDialogs::Message(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title_, text, QMessageBox::Ok, DialogParent());
+    ExecProgramDialog(box);
 }
 
 Reply QtDialogs::Ask(const QString& text) {
-    QMessageBox box(QMessageBox::Question, "Bekräfta", text, QMessageBox::NoButton,
-                    DialogParent());
+    QMessageBox box(QMessageBox::Question, title_, text, QMessageBox::NoButton, DialogParent());
     QAbstractButton* yes = box.addButton("Ja", QMessageBox::YesRole);
     QAbstractButton* no = box.addButton("Nej", QMessageBox::NoRole);
     // Esc and the close box land on a button of their own, so that a
@@ -40,7 +47,7 @@ Reply QtDialogs::Ask(const QString& text) {
     QPushButton* dismiss = box.addButton(QMessageBox::Cancel);
     dismiss->hide();
     box.setEscapeButton(dismiss);
-    box.exec();
+    ExecProgramDialog(box);
     if (box.clickedButton() == yes) return Reply::Yes;
     if (box.clickedButton() == no) return Reply::No;
     return Reply::Dismissed;
@@ -61,23 +68,37 @@ std::optional<FontSpec> QtDialogs::ChooseFont(const FontSpec& current) {
     return FromQFont(f);
 }
 
-bool QtDialogs::PrinterSetup(Printer& printer) {
-    auto* qp = dynamic_cast<QtPrinter*>(&printer);
-    if (!qp) return false;
-    QPrintDialog dlg(&qp->Device(), DialogParent());
-    return dlg.exec() == QDialog::Accepted;
-}
-
 QFont ToQFont(const FontSpec& f) {
     QFont q(f.Name);
-    q.setPointSize(std::max(1, f.PointSize));
+    if (f.CellHeightPx > 0) {
+        // The largest pixel size whose cell (ascent plus descent, internal
+        // leading included) fits the height.
+        int px = f.CellHeightPx;
+        for (; px > 1; --px) {
+            q.setPixelSize(px);
+            if (QFontMetrics(q).height() <= f.CellHeightPx) break;
+        }
+        q.setPointSizeF(px * 72.0 / ScreenDpi());
+    } else {
+        q.setPointSize(std::max(1, f.PointSize));
+    }
     q.setBold(f.Bold);
     q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    q.setStrikeOut(f.StrikeOut);
     return q;
 }
 
 FontSpec FromQFont(const QFont& f) {
-    return FontSpec{f.family(), f.pointSize(), f.bold(), f.italic()};
+    FontSpec s;
+    s.Name = f.family();
+    s.PointSize = f.pointSize() > 0 ? f.pointSize()
+                                    : static_cast<int>(std::lround(f.pixelSize() * 72.0 / ScreenDpi()));
+    s.Bold = f.bold();
+    s.Italic = f.italic();
+    s.Underline = f.underline();
+    s.StrikeOut = f.strikeOut();
+    return s;
 }
 
 QtPrinter::QtPrinter(const QString& pdfPath) : printer_(QPrinter::HighResolution) {
@@ -102,27 +123,34 @@ void QtPrinter::SetPortrait(bool portrait) {
     printer_.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
+QFont QtPrinter::DeviceFont() { return QFont(ToQFont(font_), &printer_); }
+
 void QtPrinter::SetFont(const FontSpec& font) {
     font_ = font;
-    if (painter_) painter_->setFont(QFont(ToQFont(font_), &printer_));
+    if (painter_) painter_->setFont(DeviceFont());
 }
 
-int QtPrinter::TextHeight(const QString&) {
-    return QFontMetrics(QFont(ToQFont(font_), &printer_), &printer_).height();
-}
+int QtPrinter::TextHeight(const QString&) { return QFontMetrics(DeviceFont(), &printer_).height(); }
 
 int QtPrinter::TextWidth(const QString& text) {
-    return QFontMetrics(QFont(ToQFont(font_), &printer_), &printer_).horizontalAdvance(text);
+    return QFontMetrics(DeviceFont(), &printer_).horizontalAdvance(text);
 }
 
-void QtPrinter::BeginDoc(const QString& title) {
+bool QtPrinter::Setup() {
+    QPrintDialog dlg(&printer_, DialogParent());
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool QtPrinter::BeginDoc(const QString& title) {
+    if (painter_) return false;  // a job is already running
     printer_.setDocName(title);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();
-        throw std::runtime_error("Utskriften kunde inte startas.");
+        return false;
     }
-    painter_->setFont(QFont(ToQFont(font_), &printer_));
+    painter_->setFont(DeviceFont());
+    return true;
 }
 
 void QtPrinter::TextOut(int x, int y, const QString& text) {
@@ -146,6 +174,37 @@ void QtPrinter::NewPage() {
 void QtPrinter::EndDoc() {
     if (painter_) painter_->end();
     painter_.reset();
+}
+
+}  // namespace vindra
+
+namespace vindra {
+
+// ---------------------------------------------------------------- clock, random
+
+QDateTime QtClock::Now() { return QDateTime::currentDateTime(); }
+
+void QtClock::Wait(int milliseconds) {
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void MtRandom::Randomize() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    engine_.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+}
+
+int MtRandom::Uniform(int n) {
+    if (n < 1) return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(engine_);
+}
+
+// ---------------------------------------------------------------- browser
+
+bool QtBrowser::Open(const QString& url, BrowserWindow) {
+    const QUrl u(url, QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    if (!u.isValid() || (scheme != "http" && scheme != "https") || u.host().isEmpty()) return false;
+    return QDesktopServices::openUrl(u);
 }
 
 }  // namespace vindra

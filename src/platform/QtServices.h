@@ -1,11 +1,13 @@
 #pragma once
-// The real platform services over Qt: message boxes, file, font and printer
-// dialogs, and a QPrinter canvas (a PDF file when a path is given).
+// The real platform services over Qt: message boxes, file and font dialogs,
+// a QPrinter canvas (a PDF file when a path is given), the clock, the random
+// generator, the long-work services and the desktop's browser.
 
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+#include <random>
 
 #include "platform/Services.h"
 
@@ -13,15 +15,21 @@ namespace vindra {
 
 class QtDialogs : public Dialogs {
 public:
+    // title: the program's title, which every message box and question carries.
+    explicit QtDialogs(const QString& title) : title_(title) {}
     void Message(const QString& text) override;
-    bool Confirm(const QString& text) override;
     Reply Ask(const QString& text) override;
     QString OpenFileName(const QString& filter) override;
     QString SaveFileName(const QString& filter) override;
     std::optional<FontSpec> ChooseFont(const FontSpec& current) override;
-    bool PrinterSetup(Printer& printer) override;
+
+private:
+    QString title_;
 };
 
+// The Qt font of a FontSpec. A cell height in screen pixels becomes the
+// point size that gives that cell on the screen, so the font keeps its
+// physical size on the printer too.
 QFont ToQFont(const FontSpec& f);
 FontSpec FromQFont(const QFont& f);
 
@@ -40,17 +48,64 @@ public:
     FontSpec Font() override { return font_; }
     int TextHeight(const QString& text) override;
     int TextWidth(const QString& text) override;
-    void BeginDoc(const QString& title) override;
+    bool Setup() override;
+    [[nodiscard]] bool BeginDoc(const QString& title) override;
     void TextOut(int x, int y, const QString& text) override;
     void Line(int x1, int y1, int x2, int y2, int penWidth) override;
     void NewPage() override;
     void EndDoc() override;
-    QPrinter& Device() { return printer_; }
 
 private:
+    QFont DeviceFont();
     QPrinter printer_;
     std::unique_ptr<QPainter> painter_;
     FontSpec font_;
+};
+
+class QtClock : public Clock {
+public:
+    QDateTime Now() override;
+    void Wait(int milliseconds) override;
+};
+
+// std::mt19937 behind the one draw.
+class MtRandom : public Random {
+public:
+    void Randomize() override;
+    int Uniform(int n) override;
+    void Seed(std::uint32_t seed) { engine_.seed(seed); }
+
+private:
+    std::mt19937 engine_;
+};
+
+// While long work runs, an event filter on the application holds the
+// player's input back: a left press in one of the program's windows is
+// taken as the stop signal (it and its release reach no control); other
+// keys and buttons are posted again, in order, when the work ends; mouse
+// moves are dropped. LeftButtonPressed looks at the window system's queue
+// at most every LookIntervalMs and otherwise only reads a flag.
+class QtLongWork : public LongWork {
+public:
+    static constexpr int LookIntervalMs = 30;
+    QtLongWork();
+    ~QtLongWork() override;
+    void Begin() override;
+    void End() override;
+    bool LeftButtonPressed() override;
+
+private:
+    class InputHold;
+    std::unique_ptr<InputHold> hold_;
+};
+
+// The desktop's browser through QDesktopServices. Only absolute http and
+// https addresses are opened. Hidden: the desktop service has no hidden
+// mode, so the address goes to the browser the same way; the program raises
+// no window of its own for it.
+class QtBrowser : public Browser {
+public:
+    bool Open(const QString& url, BrowserWindow window) override;
 };
 
 }  // namespace vindra

@@ -1,24 +1,31 @@
 #pragma once
-// Platform services behind small interfaces: dialogs and the printer.
-// The real implementations sit over Qt (QtServices.h); tests replace them.
+// Platform services behind small interfaces: dialogs, the printer, the clock,
+// the random generator, the long-work services (hourglass and the left-button
+// check) and the browser. The real implementations sit over Qt
+// (QtServices.h); tests replace them with the doubles of tests/support.
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
 namespace vindra {
 
+// A font as the windows and the printer name it. The size is either a point
+// size or, when CellHeightPx is above 0, the height of a character cell
+// (internal leading included) in screen pixels; the point size is then not used.
 struct FontSpec {
     QString Name = "Tahoma";
     int PointSize = 8;
     bool Bold = false;
     bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    int CellHeightPx = 0;
     bool operator==(const FontSpec&) const = default;
 };
 
-class Printer;
-
-// The answer to a Yes/No question that the player may also dismiss (Esc or
-// the close box) without choosing either.
+// The answer to a Yes/No question. Esc or the close box dismisses the
+// question without choosing either, and that is an answer of its own.
 enum class Reply { Yes, No, Dismissed };
 
 class Dialogs {
@@ -26,21 +33,19 @@ public:
     virtual ~Dialogs() = default;
     // A plain information message with an OK button.
     virtual void Message(const QString& text) = 0;
-    // A Yes/No confirmation question; true for Yes.
-    virtual bool Confirm(const QString& text) = 0;
-    // The same question, telling a dismissal apart from No.
-    virtual Reply Ask(const QString& text) { return Confirm(text) ? Reply::Yes : Reply::No; }
+    // A Yes/No question.
+    virtual Reply Ask(const QString& text) = 0;
     // File dialogs: an empty text when cancelled. filter as in Qt ("System (*.vdr)").
     virtual QString OpenFileName(const QString& filter) = 0;
     virtual QString SaveFileName(const QString& filter) = 0;
     // The font dialog opened with current; nullopt when cancelled.
     virtual std::optional<FontSpec> ChooseFont(const FontSpec& current) = 0;
-    // The printer set-up dialog; false when cancelled.
-    virtual bool PrinterSetup(Printer& printer) = 0;
 };
 
-// A printer canvas: page size in pixels and millimetres, a font, text and
-// lines at pixel positions, pages.
+// The printer and its canvas: page size in pixels and millimetres, one font,
+// text and lines at pixel positions, pages. The printer is one object for the
+// whole run, so its font is shared by every printout: a window that needs its
+// own font sets it, and the next printout finds what the last one left.
 class Printer {
 public:
     virtual ~Printer() = default;
@@ -55,13 +60,89 @@ public:
     // Height of a text line in the current font, in pixels.
     virtual int TextHeight(const QString& text) = 0;
     virtual int TextWidth(const QString& text) = 0;
-    // Throws std::runtime_error when no document can be started.
-    virtual void BeginDoc(const QString& title) = 0;
+    // The printer set-up dialog on this printer; false when cancelled.
+    virtual bool Setup() = 0;
+    // Starts a print job; false when none can be started (the window then
+    // says so in its own words). Nothing is drawn outside a job.
+    [[nodiscard]] virtual bool BeginDoc(const QString& title) = 0;
     // y is the top of the text cell, as on the designed printer canvas.
     virtual void TextOut(int x, int y, const QString& text) = 0;
     virtual void Line(int x1, int y1, int x2, int y2, int penWidth) = 0;
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
+};
+
+// The time of day and a wait.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime Now() = 0;
+    // Waits milliseconds on the spot; nothing else runs meanwhile.
+    virtual void Wait(int milliseconds) = 0;
+};
+
+// The program's random generator.
+class Random {
+public:
+    virtual ~Random() = default;
+    // Seeds the generator from the clock; done once, at start.
+    virtual void Randomize() = 0;
+    // A uniformly drawn whole number in 0..n-1 (0 when n < 1).
+    virtual int Uniform(int n) = 0;
+};
+
+// Long work on the GUI thread: while it runs the hourglass cursor shows and
+// the player's input waits until it ends, except a press of the left mouse
+// button in one of the program's windows, which the work may ask for between
+// its steps to stop early. Use it through LongWorkScope.
+class LongWork {
+public:
+    virtual ~LongWork() = default;
+    virtual void Begin() = 0;
+    virtual void End() = 0;
+    // True once the left button has been pressed in one of the program's
+    // windows since Begin. That press, and its release, reach no control.
+    // Cheap enough to ask after every step.
+    virtual bool LeftButtonPressed() = 0;
+};
+
+// Long work for the lifetime of the scope: the cursor comes back and input
+// flows again on every way out, an error included.
+class LongWorkScope {
+public:
+    explicit LongWorkScope(LongWork& work) : work_(work) { work_.Begin(); }
+    ~LongWorkScope() { work_.End(); }
+    LongWorkScope(const LongWorkScope&) = delete;
+    LongWorkScope& operator=(const LongWorkScope&) = delete;
+    bool LeftButtonPressed() { return work_.LeftButtonPressed(); }
+
+private:
+    LongWork& work_;
+};
+
+// Shown: the page is for the player. Hidden: the address only has to be
+// visited (a click count), and the program shows nothing for it. The desktop
+// service has no hidden mode, so the real browser hands both kinds to the
+// desktop the same way; a double tells them apart.
+enum class BrowserWindow { Shown, Hidden };
+
+// Opens an http or https address in the desktop's web browser, never through
+// a command line. False when the address is not such an address or the
+// desktop could not open it.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual bool Open(const QString& url, BrowserWindow window) = 0;
+};
+
+// Every platform service, as the application context carries them.
+struct PlatformServices {
+    Dialogs& Dlg;
+    Printer& Prn;
+    Clock& Time;
+    Random& Rand;
+    LongWork& Work;
+    Browser& Web;
 };
 
 }  // namespace vindra

@@ -5,9 +5,8 @@
 namespace vindra {
 
 TAnteckningar::TAnteckningar(AppContext& ctx)
-    : Form("Anteckningar", "Anteckningar", 453, 446), ctx_(ctx) {
-    SetColor(colors::Silver);
-    SetPlacement(Placement::MainFormCenter);
-}
+    : Form("Anteckningar", "Anteckningar", 453, 446,
+           FormStyle{.Color = colors::Silver, .Placement = FormPlacement::MainFormCenter}),
+      ctx_(ctx) {}
 
 }  // namespace vindra

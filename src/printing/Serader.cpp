@@ -1,14 +1,93 @@
 #include "printing/Serader.h"
 
+#include <algorithm>
+
+#include "model/OwnRowsFile.h"
 #include "platform/Colors.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
-TSerad::TSerad(AppContext& ctx)
-    : Form("Serad", "Raderna", 248, 492), ctx_(ctx) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(colors::Silver);
-    SetPlacement(Placement::MainFormCenter);
+namespace {
+
+FormStyle ListStyle() {
+    FormStyle s;
+    s.Color = colors::Silver;
+    s.Placement = FormPlacement::MainFormCenter;
+    s.MinimizeBox = false;
+    return s;
+}
+
+char GoalChar(int goal) { return goal >= GoalF ? 'F' : static_cast<char>('0' + goal); }
+
+}  // namespace
+
+std::string RowListLine(int number, const Row& row, int matchCount) {
+    std::string line = std::to_string(number);
+    if (line.size() < 5) line.insert(0, 5 - line.size(), ' ');
+    line += ".   ";
+    for (int match = 1; match <= matchCount; ++match) {
+        if (match > 1) line += "    ";
+        line += GoalChar(row[2 * match - 1]);
+        line += '-';
+        line += GoalChar(row[2 * match]);
+    }
+    return line;
+}
+
+std::string RowListText(const SystemModel& m, int first, int last) {
+    const RowSet set = CurrentRowSet(m);
+    const int n = std::clamp<int>(set.Count, 0, MaxRows);
+    // Only rows of the set are listed, whatever the range asks for.
+    const int a = std::max(first, 1);
+    const int b = std::min(last, n);
+    const int matchCount = std::clamp<int>(m.MatchCount, 2, 4);
+
+    std::string text;
+    if (b >= a) text.reserve(static_cast<std::size_t>(b - a + 1) * (11 + 7 * matchCount) + 40);
+    if (m.RowCount == 0 && m.ReducedRowCount == 0) text += "Det finns inga rader.\n";
+    if (m.RowsReduced != 1) text += "Ej reducerat\n";
+    // The empty line under the heading; every row line starts on a line of its own.
+    for (int r = a; r <= b; ++r) {
+        text += '\n';
+        text += RowListLine(r, set.Rows[r], matchCount);
+    }
+    return text;
+}
+
+TSerad::TSerad(AppContext& ctx) : Form("Serad", "Raderna", 248, 492, ListStyle()), ctx_(ctx) {
+    BuildControls(this, {
+        {ControlKind::Label, "Label1", 8, 12, 70, 14, "Visa raderna"},
+        ControlSpec{&SE1, "SE1", 78, 8, 66, 21}.Range(1, 1, 1),
+        {ControlKind::Label, "Label2", 148, 10, 8, 14, "_"},
+        ControlSpec{&SE2, "SE2", 158, 8, 66, 21}.Range(1, 1, 1),
+        {&Button1, "Button1", 78, 36, 75, 25, "Visa"},
+        {&Memo1, "Memo1", 8, 68, 232, 416},
+    });
+    QFont arial("Arial");
+    arial.setPixelSize(12);
+    Memo1->setFont(arial);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    OnActivate = [this] { FormActivate(); };
+    Button1->OnClick = [this] { Button1Click(); };
+}
+
+void TSerad::FormActivate() {
+    SE1->SetValue(1);
+    const int n = std::clamp<int>(CurrentRowSet(ctx_.Model).Count, 0, MaxRows);
+    // A range needs at least one number; with no rows "Visa" lists none.
+    SE1->SetRange(1, std::max(n, 1));
+    SE2->SetRange(1, std::max(n, 1));
+    SE2->SetValue(n);
+    FillList(1, n);
+}
+
+void TSerad::Button1Click() { FillList(SE1->Value(), SE2->Value()); }
+
+void TSerad::FillList(int first, int last) {
+    Memo1->clear();
+    Memo1->SetText(QString::fromStdString(RowListText(ctx_.Model, first, last)));
 }
 
 }  // namespace vindra

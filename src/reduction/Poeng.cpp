@@ -1,65 +1,106 @@
 #include "reduction/Poeng.h"
 
-#include <algorithm>
 #include "context/Palette.h"
+#include "mainwindow/BuildSystem.h"
+#include "mainwindow/Huvf.h"
+#include "mainwindow/HelpWindows.h"
+#include "model/RowEngine.h"
+#include "model/SystemModel.h"
+#include "platform/Layout.h"
 
 namespace vindra {
 
 namespace {
-constexpr int PayoutLimit = 10000000;
+
+constexpr int PayoutLimit = 10000000;  // this or more: no upper bound
 constexpr int PayoutStep = 1000;
-constexpr int ListColumns = 5;
-constexpr int Outside = 470;  // left of the panels beyond the client area
+
+const FormStyle OddsStyle{.Color = palette::MainBackground,
+                          .Placement = FormPlacement::MainFormCenter,
+                          .MinimizeBox = false};
+
 }  // namespace
 
-TPoengf::TPoengf(AppContext&) : Form("Poengf", "Utdelningsintervall", 455, 189) {
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    SetColor(palette::MainBackground);
-    SetPlacement(Placement::MainFormCenter);
+TPoengf::TPoengf(AppContext& ctx) : Form("Poengf", "Utdelningsintervall", 455, 189, OddsStyle), ctx_(ctx) {
+    BuildControls(this, {
+        {ControlKind::Label, "Label102", 16, 12, 425, 14,
+         "Programmet beräknar oddsen från senast hämtade kryssfördelning."},
+        {ControlKind::Label, "Label103", 16, 28, 425, 14,
+         "De verkliga oddsen kan därför avvika mycket från de beräknade."},
+        // The frame round the interval line, under its contents.
+        ControlSpec(ControlKind::Shape, "GroupBox1", 12, 54, 431, 82).Pen(colors::Maroon),
+        {ControlKind::Label, "Label99", 24, 66, 400, 14, "Ta endast med rader där oddset beräknas bli"},
+        {ControlKind::Label, "Label100", 24, 101, 30, 14, "lägst"},
+        ControlSpec(&Legstautd, "Legstautd", 56, 97, 88, 21).Range(0, PayoutLimit, 0).Step(PayoutStep),
+        {ControlKind::Label, "Label101", 154, 101, 55, 14, "och högst"},
+        ControlSpec(&Hogstautd, "Hogstautd", 210, 97, 88, 21)
+            .Range(0, PayoutLimit, PayoutLimit)
+            .Step(PayoutStep),
+        {&Button14, "Button14", 318, 95, 113, 25, "Beräkna raderna"},
+        {&Button16, "Button16", 292, 151, 70, 25, "Info"},
+        {&Button5, "Button5", 368, 151, 75, 25, "Tillbaka"},
+    });
+    findChild<Shape*>("GroupBox1")->SetNoBrush(true);
 
-    new Label(this, "Label102", 16, 14, 425, 14,
-              "Programmet beräknar oddsen från senast hämtade kryssfördelning.");
-    new Label(this, "Label103", 16, 30, 425, 14,
-              "De verkliga oddsen kan därför avvika mycket från de beräknade.");
-    auto* frame = new Shape(this, "Shape1", 12, 56, 431, 78);
-    frame->SetNoBrush(true);
-    frame->SetPen(colors::Maroon);
-    new Label(this, "Label99", 24, 66, 400, 14, "Ta endast med rader där oddset beräknas bli");
-    new Label(this, "Label100", 24, 99, 30, 14, "lägst");
-    Legstautd = new SpinEdit(this, "Legstautd", 58, 95, 88, 21, 0, PayoutLimit, 0, PayoutStep);
-    new Label(this, "Label101", 158, 99, 55, 14, "och högst");
-    Hogstautd = new SpinEdit(this, "Hogstautd", 214, 95, 88, 21, 0, PayoutLimit, PayoutLimit,
-                             PayoutStep);
-
-    SG2 = new StringGrid(this, "SG2", Outside, 0, 300, 200, ListColumns, 1);
-    SG3 = new StringGrid(this, "SG3", Outside, 210, 300, 200, ListColumns, 1);
-    SG4 = new StringGrid(this, "SG4", Outside + 310, 0, 300, 200, ListColumns, 1);
-    Nrader = new Label(this, "Nrader", Outside, 420, 150, 14, "Antal rader: 0");
-    NRadersg3 = new Label(this, "NRadersg3", Outside + 160, 420, 150, 14, "Antal rader: 0");
-    CheckBoxRP = new CheckBox(this, "CheckBoxRP", Outside, 440, 80, 17, "aktiv");
-    CheckBoxRS = new CheckBox(this, "CheckBoxRS", Outside + 160, 440, 80, 17, "aktiv");
+    Legstautd->OnChange = [this] { LegstautdChange(); };
+    Hogstautd->OnChange = [this] { HogstautdChange(); };
+    Button14->OnClick = [this] { Button14Click(); };
+    Button16->OnClick = [this] { Button16Click(); };
+    Button5->OnClick = [this] { Button5Click(); };
+    OnClose = [this] { FormClose(); };
 }
 
-namespace {
-const QString NoListedRows = "Antal rader: 0";
-
-// Blanks rows 1..count of a row list; rows the grid never held are blank already.
-void BlankListRows(StringGrid& grid, int count) {
-    const int last = std::min(count, grid.rowCount() - 1);
-    for (int row = 1; row <= last; ++row)
-        for (int col = 0; col < ListColumns; ++col) grid.SetCell(col, row, QString());
-}
-}  // namespace
-
-void TPoengf::ClearKeptRowsGrid(int listedRows) {
-    BlankListRows(*SG2, listedRows);
-    BlankListRows(*SG4, listedRows);
-    Nrader->SetCaption(NoListedRows);
+// A change of a bound, typed or set by the program: the value as it reads
+// (out-of-range values stand until the edit is left), the switch ticked
+// (its own handler resets the rows when the tick changes) and the rows reset.
+void TPoengf::LegstautdChange() {
+    ctx_.Model.PayoutMin = Legstautd->Value();
+    if (ctx_.Vindra) ctx_.Vindra->TickPayoutSwitch(true);
+    ResetRows(ctx_.Model, *ctx_.Host);
 }
 
-void TPoengf::ClearRemovedRowsGrid(int listedRows) {
-    BlankListRows(*SG3, listedRows);
-    NRadersg3->SetCaption(NoListedRows);
+void TPoengf::HogstautdChange() {
+    ctx_.Model.PayoutMax = Hogstautd->Value();
+    if (ctx_.Vindra) ctx_.Vindra->TickPayoutSwitch(true);
+    ResetRows(ctx_.Model, *ctx_.Host);
+}
+
+// The interval is in force unless it lets every row through; the switch
+// follows, enabled before it is ticked and unticked before it is disabled.
+void TPoengf::FormClose() {
+    const SystemModel& m = ctx_.Model;
+    if (!ctx_.Vindra) return;
+    if (m.PayoutMin > 0 || m.PayoutMax < PayoutLimit) {
+        ctx_.Vindra->EnablePayoutSwitch(true);
+        ctx_.Vindra->TickPayoutSwitch(true);
+    } else {
+        ctx_.Vindra->TickPayoutSwitch(false);
+        ctx_.Vindra->EnablePayoutSwitch(false);
+    }
+}
+
+// "Beräkna raderna": no goal of the public distribution may give a row the
+// probability 0, so empty cells count as 1 %; then the rows are computed.
+void TPoengf::Button14Click() {
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= 10; ++g)
+            if (ctx_.Model.PublicDistribution[t][g] == 0) ctx_.Model.PublicDistribution[t][g] = 1;
+    BuildSystem(ctx_);
+}
+
+void TPoengf::Button16Click() {
+    if (ctx_.InfoUtdelning) ctx_.InfoUtdelning->Show();
+}
+
+void TPoengf::Button5Click() { CloseForm(); }
+
+void TPoengf::ClearKeptRowsGrid() { ctx_.Model.KeptListCount = 0; }
+
+void TPoengf::ClearRemovedRowsGrid() { ctx_.Model.RemovedListCount = 0; }
+
+void TPoengf::ShowPayoutInterval(int lowest, int highest) {
+    Legstautd->SetValue(lowest);
+    Hogstautd->SetValue(highest);
 }
 
 }  // namespace vindra

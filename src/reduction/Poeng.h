@@ -1,6 +1,7 @@
 #pragma once
-// The odds window "Utdelningsintervall": the payout interval, and the lists
-// of kept and removed rows that lie outside its visible area.
+// The odds window "Utdelningsintervall": the lowest and highest estimated
+// odds a row may have, kept in step with the main window's switch CBPoeng,
+// and a shortcut that computes the rows anew.
 
 #include "context/AppContext.h"
 #include "platform/Controls.h"
@@ -12,21 +13,35 @@ class TPoengf : public Form {
 public:
     explicit TPoengf(AppContext& ctx);
 
-    // The kept and removed row lists emptied up to the rows they listed,
-    // their "Antal rader: 0" labels.
-    void ClearKeptRowsGrid(int listedRows);
-    void ClearRemovedRowsGrid(int listedRows);
+    SpinEdit* Legstautd = nullptr;  // lowest accepted estimated odds
+    SpinEdit* Hogstautd = nullptr;  // highest accepted estimated odds
+    Button* Button14 = nullptr;     // "Beräkna raderna"
+    Button* Button16 = nullptr;     // "Info"
+    Button* Button5 = nullptr;      // "Tillbaka"
 
-    SpinEdit* Legstautd;  // lowest accepted payout
-    SpinEdit* Hogstautd;  // highest accepted payout
-    // Outside the visible area.
-    StringGrid* SG2;  // kept rows
-    StringGrid* SG3;  // removed rows
-    StringGrid* SG4;  // sort copy of the kept rows
-    Label* Nrader;
-    Label* NRadersg3;
-    CheckBox* CheckBoxRP;
-    CheckBox* CheckBoxRS;
+    // ---- Handlers ----
+    void LegstautdChange();
+    void HogstautdChange();
+    void Button14Click();
+    void Button16Click();
+    void Button5Click();
+    void FormClose();
+
+    // ---- Services for the row engine and the main window ----
+    // The window lists no rows, so emptying the row lists only resets their counters.
+    void ClearKeptRowsGrid();
+    void ClearRemovedRowsGrid();
+    // The window has no played-combinations table, no list of the system's
+    // rows and no product panel: these have nothing to do.
+    void ClearPlayedCombinations() {}
+    void FillSystemRowsGrid() {}
+    void ShowProductHighZeros() {}
+    void ShowProductLowZeros() {}
+    // The two edits set to an interval (each change runs its handler).
+    void ShowPayoutInterval(int lowest, int highest);
+
+private:
+    AppContext& ctx_;
 };
 
 }  // namespace vindra

@@ -14,9 +14,10 @@ namespace vindra::test {
 
 struct AllWindows {
     std::unique_ptr<SystemModel> Model = CreateModel();
-    ScriptedDialogs Dialogs;
-    RecordingPrinter Printer;
-    AppContext Ctx{*Model, Dialogs, Printer};
+    FakeServices Fakes;
+    ScriptedDialogs& Dialogs = Fakes.Dialogs;
+    RecordingPrinter& Printer = Fakes.Printer;
+    AppContext Ctx{*Model, Fakes.All};
 
     AllWindows() { CreateAllWindows(Ctx); }
     ~AllWindows() { DestroyAllWindows(Ctx); }

@@ -99,9 +99,8 @@ const StartupWindow StartupOrder[] = {
 
 TEST(Startup, CreatesTheFortyWindowsInOrderMainWindowFirst) {
     auto model = CreateModel();
-    test::ScriptedDialogs dialogs;
-    test::RecordingPrinter printer;
-    AppContext ctx{*model, dialogs, printer};
+    test::FakeServices fakes;
+    AppContext ctx{*model, fakes.All};
     struct Made {
         Form* Window;
         QString Caption;

@@ -198,11 +198,12 @@ TEST_F(HelpWindows, GuideShowsItsTextLineByLineInAReadOnlyScrollingBox) {
 namespace {
 // A guide window of its own over a printer of its own.
 struct GuidePrint {
-    test::ScriptedDialogs Dialogs;
-    test::RecordingPrinter Printer;
+    test::FakeServices Fakes;
+    test::ScriptedDialogs& Dialogs = Fakes.Dialogs;
+    test::RecordingPrinter& Printer = Fakes.Printer;
     AppContext Ctx;
     TInfoPgm Guide{Ctx};
-    explicit GuidePrint(SystemModel& m) : Ctx{m, Dialogs, Printer} {}
+    explicit GuidePrint(SystemModel& m) : Ctx{m, Fakes.All} {}
 };
 }  // namespace
 
@@ -261,7 +262,16 @@ TEST_F(HelpWindows, GuideFontStartsAsTahoma8AndACancelledDialogKeepsIt) {
     EXPECT_EQ(p.Printer.Texts.front().Font, chosen);
 
     p.Guide.Button2->Click();  // "Skrivare"
-    EXPECT_EQ(p.Dialogs.PrinterSetups, 1);
+    EXPECT_EQ(p.Printer.Setups, 1);
+}
+
+TEST_F(HelpWindows, GuidePrintThatCannotStartSaysSoAndPrintsNothing) {
+    GuidePrint p(*all->Model);
+    p.Printer.BeginFails = true;
+    p.Guide.Button4->Click();
+    EXPECT_EQ(p.Printer.Documents, 0);
+    EXPECT_TRUE(p.Printer.Texts.empty());
+    EXPECT_EQ(p.Dialogs.Messages, std::vector<QString>{QString::fromUtf8("Utskriften kunde inte startas.")});
 }
 
 TEST_F(HelpWindows, GuideMarginsRoundHalvesToEvenAndMissingLinesPrintEmpty) {
@@ -291,10 +301,11 @@ QString RunTool(const QString& program, const QStringList& args) {
 TEST_F(HelpWindows, GuidePrintoutOnTheQtPrinterHasTheSamePagesAndLines) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("guide.pdf");
-    test::ScriptedDialogs dlg;
+    test::FakeServices fakes;
     {
         QtPrinter qtPrinter(pdf);
-        AppContext local{*all->Model, dlg, qtPrinter};
+        AppContext local{*all->Model, {fakes.Dialogs, qtPrinter, fakes.Clock, fakes.Random,
+                                       fakes.Work, fakes.Browser}};
         TInfoPgm guide(local);
         guide.Button4->Click();
     }

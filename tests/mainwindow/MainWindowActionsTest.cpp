@@ -41,7 +41,7 @@ const QString CountQuestion = QString::fromUtf8("Ska antalet matcher ändras?");
 
 // Two matches, one goal per team, "Konstruera system": one row everywhere.
 TEST_F(MainWindowTest, SmallRunGivesOneRowEverywhere) {
-    Dialogs.Answers = {true};
+    Dialogs.Answers = {Reply::Yes};
     Find<Shape>("Ring2")->Release();
     EXPECT_EQ(Dialogs.Questions, std::vector<QString>{CountQuestion});  // saved: no second question
     ASSERT_EQ(Model->MatchCount, 2);
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, CloseQuestion) {
         W->Show();
         Dialogs.Clear();
         Model->SystemSaved = static_cast<Byte>(c.Saved);
-        if (c.Answer) Dialogs.Replies = {*c.Answer};
+        if (c.Answer) Dialogs.Answers = {*c.Answer};
         W->close();
         EXPECT_EQ(Dialogs.Questions.size(), c.Answer ? 1u : 0u) << c.Name;
         if (c.Answer) {
@@ -253,13 +253,13 @@ TEST_F(MainWindowTest, ZeroButtonAsksAndOnYesClearsMarksAndQuickConditions) {
     Ed("EVindranr")->SetText("5");
     Ed("EVindranr")->Exit();
 
-    Dialogs.Answers = {false};
+    Dialogs.Answers = {Reply::No};
     Btn("Button22")->Click();
     EXPECT_EQ(Dialogs.Questions, std::vector<QString>{QString::fromUtf8("Ska ranken raderas?")});
     EXPECT_EQ(Model->GoalMarks[1][3], LetterB);
 
     W->SM[5][7]->SetColor(colors::Red);
-    Dialogs.Answers = {true};
+    Dialogs.Answers = {Reply::Yes};
     Btn("Button22")->Click();
     EXPECT_EQ(W->SM[5][7]->Color(), palette::MainBackground);  // goal headings repainted too
     EXPECT_EQ(Model->GoalMarks[1][3], NoLetter);
@@ -282,21 +282,21 @@ TEST_F(MainWindowTest, CountSelectorAsksBeforeItSwitches) {
         const char* Name;
         const char* Control;  // the square or the digit on it
         int Saved;
-        std::deque<bool> Answers;
-        std::deque<Reply> SaveReply;  // empty: the save question answered from Answers
+        std::deque<Reply> Answers;  // to the questions, in the order they come
         std::vector<QString> Questions;
         int CountAfter;
     };
     const Case cases[] = {
-        {"saved, Yes", "Ring3", 1, {true}, {}, {CountQuestion}, 3},
-        {"digit label like its square", "Siffra3", 1, {true}, {}, {CountQuestion}, 3},
-        {"No to the change", "Ring2", 1, {false}, {}, {CountQuestion}, 4},
-        {"unsaved, save first", "Ring2", 0, {true, true}, {}, {CountQuestion, SaveQuestion}, 4},
-        {"unsaved, do not save", "Ring2", 0, {true, false}, {}, {CountQuestion, SaveQuestion}, 2},
+        {"saved, Yes", "Ring3", 1, {Reply::Yes}, {CountQuestion}, 3},
+        {"digit label like its square", "Siffra3", 1, {Reply::Yes}, {CountQuestion}, 3},
+        {"No to the change", "Ring2", 1, {Reply::No}, {CountQuestion}, 4},
+        {"change dismissed", "Ring2", 1, {Reply::Dismissed}, {CountQuestion}, 4},
+        {"unsaved, save first", "Ring2", 0, {Reply::Yes, Reply::Yes}, {CountQuestion, SaveQuestion}, 4},
+        {"unsaved, do not save", "Ring2", 0, {Reply::Yes, Reply::No}, {CountQuestion, SaveQuestion}, 2},
         // Esc on the save question loses nothing: it is not "do not save".
-        {"unsaved, save question dismissed", "Ring2", 0, {true}, {Reply::Dismissed},
+        {"unsaved, save question dismissed", "Ring2", 0, {Reply::Yes, Reply::Dismissed},
          {CountQuestion, SaveQuestion}, 4},
-        {"the count already set", "Ring4", 0, {}, {}, {}, 4},
+        {"the count already set", "Ring4", 0, {}, {}, 4},
     };
     for (const Case& c : cases) {
         UseMatches(4);
@@ -305,7 +305,6 @@ TEST_F(MainWindowTest, CountSelectorAsksBeforeItSwitches) {
         Model->SystemSaved = static_cast<Byte>(c.Saved);
         Dialogs.Clear();
         Dialogs.Answers = c.Answers;
-        Dialogs.Replies = c.SaveReply;
 
         // Any mouse button, on the square or on its digit.
         if (QString(c.Control).startsWith("Ring"))
@@ -415,6 +414,7 @@ TEST_F(MainWindowTest, ProgramFolderIsTheCurrentFolderWithOneTrailingSeparator) 
     ASSERT_TRUE(tmp.isValid());
     const QString unicode = tmp.path() + QString::fromUtf8("/mål-ö");
     ASSERT_TRUE(QDir().mkpath(unicode));
+    Fakes.Random.Randomizes = 0;
     for (const QString& folder : {unicode, QDir::rootPath()}) {
         ASSERT_TRUE(QDir::setCurrent(folder));
         W->FormCreate();
@@ -423,6 +423,6 @@ TEST_F(MainWindowTest, ProgramFolderIsTheCurrentFolderWithOneTrailingSeparator) 
         EXPECT_EQ(QString::fromStdString(Model->ProgramFolder), expected);
         EXPECT_FALSE(expected.endsWith(QString(QDir::separator()) + QDir::separator()));
     }
-    // The generator was seeded from the clock, not left at its fixed default.
-    EXPECT_NE(Ctx.Random(), std::mt19937{}());
+    // Each create seeds the generator from the clock.
+    EXPECT_EQ(Fakes.Random.Randomizes, 2);
 }

@@ -17,7 +17,7 @@ namespace {
 
 // Asks through the real dialog and lets act answer it once it is up.
 Reply AskAndAnswer(const std::function<void(QWidget&)>& act) {
-    QtDialogs dialogs;
+    QtDialogs dialogs("Kavett Vindra");
     QTimer::singleShot(0, [&act] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return act(*box);

@@ -17,25 +17,13 @@
 
 namespace vindra::test {
 
-// Scripted dialogs whose close-style questions can also be dismissed.
-class MainWindowDialogs : public ScriptedDialogs {
-public:
-    std::deque<Reply> Replies;  // answers to Ask; empty: the Yes/No script
-    Reply Ask(const QString& text) override {
-        if (Replies.empty()) return ScriptedDialogs::Ask(text);
-        Questions.push_back(text);
-        const Reply r = Replies.front();
-        Replies.pop_front();
-        return r;
-    }
-};
-
 class MainWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<SystemModel> Model = CreateModel();
-    MainWindowDialogs Dialogs;
-    RecordingPrinter Printer;
-    AppContext Ctx{*Model, Dialogs, Printer};
+    FakeServices Fakes;
+    ScriptedDialogs& Dialogs = Fakes.Dialogs;
+    RecordingPrinter& Printer = Fakes.Printer;
+    AppContext Ctx{*Model, Fakes.All};
     TVindra* W = nullptr;
     std::vector<Form*> ModalShown;  // every window shown modally, in order
 

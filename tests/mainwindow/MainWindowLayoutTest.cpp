@@ -321,10 +321,10 @@ TEST_F(MainWindowTest, SavesPicturesOfTheWindow) {
         EXPECT_TRUE(image.save(file)) << file.toStdString();
     };
     save("mainwindow-4.png");
-    Dialogs.Answers = {true, true};
+    Dialogs.Answers = {Reply::Yes, Reply::Yes};
     Shp("Ring3")->Release();
     save("mainwindow-3.png");
-    Dialogs.Answers = {true, false};
+    Dialogs.Answers = {Reply::Yes, Reply::No};
     Lbl("Siffra2")->Release();
     ASSERT_EQ(Model->MatchCount, 2);
     save("mainwindow-2.png");

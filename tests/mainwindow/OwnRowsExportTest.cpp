@@ -3,6 +3,8 @@
 // and the bytes written, in a fresh temporary folder.
 #include <sys/resource.h>
 
+#include <gtest/gtest.h>
+
 #include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
@@ -10,11 +12,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "mainwindow/MainWindowFixture.h"
+#include "app/Startup.h"
+#include "mainwindow/Huvf.h"
 #include "mainwindow/OwnRowsExport.h"
 #include "model/FileStore.h"
-#include "support/RecordingWaiter.h"
+#include "model/RowEngine.h"
+#include "support/TestDoubles.h"
 
 namespace vindra {
 namespace {
@@ -26,16 +31,58 @@ const QString Reminder = QString::fromUtf8(
     "lämna in det kan du avbryta inlämningen och vänta tills programmet blir aktivt igen. Om Windows meddelar att "
     "programmet inte svarar kan man vänta en stund, så startar det upp av sig självt.");
 
-class OwnRowsExportTest : public test::MainWindowTest {
+// Dialogs and a clock that note, in one journal, what the player saw and
+// waited for, in order.
+class JournalDialogs : public test::ScriptedDialogs {
+public:
+    explicit JournalDialogs(std::vector<std::string>& journal) : journal_(journal) {}
+    void Message(const QString& text) override {
+        journal_.push_back("message");
+        ScriptedDialogs::Message(text);
+    }
+    Reply Ask(const QString& text) override {
+        journal_.push_back("question");
+        return ScriptedDialogs::Ask(text);
+    }
+    QString SaveFileName(const QString& filter) override {
+        journal_.push_back("dialog");
+        Filters.push_back(filter);
+        return ScriptedDialogs::SaveFileName(filter);
+    }
+    std::vector<QString> Filters;
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+class JournalClock : public test::ManualClock {
+public:
+    explicit JournalClock(std::vector<std::string>& journal) : journal_(journal) {}
+    void Wait(int milliseconds) override {
+        journal_.push_back("wait " + std::to_string(milliseconds));
+        ManualClock::Wait(milliseconds);
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+class OwnRowsExportTest : public ::testing::Test {
 protected:
+    std::vector<std::string> Journal;
+    std::unique_ptr<SystemModel> Model = CreateModel();
+    test::FakeServices Fakes;
+    JournalDialogs Dialogs{Journal};
+    JournalClock Clock{Journal};
+    AppContext Ctx{*Model, PlatformServices{Dialogs, Fakes.Printer, Clock, Fakes.Random, Fakes.Work, Fakes.Browser}};
+    TVindra* W = nullptr;
     QTemporaryDir Folder;
-    std::shared_ptr<test::RecordingWaiter> Waits = std::make_shared<test::RecordingWaiter>();
 
     void SetUp() override {
-        MainWindowTest::SetUp();
-        Ctx.Wait = Waits;
+        CreateAllWindows(Ctx);
+        W = Ctx.Vindra;
         // Two computed rows of a two-match system, game 10, stake 921.
-        UseMatches(2);
+        SetMatchCount(*Model, *Ctx.Host, 2);
         Model->GameNumber = 10;
         Model->Stake = 921;
         Model->Rows[1] = Row{{1, 0, 10, 2}};
@@ -44,6 +91,8 @@ protected:
         Model->RowsComputed = 1;
         Model->HandedIn = 1;
     }
+    void TearDown() override { DestroyAllWindows(Ctx); }
+
     fs::path File(const std::string& name) const { return fs::path(Folder.path().toStdString()) / name; }
     void Choose(const std::string& name) { Dialogs.FileNames.push_back(QString::fromStdString(File(name).string())); }
     void Export() { W->Button9->Click(); }
@@ -71,27 +120,21 @@ TEST_F(OwnRowsExportTest, WithoutComputedRowsOnlyItsMessageShows) {
     Model->HandedIn = 0;
     Choose("rader.txt");
     Export();
+    EXPECT_EQ(Journal, std::vector<std::string>{"message"});
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0], "Det finns inga rader!");
-    EXPECT_TRUE(Waits->Waits.empty());
-    EXPECT_EQ(Dialogs.FileNames.size(), 1u) << "no file dialog";
     EXPECT_EQ(FilesInFolder(), 0u);
 }
 
 TEST_F(OwnRowsExportTest, RowsNotHandedInGiveTheReminderThenTheWaitThenTheDialog) {
     Model->HandedIn = 0;
     Choose("rader.txt");
-    bool reminderBeforeWait = false, dialogAfterWait = false;
-    Waits->During = [&] {
-        reminderBeforeWait = Dialogs.Messages.size() == 1 && Dialogs.Messages[0] == Reminder;
-        dialogAfterWait = Dialogs.FileNames.size() == 1;
-    };
     Export();
-    EXPECT_TRUE(reminderBeforeWait);
-    EXPECT_TRUE(dialogAfterWait) << "the dialog comes after the wait";
-    EXPECT_EQ(Waits->Waits, std::vector<int>{30000});
+    EXPECT_EQ(Journal, (std::vector<std::string>{"message", "wait 30000", "dialog"}));
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0], Reminder);
+    EXPECT_EQ(Dialogs.Filters, std::vector<QString>{"Egna rader (*.txt)"});
     EXPECT_EQ(Bytes(File("rader.txt")), TwoRows);
-    EXPECT_EQ(Dialogs.Messages.size(), 1u);
 }
 
 TEST_F(OwnRowsExportTest, HandedInRowsAreWrittenAtOnceAsTheCurrentRowSet) {
@@ -115,8 +158,7 @@ TEST_F(OwnRowsExportTest, HandedInRowsAreWrittenAtOnceAsTheCurrentRowSet) {
         Export();
         EXPECT_EQ(Bytes(File(name)), c.File);
     }
-    EXPECT_TRUE(Dialogs.Messages.empty());
-    EXPECT_TRUE(Waits->Waits.empty());
+    EXPECT_EQ(Journal, std::vector<std::string>(3, "dialog")) << "no reminder and no wait";
 }
 
 TEST_F(OwnRowsExportTest, ACancelledDialogWritesNothing) {
@@ -134,14 +176,14 @@ TEST_F(OwnRowsExportTest, TheExtensionBecomesTxtAndAnExistingFileIsReplacedOnlyA
 
     Put(File("rader.txt"), "den gamla filen\r\n");
     Choose("rader.csv");
-    Dialogs.Answers = {false};
+    Dialogs.Answers = {Reply::No};
     Export();
     ASSERT_EQ(Dialogs.Questions.size(), 1u);
     EXPECT_EQ(Dialogs.Questions[0], "Ska filen rader.txt skrivas över?");
     EXPECT_EQ(Bytes(File("rader.txt")), "den gamla filen\r\n");
 
     Choose("rader.txt");
-    Dialogs.Answers = {true};
+    Dialogs.Answers = {Reply::Yes};
     Export();
     EXPECT_EQ(Bytes(File("rader.txt")), TwoRows);
     EXPECT_EQ(FilesInFolder(), 1u);
@@ -154,7 +196,7 @@ TEST_F(OwnRowsExportTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     for (int i = 1; i <= Model->RowCount; ++i) Model->Rows[i] = Row{{1, 2, 3, 4}};
     Put(File("rader.txt"), "den gamla filen\r\n");
     Choose("rader.txt");
-    Dialogs.Answers = {true};
+    Dialogs.Answers = {Reply::Yes};
 
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);

@@ -1,5 +1,5 @@
 // What the row engine and the main window have the other windows show:
-// row lists, reduced distribution, check results, row counts, coupon and
+// row-list counters, reduced distribution, check results, row counts, coupon and
 // printout ranges, the part-system list and the group window per match count.
 #include <gtest/gtest.h>
 
@@ -24,16 +24,6 @@ struct WindowServices : test::SharedWindowsSuite<WindowServices> {
     AppContext& ctx = all->Ctx;
     SystemModel& model = *all->Model;
 
-    static void FillRows(StringGrid& grid, int rows, const QString& text) {
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c < 5; ++c) grid.SetCell(c, r, text);
-    }
-    static bool RowsBlank(const StringGrid& grid, int from, int to) {
-        for (int r = from; r <= to; ++r)
-            for (int c = 0; c < 5; ++c)
-                if (!grid.Cell(c, r).isEmpty()) return false;
-        return true;
-    }
     std::vector<Label*> EditorRowCounts() const {
         return {ctx.LagvillkorF->LRadredov, ctx.MatchvillkorF->LRadredov, ctx.MalvillkorF->LRadredov};
     }
@@ -41,34 +31,17 @@ struct WindowServices : test::SharedWindowsSuite<WindowServices> {
 
 }  // namespace
 
-TEST_F(WindowServices, RowListsAreBlankedUpToTheirCountsAndTheCountsZeroed) {
-    TPoengf& odds = *ctx.Poengf;
-    for (StringGrid* g : {odds.SG2, odds.SG3, odds.SG4}) FillRows(*g, 4, "1-0");
-    odds.Nrader->SetCaption("Antal rader: 4");
-    odds.NRadersg3->SetCaption("Antal rader: 4");
+TEST_F(WindowServices, RowListsOnlyResetTheirCounters) {
+    // The odds window lists no rows: emptying a list resets its counter alone.
     model.KeptListCount = 3;
     model.RemovedListCount = 4;
-
     ClearKeptRowsGrid(ctx);
-    EXPECT_TRUE(RowsBlank(*odds.SG2, 1, 3));
-    EXPECT_TRUE(RowsBlank(*odds.SG4, 1, 3));
-    EXPECT_EQ(odds.SG2->Cell(0, 0), "1-0");  // the heading row stays
-    EXPECT_EQ(odds.SG2->Cell(4, 4), "1-0");  // past the count
-    EXPECT_FALSE(RowsBlank(*odds.SG3, 1, 4));
     EXPECT_EQ(model.KeptListCount, 0);
-    EXPECT_EQ(odds.Nrader->Caption(), "Antal rader: 0");
-    EXPECT_EQ(odds.NRadersg3->Caption(), "Antal rader: 4");
-
+    EXPECT_EQ(model.RemovedListCount, 4);
     ClearRemovedRowsGrid(ctx);
-    EXPECT_TRUE(RowsBlank(*odds.SG3, 1, 4));
     EXPECT_EQ(model.RemovedListCount, 0);
-    EXPECT_EQ(odds.NRadersg3->Caption(), "Antal rader: 0");
-
-    // A count beyond the rows a grid holds does not grow the grid.
-    const int rowsHeld = odds.SG2->rowCount();
-    model.KeptListCount = MaxRows;
-    ClearKeptRowsGrid(ctx);
-    EXPECT_EQ(odds.SG2->rowCount(), rowsHeld);
+    for (const char* gone : {"SG2", "SG3", "SG4", "Nrader", "NRadersg3", "CheckBoxRP", "CheckBoxRS"})
+        EXPECT_EQ(ctx.Poengf->findChild<QWidget*>(gone), nullptr) << gone;
 }
 
 TEST_F(WindowServices, ReductionWindowReturnsToUnreduced) {

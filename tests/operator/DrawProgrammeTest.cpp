@@ -3,7 +3,6 @@
 // windows and the model, and the failures.
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <string>
 
 #include "conditions/Gvillkor.h"
@@ -43,7 +42,7 @@ TEST_F(DrawProgrammeTest, AFetchFillsTheRowsAndForgetsTheChosenDraw) {
     EXPECT_EQ(Model->SelectedDraw, 0);
     EXPECT_EQ(Model->DistributionFetched, 1);
     EXPECT_EQ(Cell("LStatus")->Caption(), "");
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+    EXPECT_FALSE(Fakes.Work.Busy()) << "the hourglass is gone";
     const struct {
         const char* Label;
         QString Text;
@@ -219,7 +218,7 @@ TEST_F(DrawProgrammeTest, AFailedFetchShowsTheFailureWithoutTheKeyAndKeepsTheRow
         ExpectNoKeyShown();
         EXPECT_EQ(Model->DrawListCount, 0);
         EXPECT_EQ(Cell("LNr1")->Caption(), " 3") << "the rows stay";
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(Fakes.Work.Busy());
         if (c.WrongKey) {
             EXPECT_EQ(server.Requests().size(), 1u);
         }
@@ -284,7 +283,7 @@ TEST_F(DrawProgrammeTest, TheWholeSystemResetEmptiesThePublicDistribution) {
     W->LHemtad->show();
     ASSERT_NE(Model->PublicDistribution[1][1], 0);
 
-    Dialogs.Answers = {true};
+    Dialogs.Answers = {Reply::Yes};
     W->Button22->Click();  // "0": "Ska ranken raderas?"
 
     for (int t = 1; t <= 8; ++t)

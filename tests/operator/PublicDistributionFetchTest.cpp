@@ -1,7 +1,5 @@
 // "Hämta kryssfördelningen": the public distribution of the chosen draw from
 // the fake operator server, driven as the reduction window's button will.
-#include <QCursor>
-#include <QGuiApplication>
 #include <deque>
 #include <memory>
 #include <string>
@@ -79,7 +77,7 @@ TEST_F(PublicDistributionFetchTest, TheRequestIsTheServicesTextAndTheAnswerFills
     EXPECT_EQ(W->K[1][1]->Color(), palette::MainBackground);
     EXPECT_TRUE(Ctx.Skriva->CBFolket->isEnabled());
     EXPECT_FALSE(Ctx.Skriva->CBFolket->Checked());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(Fakes.Work.Busy());
 }
 
 TEST_F(PublicDistributionFetchTest, WithTwoMatchesTheTeamsOutOfPlayBecomeZero) {
@@ -130,7 +128,7 @@ TEST_F(PublicDistributionFetchTest, AFailedRequestOrABrokenAnswerChangesNothing)
         EXPECT_EQ(W->K[2][3]->Caption(), cell);
         EXPECT_EQ(Ctx.Reducera->K[2][3]->Caption(), cell);
         EXPECT_FALSE(Ctx.Skriva->CBFolket->isEnabled());
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(Fakes.Work.Busy());
     }
 }
 
@@ -151,13 +149,13 @@ namespace {
 
 // A client that notes whether the hourglass shows while its request runs,
 // then answers or fails as scripted.
-class CursorProbe : public HttpClient {
+class HourglassProbe : public HttpClient {
 public:
-    CursorProbe(std::vector<bool>& seen, std::deque<std::string>& answers) : seen_(seen), answers_(answers) {}
+    HourglassProbe(test::ScriptedLongWork& work, std::vector<bool>& seen, std::deque<std::string>& answers)
+        : work_(work), seen_(seen), answers_(answers) {}
     void SetHeader(const std::string&, const std::string&) override {}
     std::string Get(const std::string&) override {
-        const QCursor* cursor = QGuiApplication::overrideCursor();
-        seen_.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        seen_.push_back(work_.Busy());
         if (answers_.empty()) throw HttpError(HttpError::Kind::Connect, "Det gick inte att nå servern.");
         std::string a = answers_.front();
         answers_.pop_front();
@@ -166,22 +164,24 @@ public:
     std::string Post(const std::string& url, const std::string&, const std::string&) override { return Get(url); }
 
 private:
+    test::ScriptedLongWork& work_;
     std::vector<bool>& seen_;
     std::deque<std::string>& answers_;
 };
 
-struct CursorProbeFactory : HttpClientFactory {
+struct HourglassProbeFactory : HttpClientFactory {
+    explicit HourglassProbeFactory(test::ScriptedLongWork& work) : Work(work) {}
+    test::ScriptedLongWork& Work;
     std::vector<bool> Seen;
     std::deque<std::string> Answers;
-    std::unique_ptr<HttpClient> Create() override { return std::make_unique<CursorProbe>(Seen, Answers); }
+    std::unique_ptr<HttpClient> Create() override { return std::make_unique<HourglassProbe>(Work, Seen, Answers); }
 };
 
-TEST(OperatorRequests, TheHourglassShowsDuringEachRequestAndComesBackOnEveryPath) {
+TEST(OperatorRequests, TheHourglassShowsDuringEachRequestAndGoesOnEveryPath) {
     auto model = CreateModel();
-    test::ScriptedDialogs dialogs;
-    test::RecordingPrinter printer;
-    AppContext ctx{*model, dialogs, printer};
-    auto probe = std::make_shared<CursorProbeFactory>();
+    test::FakeServices fakes;
+    AppContext ctx{*model, fakes.All};
+    auto probe = std::make_shared<HourglassProbeFactory>(fakes.Work);
     ctx.Http = probe;
     CreateAllWindows(ctx);
     QTemporaryDir folder;
@@ -199,7 +199,8 @@ TEST(OperatorRequests, TheHourglassShowsDuringEachRequestAndComesBackOnEveryPath
     fetch->Click();                  // fails
 
     EXPECT_EQ(probe->Seen, std::vector<bool>(4, true));
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(fakes.Work.Busy());
+    EXPECT_EQ(fakes.Work.Begins, 4);
     EXPECT_EQ(model->PublicDistribution[1][1], NumberedDistribution(4)[1][1]);
     DestroyAllWindows(ctx);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Test doubles of the platform services: dialogs that answer from a script
-// and record what they were asked, and a printer that records every call.
+// and record what they were asked, a printer that records every call, a
+// clock that only moves when waited on, a scripted random generator, long
+// work whose left-button check presses at a chosen check, and a browser that
+// records the addresses. FakeServices bundles one of each.
 
 #include <deque>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "platform/Services.h"
@@ -14,17 +17,16 @@ class ScriptedDialogs : public Dialogs {
 public:
     std::vector<QString> Messages;   // every information message, in order
     std::vector<QString> Questions;  // every Yes/No question, in order
-    std::deque<bool> Answers;        // answers to the next questions; empty: No
+    std::deque<Reply> Answers;       // answers to the next questions; empty: No
     std::deque<QString> FileNames;   // answers to the next file dialogs; empty: cancelled
     std::deque<std::optional<FontSpec>> Fonts;  // answers to font dialogs; empty: cancelled
     std::vector<FontSpec> FontsOffered;         // the font each font dialog opened with
-    int PrinterSetups = 0;
 
     void Message(const QString& text) override { Messages.push_back(text); }
-    bool Confirm(const QString& text) override {
+    Reply Ask(const QString& text) override {
         Questions.push_back(text);
-        if (Answers.empty()) return false;
-        bool a = Answers.front();
+        if (Answers.empty()) return Reply::No;
+        const Reply a = Answers.front();
         Answers.pop_front();
         return a;
     }
@@ -33,15 +35,9 @@ public:
     std::optional<FontSpec> ChooseFont(const FontSpec& current) override {
         FontsOffered.push_back(current);
         if (Fonts.empty()) return std::nullopt;
-        const bool chosen = Fonts.front().has_value();
-        const FontSpec f = chosen ? *Fonts.front() : FontSpec{};
+        const std::optional<FontSpec> f = Fonts.front();
         Fonts.pop_front();
-        if (!chosen) return std::nullopt;
         return f;
-    }
-    bool PrinterSetup(Printer&) override {
-        ++PrinterSetups;
-        return true;
     }
     void Clear() {
         Messages.clear();
@@ -64,7 +60,7 @@ public:
         int Page;
         int X, Y;
         QString Value;
-        FontSpec Font;
+        FontSpec Font;  // name, size and styles the text was drawn in
     };
     struct Stroke {
         int Page;
@@ -72,11 +68,15 @@ public:
     };
     int WidthPx = 4960, HeightPx = 7016, WidthMm = 210, HeightMm = 297;
     bool IsPortrait = true;
-    FontSpec CurrentFont;
+    FontSpec CurrentFont;  // the canvas font: kept from job to job
+    bool BeginFails = false;   // BeginDoc answers false and starts nothing
+    bool SetupAccepts = true;  // the answer of the set-up dialog
+    int Setups = 0;
     int Pages = 0;  // pages begun in the last document
     int Documents = 0;
     bool InDocument = false;
     QString Title;
+    std::vector<FontSpec> FontsSet;  // every SetFont, in order
     std::vector<Text> Texts;
     std::vector<Stroke> Lines;
 
@@ -92,20 +92,31 @@ public:
         }
         IsPortrait = p;
     }
-    void SetFont(const FontSpec& f) override { CurrentFont = f; }
-    FontSpec Font() override { return CurrentFont; }
-    // A simple, predictable metric: the point size in pixels at 600 dpi.
-    int TextHeight(const QString&) override { return CurrentFont.PointSize * 600 / 72; }
-    int TextWidth(const QString& t) override {
-        return static_cast<int>(t.size()) * CurrentFont.PointSize * 600 / 72 / 2;
+    void SetFont(const FontSpec& f) override {
+        CurrentFont = f;
+        FontsSet.push_back(f);
     }
-    void BeginDoc(const QString& title) override {
+    FontSpec Font() override { return CurrentFont; }
+    // A simple, predictable metric at 600 dpi: the point size in pixels, or
+    // a cell height in screen pixels (96 dpi) scaled to the page.
+    int TextHeight(const QString&) override {
+        if (CurrentFont.CellHeightPx > 0) return CurrentFont.CellHeightPx * 600 / 96;
+        return CurrentFont.PointSize * 600 / 72;
+    }
+    int TextWidth(const QString& t) override { return static_cast<int>(t.size()) * TextHeight(t) / 2; }
+    bool Setup() override {
+        ++Setups;
+        return SetupAccepts;
+    }
+    bool BeginDoc(const QString& title) override {
+        if (BeginFails) return false;
         Title = title;
         InDocument = true;
         Pages = 1;
         ++Documents;
         Texts.clear();
         Lines.clear();
+        return true;
     }
     void TextOut(int x, int y, const QString& text) override {
         Texts.push_back({Pages, x, y, text, CurrentFont});
@@ -115,6 +126,83 @@ public:
     }
     void NewPage() override { ++Pages; }
     void EndDoc() override { InDocument = false; }
+};
+
+// A clock standing still at Time until a wait moves it on.
+class ManualClock : public Clock {
+public:
+    QDateTime Time = QDateTime(QDate(2024, 3, 2), QTime(15, 0));
+    std::vector<int> Waits;  // every wait in milliseconds, in order
+    QDateTime Now() override { return Time; }
+    void Wait(int milliseconds) override {
+        Waits.push_back(milliseconds);
+        Time = Time.addMSecs(milliseconds);
+    }
+};
+
+// Draws from a script: each draw takes the next scripted number (reduced
+// into 0..n-1); an empty script draws 0.
+class ScriptedRandom : public Random {
+public:
+    std::deque<int> Draws;
+    std::vector<int> Ranges;  // the n of every draw, in order
+    int Randomizes = 0;
+    void Randomize() override { ++Randomizes; }
+    int Uniform(int n) override {
+        Ranges.push_back(n);
+        if (n < 1 || Draws.empty()) return 0;
+        const int d = Draws.front();
+        Draws.pop_front();
+        return ((d % n) + n) % n;
+    }
+};
+
+// Long work whose left-button check answers true from check PressAtCheck on
+// (counted from 1 in each piece of work; 0: never).
+class ScriptedLongWork : public LongWork {
+public:
+    int PressAtCheck = 0;
+    int Checks = 0;  // checks in the current or last piece of work
+    int Begins = 0, Ends = 0;
+    bool Busy() const { return Begins > Ends; }
+    void Begin() override {
+        if (!Busy()) Checks = 0;
+        ++Begins;
+    }
+    void End() override { ++Ends; }
+    bool LeftButtonPressed() override {
+        ++Checks;
+        return PressAtCheck > 0 && Checks >= PressAtCheck;
+    }
+};
+
+class RecordingBrowser : public Browser {
+public:
+    struct Visit {
+        QString Url;
+        BrowserWindow Window;
+    };
+    std::vector<Visit> Visits;
+    bool Opens = true;  // the answer of every Open
+    bool Open(const QString& url, BrowserWindow window) override {
+        Visits.push_back({url, window});
+        return Opens;
+    }
+};
+
+// One double of every service, and the services as the context carries them.
+struct FakeServices {
+    ScriptedDialogs Dialogs;
+    RecordingPrinter Printer;
+    ManualClock Clock;
+    ScriptedRandom Random;
+    ScriptedLongWork Work;
+    RecordingBrowser Browser;
+    PlatformServices All{Dialogs, Printer, Clock, Random, Work, Browser};
+
+    FakeServices() = default;
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
 };
 
 }  // namespace vindra::test

@@ -1,0 +1,372 @@
+// The toolkit rules the windows rely on, each driven by real mouse, key and
+// activation events: focus moves before a click, radio groups, exit handlers
+// only within a window, one activate per move of the activation, the memo's
+// shown lines, the exception barrier and exact window titles.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPlainTextDocumentLayout>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/QtServices.h"
+#include "support/TestDoubles.h"
+
+using namespace vindra;
+
+namespace {
+
+// Shows the form and waits until the window system has made it active.
+::testing::AssertionResult ShowActive(Form& f) {
+    f.Show();
+    if (!QTest::qWaitForWindowActive(&f)) return ::testing::AssertionFailure() << "not active";
+    return ::testing::AssertionSuccess();
+}
+
+// Once a dialog of type T is up, act on it (from inside its modal loop).
+template <typename T>
+void WhenUp(std::function<void(T&)> act) {
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, tries, poll] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) return act(*d);
+        if (++*tries < 500) QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// Keeps Form's statics as a test found them.
+struct KeepFormStatics {
+    Form* Main = Form::MainForm();
+    std::function<void(Form&)> Hook = Form::ModalHook();
+    ~KeepFormStatics() {
+        Form::MainForm() = Main;
+        Form::ModalHook() = Hook;
+    }
+};
+
+// Catches what is written to standard error.
+struct CaptureStderr {
+    std::ostringstream Text;
+    std::streambuf* Old = std::cerr.rdbuf(Text.rdbuf());
+    ~CaptureStderr() { std::cerr.rdbuf(Old); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- focus before click
+
+TEST(EventRules, AClickOnAButtonRunsTheExitHandlerOfTheEditFirst) {
+    Form form("F", "Test", 300, 200);
+    auto* edit = new Edit(&form, "E", 0, 0, 60, 20, "1");
+    auto* spin = new SpinEdit(&form, "S", 0, 30, 60, 21, 0, 10, 0);
+    auto* button = new Button(&form, "B", 0, 60, 80, 24, "Kör");
+    std::vector<QString> log;
+    edit->OnExit = [&] { log.push_back("exit " + edit->Text()); };
+    spin->OnExit = [&] { log.push_back("spin exit " + spin->Text()); };
+    button->OnClick = [&] { log.push_back("click"); };
+    ASSERT_TRUE(ShowActive(form));
+
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "7");
+    QTest::mouseClick(button, Qt::LeftButton);
+    // A typed number above the range is limited before the exit handler runs.
+    QTest::mouseClick(spin->LineEdit(), Qt::LeftButton);
+    QTest::keyClick(spin->LineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin->LineEdit(), "12");
+    button->Click();  // the program's click does the same
+    EXPECT_EQ(log, (std::vector<QString>{"exit 7", "click", "spin exit 10", "click"}));
+}
+
+// ---------------------------------------------------------------- radio groups
+
+TEST(EventRules, RadioButtonsOfOneParentAreOneGroup) {
+    Form form("F", "Test", 300, 200);
+    auto* groupB = new QWidget(&form);
+    groupB->setGeometry(150, 0, 150, 200);
+    RadioButton* a[3];
+    for (int i = 0; i < 3; ++i)
+        a[i] = new RadioButton(&form, QString("A%1").arg(i), 0, i * 25, 100, 20, "a");
+    auto* b = new RadioButton(groupB, "B0", 0, 0, 100, 20, "b");
+    std::vector<QString> runs;
+    for (RadioButton* r : {a[0], a[1], a[2], b})
+        r->OnClick = [&runs, r] { runs.push_back(r->objectName()); };
+    auto checked = [&] {
+        QString s;
+        for (RadioButton* r : {a[0], a[1], a[2], b}) s += r->Checked() ? '1' : '0';
+        return s;
+    };
+    b->SetChecked(true);
+    a[0]->SetChecked(true);
+    ASSERT_TRUE(ShowActive(form));
+
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        const char* Checked;
+        std::vector<QString> Runs;  // handlers that ran for this step
+    };
+    const Step steps[] = {
+        {"player checks A1", [&] { QTest::mouseClick(a[1], Qt::LeftButton); }, "0101", {"A1"}},
+        {"click on the checked one", [&] { QTest::mouseClick(a[1], Qt::LeftButton); }, "0101", {}},
+        {"space on the checked one", [&] { QTest::keyClick(a[1], Qt::Key_Space); }, "0101", {}},
+        {"code checks A2", [&] { a[2]->SetChecked(true); }, "0011", {"A2"}},
+        {"code unchecks A2", [&] { a[2]->SetChecked(false); }, "0001", {}},
+        {"player checks A0", [&] { QTest::mouseClick(a[0], Qt::LeftButton); }, "1001", {"A0"}},
+    };
+    for (const Step& s : steps) {
+        runs.clear();
+        s.Do();
+        EXPECT_EQ(checked(), s.Checked) << s.Name;
+        EXPECT_EQ(runs, s.Runs) << s.Name;
+    }
+}
+
+// ---------------------------------------------------------------- exit only within a window
+
+TEST(EventRules, ExitRunsWhenTheFocusMovesWithinTheWindowOnly) {
+    KeepFormStatics keep;
+    Form form("F", "Test", 300, 200);
+    Form other("O", "Annat", 100, 100);
+    auto* edit = new Edit(&form, "E", 0, 0, 60, 20);
+    auto* next = new Edit(&form, "E2", 0, 30, 60, 20);
+    new Edit(&other, "OE", 0, 0, 60, 20);
+    int exits = 0;
+    edit->OnExit = [&] { ++exits; };
+    Form::MainForm() = &form;
+    ASSERT_TRUE(ShowActive(form));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(edit->hasFocus());
+
+    // Another of the program's windows.
+    ASSERT_TRUE(ShowActive(other));
+    ASSERT_TRUE(ShowActive(form));
+    // A message box.
+    QtDialogs dialogs("Kavett Vindra");
+    WhenUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+    dialogs.Message("Hej");
+    // Another program: the program has no active window for a while.
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ShowActive(form));
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(edit->hasFocus());  // the focus came back with the activation
+
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(exits, 1);
+    other.hide();
+}
+
+// ---------------------------------------------------------------- activation
+
+TEST(EventRules, TheActivateHandlerRunsOncePerMoveOfTheActivation) {
+    KeepFormStatics keep;
+    Form::ModalHook() = nullptr;  // the real modal wait
+    Form main("M", "Huvud", 300, 200);
+    Form editor("Ed", "Editor", 100, 100);
+    Form modeless("Mo", "Hjälp", 100, 100);
+    Form::MainForm() = &main;
+    int mainRuns = 0, editorRuns = 0, modelessRuns = 0;
+    main.OnActivate = [&] { ++mainRuns; };
+    editor.OnActivate = [&] { ++editorRuns; };
+    modeless.OnActivate = [&] { ++modelessRuns; };
+    auto settle = [] { QTest::qWait(50); };  // late activation events, as a window manager sends them
+
+    ASSERT_TRUE(ShowActive(main));
+    settle();
+    EXPECT_EQ(mainRuns, 1) << "shown";
+
+    QTimer::singleShot(50, &editor, [&] { editor.CloseForm(); });
+    editor.ShowModal();
+    settle();
+    EXPECT_EQ(editorRuns, 1);
+    EXPECT_EQ(mainRuns, 2) << "after a modal editor";
+
+    // The program's message boxes count as its windows.
+    QtDialogs dialogs("Kavett Vindra");
+    WhenUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+    dialogs.Message("Hej");
+    settle();
+    EXPECT_EQ(mainRuns, 3) << "after a message box";
+
+    ASSERT_TRUE(ShowActive(modeless));
+    EXPECT_EQ(modelessRuns, 1);
+    ASSERT_TRUE(ShowActive(main));
+    settle();
+    EXPECT_EQ(mainRuns, 4) << "back from a modeless window";
+
+    // The window system telling again what it told already runs nothing.
+    QEvent again(QEvent::WindowActivate);
+    QApplication::sendEvent(&main, &again);
+    main.Show();
+    EXPECT_EQ(mainRuns, 4) << "activated twice";
+
+    // The active modeless window closed: the main window has it back.
+    modeless.Show();
+    modeless.CloseForm();
+    settle();
+    EXPECT_EQ(mainRuns, 5) << "after the modeless window closed";
+    EXPECT_EQ(Form::ActiveForm(), &main);
+    main.hide();
+}
+
+TEST(EventRules, AMessageBoxFromTheActivateHandlerDoesNotStartItAgain) {
+    KeepFormStatics keep;
+    Form main("M", "Huvud", 300, 200);
+    Form::MainForm() = &main;
+    QtDialogs dialogs("Kavett Vindra");
+    int runs = 0;
+    main.OnActivate = [&] {
+        if (++runs > 3) return;  // bounded, should the rule fail
+        WhenUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+        dialogs.Message("Antalet rader har ändrats.");
+    };
+    ASSERT_TRUE(ShowActive(main));
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1);
+    main.hide();
+}
+
+TEST(EventRules, ComingBackFromAFileDialogRunsNoActivateHandler) {
+    if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "the desktop's own file dialog";
+    KeepFormStatics keep;
+    Form main("M", "Huvud", 300, 200);
+    Form::MainForm() = &main;
+    int runs = 0;
+    main.OnActivate = [&] { ++runs; };
+    ASSERT_TRUE(ShowActive(main));
+    ASSERT_EQ(runs, 1);
+    QtDialogs dialogs("Kavett Vindra");
+    WhenUp<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    EXPECT_EQ(dialogs.OpenFileName("System (*.vdr)"), QString());
+    ASSERT_TRUE(ShowActive(main));
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1);
+    main.hide();
+}
+
+// ---------------------------------------------------------------- memo lines
+
+TEST(EventRules, MemoCountsTheLinesItShowsWithEveryScrollBarPolicy) {
+    const QString shortText = QString::fromUtf8("kort\n\nen rad som bryts en gång");
+    QString tallText;
+    for (int i = 0; i < 12; ++i) tallText += QString::fromUtf8("mål och rader som bryter vid bredden ");
+    Form form("F", "Test", 300, 200);
+    auto* memo = new Memo(&form, "M", 0, 0, 130, 80);
+    // The lines as the text box itself lays them out.
+    auto realLines = [memo] {
+        auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());
+        int lines = 0;
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+            layout->ensureBlockLayout(b);
+            lines += std::max(1, b.layout()->lineCount());
+        }
+        return lines;
+    };
+    ASSERT_TRUE(ShowActive(form));
+    for (Qt::ScrollBarPolicy policy : {Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded}) {
+        memo->setVerticalScrollBarPolicy(policy);
+        for (const QString& text : {shortText, tallText}) {
+            memo->SetText(text);
+            QTest::qWait(20);
+            EXPECT_EQ(memo->ShownLineCount(), realLines()) << policy << " " << text.size();
+        }
+    }
+    // Hidden, the box counts as it would show.
+    const QStringList shown = memo->ShownLines();
+    form.hide();
+    EXPECT_EQ(memo->ShownLines(), shown);
+}
+
+// ---------------------------------------------------------------- exception barrier
+
+TEST(EventRules, AnErrorOutOfAnyHandlerIsReportedAndTheProgramGoesOn) {
+    Form form("F", "Test", 300, 200);
+    auto* button = new Button(&form, "B", 0, 0, 60, 24, "Kör");
+    auto* box = new CheckBox(&form, "C", 0, 30, 60, 20, "aktiv");
+    auto* edit = new Edit(&form, "E", 0, 60, 60, 20);
+    auto* next = new Edit(&form, "E2", 0, 90, 60, 20);
+    int clicks = 0;
+    button->OnClick = [&] {
+        if (++clicks == 1) throw std::runtime_error("trasig fil");
+    };
+    box->OnClick = [] { throw 42; };
+    edit->OnExit = [] { throw std::out_of_range("utanför"); };
+    form.OnCloseQuery = []() -> bool { throw std::runtime_error("stängning"); };
+    ASSERT_TRUE(ShowActive(form));
+
+    const std::vector<QString> expected = {
+        QString::fromUtf8("Ett oväntat fel inträffade: trasig fil"),
+        QString::fromUtf8("Ett oväntat fel inträffade"),
+        QString::fromUtf8("Ett oväntat fel inträffade: utanför"),
+        QString::fromUtf8("Ett oväntat fel inträffade: stängning"),
+    };
+    auto raiseAll = [&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        box->SetChecked(!box->Checked());  // set by code: the handler runs too
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        form.CloseForm();
+        EXPECT_TRUE(form.isVisible());  // a failed close query keeps the window
+    };
+
+    test::ScriptedDialogs dialogs;
+    SetErrorDialogs(&dialogs);
+    raiseAll();
+    SetErrorDialogs(nullptr);
+    EXPECT_EQ(dialogs.Messages, expected);
+    // The program went on: the next click is handled.
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+
+    // Before the dialogs exist the error goes to standard error.
+    clicks = 0;
+    std::string written;
+    {
+        CaptureStderr err;
+        raiseAll();
+        written = err.Text.str();
+    }
+    std::string lines;
+    for (const QString& e : expected) lines += e.toStdString() + "\n";
+    EXPECT_EQ(written, lines);
+    form.OnCloseQuery = nullptr;
+    form.hide();
+}
+
+// ---------------------------------------------------------------- titles
+
+TEST(EventRules, WindowsAndMessageBoxesCarryExactlyTheirTitles) {
+    // The toolkit appends the application's display name to every title
+    // once one is set: none is.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    Form form("F", "Kavett Vindra 9.3", 100, 100);
+    ASSERT_TRUE(ShowActive(form));
+    EXPECT_EQ(form.windowHandle()->title(), "Kavett Vindra 9.3");
+
+    QtDialogs dialogs("Kavett Vindra");
+    QStringList titles;
+    WhenUp<QMessageBox>([&](QMessageBox& box) {
+        titles << box.windowTitle();
+        box.accept();
+    });
+    dialogs.Message("Hej");
+    WhenUp<QMessageBox>([&](QMessageBox& box) {
+        titles << box.windowTitle();
+        box.reject();
+    });
+    EXPECT_EQ(dialogs.Ask("Ska systemet sparas?"), Reply::Dismissed);
+    EXPECT_EQ(titles, (QStringList{"Kavett Vindra", "Kavett Vindra"}));
+    form.hide();
+}

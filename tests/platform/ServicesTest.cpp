@@ -1,0 +1,237 @@
+// The real platform services: long work holds input and stops on a left
+// press, the browser opens only web addresses through the desktop service,
+// fonts carry their styles and cell heights, a print job that cannot start
+// says so, the clock waits and the generator draws in range.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <set>
+#include <stdexcept>
+
+#include "platform/Controls.h"
+#include "platform/QtServices.h"
+
+using namespace vindra;
+
+namespace {
+
+struct LongWorkForm : ::testing::Test {
+    Form form{"F", "Test", 300, 200};
+    Button* button = new Button(&form, "B", 0, 0, 80, 24, "Avbryt");
+    Edit* edit = new Edit(&form, "E", 0, 40, 80, 20);
+    int clicks = 0;
+    QtLongWork work;
+
+    void SetUp() override {
+        button->OnClick = [this] { ++clicks; };
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        edit->setFocus();
+    }
+    void TearDown() override { form.hide(); }
+    static bool Hourglass() {
+        return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    }
+};
+
+}  // namespace
+
+TEST_F(LongWorkForm, ALeftPressStopsTheWorkAndReachesNoControlWhileOtherInputWaits) {
+    {
+        LongWorkScope scope(work);
+        EXPECT_TRUE(Hourglass());
+        EXPECT_FALSE(scope.LeftButtonPressed());
+        QTest::keyClicks(edit, "42");
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(edit->Text(), "");  // nothing handled while the work runs
+        EXPECT_TRUE(scope.LeftButtonPressed());
+        EXPECT_EQ(clicks, 0);
+    }
+    EXPECT_FALSE(Hourglass());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->Text(), "42");  // the keys came through afterwards
+    EXPECT_EQ(clicks, 0);           // the press that stopped the work never did
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LongWorkForm, ALoopThatChecksBetweenStepsEndsOnAPressThatComesDuringIt) {
+    // The press arrives while the loop runs, from the queue the checks look at.
+    QTimer::singleShot(20, &form, [this] { QTest::mousePress(button, Qt::LeftButton); });
+    QElapsedTimer guard;
+    guard.start();
+    long steps = 0;
+    bool stopped = false;
+    {
+        LongWorkScope scope(work);
+        while (!(stopped = scope.LeftButtonPressed()) && guard.elapsed() < 10000) ++steps;
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_GT(steps, 0);
+    QTest::mouseRelease(button, Qt::LeftButton);  // the player lets go after the loop
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->isDown());
+}
+
+TEST_F(LongWorkForm, TheCursorComesBackWhenTheWorkFailsAndWhenItNests) {
+    try {
+        LongWorkScope outer(work);
+        {
+            LongWorkScope inner(work);
+        }
+        EXPECT_TRUE(Hourglass());  // the outer work still runs
+        throw std::runtime_error("fel");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(Hourglass());
+    EXPECT_FALSE(work.LeftButtonPressed());  // outside long work: no press
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+// ---------------------------------------------------------------- browser
+
+namespace {
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Opened;
+public slots:
+    void Open(const QUrl& url) { Opened << url; }
+};
+}  // namespace
+
+TEST(Browser, OpensOnlyWebAddressesThroughTheDesktopService) {
+    UrlRecorder desktop;  // stands in for the desktop's browser
+    QDesktopServices::setUrlHandler("http", &desktop, "Open");
+    QDesktopServices::setUrlHandler("https", &desktop, "Open");
+    QDesktopServices::setUrlHandler("file", &desktop, "Open");
+    QtBrowser browser;
+    struct Case {
+        const char* Url;
+        bool Opens;
+    };
+    const Case cases[] = {
+        {"https://spel.example/lamna?id=12&k=a", true},
+        {"http://spel.example/klick?p=1", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://spel.example/x", false},
+        {"https://", false},
+        {"/bin/sh -c ls", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        desktop.Opened.clear();
+        for (BrowserWindow w : {BrowserWindow::Shown, BrowserWindow::Hidden}) {
+            EXPECT_EQ(browser.Open(c.Url, w), c.Opens) << c.Url;
+        }
+        EXPECT_EQ(desktop.Opened.size(), c.Opens ? 2 : 0) << c.Url;
+        if (c.Opens && !desktop.Opened.isEmpty()) {
+            EXPECT_EQ(desktop.Opened.front().toString(), c.Url);
+        }
+    }
+    for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+// ---------------------------------------------------------------- fonts and printer
+
+TEST(Fonts, StylesAndACellHeightInScreenPixelsCarryOver) {
+    FontSpec spec{"Arial", 10, true, false, true, true};
+    QFont q = ToQFont(spec);
+    EXPECT_TRUE(q.bold());
+    EXPECT_FALSE(q.italic());
+    EXPECT_TRUE(q.underline());
+    EXPECT_TRUE(q.strikeOut());
+    EXPECT_EQ(FromQFont(q), spec);
+
+    for (int cell : {13, 16, 24}) {
+        spec.CellHeightPx = cell;
+        const int shown = QFontMetrics(ToQFont(spec)).height();
+        EXPECT_LE(shown, cell) << cell;
+        EXPECT_GE(shown, cell - 2) << cell;
+    }
+}
+
+TEST(QtPrinterJob, AJobThatCannotStartAnswersFalseAndTheCanvasFontStays) {
+    QTemporaryDir dir;
+    const FontSpec font{"Arial", 12, false, true, true, false};
+    {
+        QtPrinter printer(dir.filePath("saknad-mapp/ut.pdf"));
+        printer.SetFont(font);
+        EXPECT_FALSE(printer.BeginDoc("Utskrift"));
+        printer.TextOut(10, 10, "ingenting");  // outside a job: nothing, and no crash
+        printer.EndDoc();
+    }
+    QtPrinter printer(dir.filePath("ut.pdf"));
+    printer.SetFont(font);
+    const int height = printer.TextHeight("Åg");
+    for (int job = 0; job < 2; ++job) {
+        ASSERT_TRUE(printer.BeginDoc("Utskrift"));
+        EXPECT_FALSE(printer.BeginDoc("En till")) << "one job at a time";
+        printer.TextOut(100, 100, "rad");
+        printer.EndDoc();
+        EXPECT_EQ(printer.Font(), font);  // the next printout finds the same font
+        EXPECT_EQ(printer.TextHeight("Åg"), height);
+    }
+}
+
+// ---------------------------------------------------------------- clock and random
+
+TEST(ClockAndRandom, TheWaitWaitsAndDrawsStayInRange) {
+    QtClock clock;
+    QElapsedTimer t;
+    t.start();
+    clock.Wait(20);
+    EXPECT_GE(t.elapsed(), 20);
+    EXPECT_LE(std::abs(clock.Now().secsTo(QDateTime::currentDateTime())), 1);
+
+    MtRandom random;
+    random.Randomize();
+    for (int n : {0, -3}) EXPECT_EQ(random.Uniform(n), 0) << n;
+    EXPECT_EQ(random.Uniform(1), 0);
+    std::set<int> seen;
+    for (int i = 0; i < 700; ++i) {
+        const int d = random.Uniform(7);
+        ASSERT_GE(d, 0);
+        ASSERT_LT(d, 7);
+        seen.insert(d);
+    }
+    EXPECT_EQ(seen.size(), 7u);
+    // The same seed gives the same draws.
+    MtRandom a, b;
+    a.Seed(5);
+    b.Seed(5);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Uniform(1000), b.Uniform(1000));
+}
+
+// ---------------------------------------------------------------- spin button
+
+TEST(SpinButtonControl, EachArrowRunsItsOwnHandlerAndTakesNoFocus) {
+    Form form("F", "Test", 200, 100);
+    auto* edit = new Edit(&form, "E", 0, 0, 60, 20);
+    auto* spin = new SpinButton(&form, "SpinButton1", 100, 0, 16, 24);
+    QStringList log;
+    spin->OnUpClick = [&] { log << "upp"; };
+    spin->OnDownClick = [&] { log << "ner"; };
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+    QTest::mouseClick(spin->UpArrow(), Qt::LeftButton);
+    QTest::mouseClick(spin->DownArrow(), Qt::LeftButton);
+    QTest::mouseClick(spin->UpArrow(), Qt::LeftButton);
+    EXPECT_EQ(log, (QStringList{"upp", "ner", "upp"}));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(spin->UpArrow()->geometry(), QRect(0, 0, 16, 12));
+    EXPECT_EQ(spin->DownArrow()->geometry(), QRect(0, 12, 16, 12));
+    form.hide();
+}
+
+#include "ServicesTest.moc"
