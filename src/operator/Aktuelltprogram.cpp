@@ -106,19 +106,19 @@ void TSpelprogram::CreateControls() {
         ControlSpec{ControlKind::Label, "LNr%1", NrColumn.Left, FirstRowTop, NrColumn.Width, RowHeight}
             .Fill(white).Centre(),
         ControlSpec{ControlKind::Label, "LM1%1", MatchColumn[1].Left, FirstRowTop, MatchColumn[1].Width, RowHeight}
-            .Fill(white),
+            .Fill(white).Indent(2),
         ControlSpec{ControlKind::Label, "LM2%1", MatchColumn[2].Left, FirstRowTop, MatchColumn[2].Width, RowHeight}
-            .Fill(white),
+            .Fill(white).Indent(2),
         ControlSpec{ControlKind::Label, "LM3%1", MatchColumn[3].Left, FirstRowTop, MatchColumn[3].Width, RowHeight}
-            .Fill(white),
+            .Fill(white).Indent(2),
         ControlSpec{ControlKind::Label, "LM4%1", MatchColumn[4].Left, FirstRowTop, MatchColumn[4].Width, RowHeight}
-            .Fill(white),
+            .Fill(white).Indent(2),
         ControlSpec{ControlKind::Label, "oms%1", TurnoverColumn.Left, FirstRowTop, TurnoverWidth, RowHeight}
-            .Fill(white),
+            .Fill(white).Indent(2),
         ControlSpec{ControlKind::Label, "Lss%1", CloseColumn.Left, FirstRowTop, CloseColumn.Width, RowHeight}
-            .Fill(white),
+            .Fill(white).Indent(2),
         ControlSpec{ControlKind::Label, "LSport%1", SportColumn.Left, FirstRowTop, SportColumn.Width, RowHeight}
-            .Fill(white),
+            .Fill(white).Indent(2),
         ControlSpec{ControlKind::Label, "Lstart%1", OpenColumn.Left, FirstRowTop, OpenColumn.Width, RowHeight}
             .Fill(white).Centre(),
     };
