@@ -29,6 +29,7 @@
 #include "operator/Senastemm.h"
 #include "operator/Tabeller.h"
 #include "platform/Application.h"
+#include "platform/HttpClient.h"
 #include "platform/QtServices.h"
 #include "printing/Anteckna.h"
 #include "printing/Fyllkupong.h"
@@ -100,6 +101,10 @@ void OwnByMainWindow(Form& window, Form& main) {
 }  // namespace
 
 void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created) {
+    // The windows take their HTTPS clients while they are made.
+    if (!ctx.Http)
+        ctx.Http = std::make_shared<CurlHttpClientFactory>(
+            [&ctx] { return ctx.Settings.TrustedCertificatesFile(); });
     ForEachWindowSlot(ctx, [&](auto*& slot) {
         using Window = std::remove_reference_t<decltype(*slot)>;
         slot = new Window(ctx);

@@ -2,12 +2,20 @@
 // The one application context: the model, the platform services and every
 // window of the program. Windows reach each other and the model through it.
 
+#include <memory>
+#include <string>
+
+#include "operator/core/OperatorSettings.h"
 #include "platform/Services.h"
 
 namespace vindra {
 
 struct SystemModel;
 class EngineHost;
+class HttpClientFactory;
+
+// The program folder of the model (UTF-8, with its trailing separator).
+std::string ProgramFolderOf(const SystemModel& m);
 
 class TVindra;
 class TPoengf;
@@ -56,6 +64,12 @@ struct AppContext {
     Dialogs& Dlg = Services.Dlg;  // the two services every window uses
     Printer& Prn = Services.Prn;
     EngineHost* Host = nullptr;  // set once the main window exists
+    // The operator services' settings, from vindra.ini in the program
+    // folder, read when a request first needs them.
+    OperatorSettings Settings{[this] { return ProgramFolderOf(Model); }};
+    // Makes each window's HTTPS client. CreateAllWindows gives the real one
+    // (its extra trusted roots from Settings) unless one was given before.
+    std::shared_ptr<HttpClientFactory> Http{};
 
     // The windows, in the order they are created at start.
     TVindra* Vindra = nullptr;

@@ -23,6 +23,8 @@
 #include "mainwindow/HuvfReset.h"
 #include "mainwindow/Info.h"
 #include "mainwindow/MainHost.h"
+#include "mainwindow/OwnRowsExport.h"
+#include "mainwindow/VersionNotice.h"
 #include "model/FilterRules.h"
 #include "model/RowEngine.h"
 #include "operator/Aktuelltprogram.h"
@@ -31,6 +33,7 @@
 #include "operator/Lemnarin.h"
 #include "operator/Retta.h"
 #include "context/Palette.h"
+#include "platform/HttpClient.h"
 #include "platform/Services.h"
 #include "printing/BuildCoupons.h"
 #include "printing/Fyllkupong.h"
@@ -80,6 +83,7 @@ TVindra::TVindra(AppContext& ctx)
     CreateControls();
     ShowGoalLimitsAndStake();  // the start texts are the model's values
     host_ = std::make_unique<MainHost>(ctx_, *this);
+    IdHTTP1 = MakeMainWindowClient(ctx_);
     ctx_.Host = host_.get();
     ConnectHandlers();
     ShowMatchCount(ctx_.Model.MatchCount);
@@ -107,7 +111,7 @@ void TVindra::FormCreate() {
     ctx_.Model.ProgramFolder = folder.toStdString();
 }
 
-void TVindra::FormShow() {}
+void TVindra::FormShow() { ShowVersionNotice(ctx_, IdHTTP1.get()); }
 
 void TVindra::ShowCouponsBuilt(int couponCount) {
     LAntalkuponger->SetCaption(QString::number(couponCount));
@@ -139,10 +143,10 @@ void TVindra::ConnectButtons() {
     SystemModel& m = c.Model;
     auto message = [&c](const char* text) { c.Dlg.Message(QString::fromUtf8(text)); };
 
-    // Button7 "Hämta system" and Button8 "Spara systemet" (the system file),
-    // Button9 (the own-rows file) and KnappHKryss (the public distribution)
-    // have no action yet: the file formats and the operator services they
-    // call are not part of the program so far.
+    // Button7 "Hämta system" and Button8 "Spara systemet" (the system file)
+    // have no action yet. KnappHKryss stays hidden and unbound: the public
+    // distribution is fetched from the reduction window.
+    Button9->OnClick = [&c] { ExportOwnRows(c); };
     Button13->OnClick = [&c] { BuildSystem(c); };
     Button21->OnClick = [&c] { ShowModeless(c.Rett); };
     Button3->OnClick = [&c] { ShowModeless(c.Spelprogram); };
@@ -399,19 +403,8 @@ void TVindra::ShowMatchCount(int n) {
         Shape149->hide();
     }
     for (int i = 1; i <= 4; ++i) LMatch[i]->SetCaption("Match " + QString::number(i));
-    for (int c = 2; c <= 4; ++c) {
-        const bool selected = c == n;
-        const QColor fill = selected ? colors::Aqua : colors::White;
-        Ring[c]->SetBrush(fill);
-        Siffra[c]->SetColor(fill);
-        Siffra[c]->SetBold(selected);
-    }
-
-    // Counts that cannot occur with fewer matches take no clicks.
-    for (int k = 1; k <= 4; ++k)
-        for (int v = 5; v <= 8; ++v) SLetter[k][v]->setEnabled(v <= 2 * n);
-    for (int s = 1; s <= 3; ++s)
-        for (int v = 3; v <= 4; ++v) LSignCount[s][v]->setEnabled(v <= n);
+    ShowMatchCountRing(n);
+    EnableCountCells(n);
 
     showMatch(3, n >= 3);
     if (n >= 3) {
@@ -425,6 +418,24 @@ void TVindra::ShowMatchCount(int n) {
         Shape89->show();
         Shape149->show();
     }
+}
+
+void TVindra::ShowMatchCountRing(int n) {
+    for (int c = 2; c <= 4; ++c) {
+        const bool selected = c == n;
+        const QColor fill = selected ? colors::Aqua : colors::White;
+        Ring[c]->SetBrush(fill);
+        Siffra[c]->SetColor(fill);
+        Siffra[c]->SetBold(selected);
+    }
+}
+
+void TVindra::EnableCountCells(int n) {
+    // Counts that cannot occur with fewer matches take no clicks.
+    for (int k = 1; k <= 4; ++k)
+        for (int v = 5; v <= 8; ++v) SLetter[k][v]->setEnabled(v <= 2 * n);
+    for (int s = 1; s <= 3; ++s)
+        for (int v = 3; v <= 4; ++v) LSignCount[s][v]->setEnabled(v <= n);
 }
 
 // ---------------------------------------------------------------- Edits

@@ -20,6 +20,7 @@
 namespace vindra {
 
 class MainHost;
+class HttpClient;
 
 // The condition groups whose "aktiv" switch the condition editors keep in
 // step with their tables.
@@ -94,6 +95,24 @@ public:
     void ShowGoalLimitsAndStake();
     // Paints every goal cell K<t><g> by the letter of its goal.
     void ShowRankColours();
+    // The selector's ring and digit of this count aqua with a bold digit,
+    // the others white (all white for another number).
+    void ShowMatchCountRing(int matchCount);
+    // The letter-count cells 5..8 and the sign-count cells 3 and 4 take
+    // clicks only where the count can occur with this many matches.
+    void EnableCountCells(int matchCount);
+
+    // What the draw programme and the public distribution write here.
+    void ShowMatchName(int match, const QString& name);  // LMatch<m>
+    void ShowGameNumber();                               // EVindranr from the model
+    void ShowPublicShare(int team, int goal, const QString& text);  // caption of K<t><g>
+    // The 88 goal cells "0", painted by their goals' letters; LHemtad hidden.
+    void ClearPublicDistributionCells();
+    void ShowFetchedAt(const QString& time);  // LHemtad "Hämtad " + time
+
+    // The main window's HTTPS client: the version notice and the hand-in.
+    std::unique_ptr<HttpClient> IdHTTP1;
+
     // The payout switch CBPoeng, kept in step by the odds window; a change
     // of its tick runs its handler, which resets the rows.
     void TickPayoutSwitch(bool ticked);

@@ -3,6 +3,7 @@
 #include "mainwindow/Huvf.h"
 #include "mainwindow/RowDisplays.h"
 #include "model/RowEngine.h"
+#include "operator/DrawSelection.h"
 #include "printing/Sekuponger.h"
 
 namespace vindra {
@@ -15,6 +16,7 @@ void ResetSystem(AppContext& ctx) {
     if (ctx.Kupongruta) ctx.Kupongruta->ClearCouponView();
     m.CurrentCoupon = 1;
     ResetRows(m, host);
+    ClearPublicDistribution(ctx);
     // Every table of the system back to the model's defaults; the match
     // count, the draw number and the distribution's fetched flag stay.
     ResetSystemTables(m);

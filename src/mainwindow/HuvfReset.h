@@ -10,9 +10,9 @@ namespace vindra {
 // stake and the main window's switches back to their defaults and discards
 // the rows. It keeps the number of matches, the draw number and the
 // distribution flag; callers switch the count afterwards when they need to.
-// The condition editors' slots, the reduction, the result conditions, the
-// public distribution and the print ranges are not reset here yet: their
-// windows' reset steps are still to be added.
+// The public distribution is emptied everywhere. The condition editors'
+// slots, the reduction, the result conditions and the print ranges are not
+// reset here yet: their windows' reset steps are still to be added.
 void ResetSystem(AppContext& ctx);
 
 }  // namespace vindra

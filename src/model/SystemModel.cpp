@@ -198,6 +198,8 @@ void InitializeVariables(SystemModel& m) {
     m.DistributionFetched = 0;
     m.DistributionFetchedAt.clear();
     m.DrawListFetched = 0;
+    m.DrawList.Fill(DrawEntry{});
+    m.DrawListCount = 0;
     m.ProgramFolder.clear();
     m.VersionNoticeCount = 0;
     m.Operator = OperatorCache{};

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "model/DrawListTables.h"
 #include "model/Table.h"
 
 namespace vindra {
@@ -93,13 +94,9 @@ struct CouponRecord {
 };
 
 // Copies of the pool operator's answers; their meaning belongs to the
-// operator services, only their shapes and defaults are fixed here.
+// operator services, only their shapes and defaults are fixed here. The
+// draw list has tables of its own (DrawList).
 struct OperatorCache {
-    Table<Table<std::string, 1, 10>, 1, 6> DrawTexts;        // six texts per draw
-    Table<Integer, 1, 10> DrawIntegers{};                     // one Integer per draw
-    Table<Table<std::string, 1, 10>, 1, 16> DrawMoreTexts;    // sixteen more texts per draw
-    Integer DrawCount = 0;
-    Table<Table<Table<std::string, 1, 88>, 1, 10>, 1, 2> DistributionTexts;  // per draw, per goal cell
     Table<std::string, 1, 40> LeagueNames;
     Table<Table<std::string, 1, 24>, 1, 2> LeagueTeams;
     Table<Table<std::string, 1, 1080>, 1, 21> LeagueRows;
@@ -164,6 +161,8 @@ struct SystemModel {
     Integer Stake = Defaults::Stake;
     Integer SelectedDraw = 0;
     Byte DrawListFetched = 0;
+    DrawListTable DrawList;     // the fetched draws, entry N = row N of the draw programme
+    Integer DrawListCount = 0;  // draws found by the last fetch, 0..10
     std::string ProgramFolder;
     Integer VersionNoticeCount = 0;
 

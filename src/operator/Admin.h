@@ -1,4 +1,7 @@
 #pragma once
+// The help window "Ställa in admin.rättigheter", opened from the draw
+// programme's "Om hämtningen inte fungerar": how to start the program from a
+// folder the player may write to.
 
 #include "context/AppContext.h"
 #include "platform/Controls.h"
@@ -9,8 +12,7 @@ class TAdmin : public Form {
 public:
     explicit TAdmin(AppContext& ctx);
 
-private:
-    AppContext& ctx_;
+    Memo* Memo1 = nullptr;
 };
 
 }  // namespace vindra

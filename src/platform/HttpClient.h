@@ -40,6 +40,9 @@ public:
     // POST of the bytes with the given Content-Type; the body as for Get.
     virtual std::string Post(const std::string& url, const std::string& bytes,
                              const std::string& contentType) = 0;
+    // Time-outs for this client's later requests, within the client's own
+    // maxima (a client that knows no time-outs ignores them).
+    virtual void SetTimeouts(std::chrono::milliseconds /*connect*/, std::chrono::milliseconds /*total*/) {}
 };
 
 // Makes the clients of the program's windows, one per owner.
@@ -70,7 +73,7 @@ public:
     std::string Post(const std::string& url, const std::string& bytes, const std::string& contentType) override;
 
     // Shorter time-outs for this client; longer ones are cut to the maxima.
-    void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
+    void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) override;
 
 private:
     struct Impl;

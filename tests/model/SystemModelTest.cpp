@@ -37,9 +37,12 @@ void Scribble(T& v) {
         v.Active = 7;
         Scribble(v.TeamMask);
         v.RowsCovered = 7;
+    } else if constexpr (std::is_same_v<T, DrawEntry>) {
+        v.NumberText = "x";
+        v.MatchCount = 7;
+        v.DistributionTexts[3] = "x";
     } else if constexpr (std::is_same_v<T, OperatorCache>) {
-        v.DrawCount = 7;
-        v.DrawTexts[2][3] = "x";
+        v.LeagueNames[2] = "x";
         v.LeagueDataFetched = 1;
         v.CheckedDrawText = "x";
     } else {
@@ -107,6 +110,8 @@ const std::vector<Member>& Members() {
         MEMBER(Stake, Default),
         MEMBER(SelectedDraw, Default),
         MEMBER(DrawListFetched, Kept),
+        MEMBER(DrawList, Kept),
+        MEMBER(DrawListCount, Kept),
         MEMBER(ProgramFolder, Kept),
         MEMBER(VersionNoticeCount, Kept),
         MEMBER(MatchSignAllowed, Default),

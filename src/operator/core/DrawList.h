@@ -8,30 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "model/DrawListTables.h"
 #include "model/SystemModel.h"
 #include "model/Table.h"
 
 namespace vindra {
-
-constexpr int MaxDraws = 10;
-constexpr int DrawDistributionTextCount = 88;
-
-// The index of a distribution text: match m 1..4, goal g 0..10 (10 = F),
-// side s (0 = home team 2m - 1, 1 = away team 2m).
-constexpr int DistributionIndex(int m, int g, int s) { return 22 * (m - 1) + 2 * g + s; }
-
-// One draw as the draw programme shows it. All texts are UTF-8.
-struct DrawEntry {
-    std::string GameNumberText;  // the blanks and digits after the game word "Vindra"
-    std::string NumberText;      // the blanks and digits of the draw's drawNumber
-    std::string OpenDay;         // month and day of the opening time
-    std::string CloseText;       // close date, three blanks, close time
-    std::string Turnover;
-    std::string Sport;
-    Integer MatchCount = 0;      // 2, 3 or 4
-    Table<std::string, 1, 4> MatchName;  // empty beyond MatchCount
-    Table<std::string, 0, 87> DistributionTexts;  // as received; empty beyond MatchCount
-};
 
 // The answer split into the texts of at most ten draws (each begins inside
 // its "betIndex"); the rest of the answer is ignored.

@@ -1,0 +1,74 @@
+#include "operator/PublicDistributionFetch.h"
+
+#include <QString>
+#include <exception>
+#include <string>
+
+#include "mainwindow/Huvf.h"
+#include "model/SystemModel.h"
+#include "operator/Aktuelltprogram.h"
+#include "operator/DrawWindows.h"
+#include "operator/core/OperatorRequests.h"
+#include "operator/core/OperatorSettings.h"
+#include "operator/core/PublicDistribution.h"
+#include "platform/HttpClient.h"
+#include "platform/Services.h"
+
+namespace vindra {
+
+namespace {
+// The service's own spelling.
+const char* const FetchFailed = "Hämtningen mislyckades.";
+}  // namespace
+
+void FetchPublicDistribution(AppContext& ctx) {
+    SystemModel& m = ctx.Model;
+    if (m.SelectedDraw < 1 || m.SelectedDraw > MaxDraws) {
+        ctx.Dlg.Message(QString::fromUtf8("Välj först ett spel från spelprogrammet."));
+        return;
+    }
+    std::string url;
+    try {
+        url = FuseUrl(ctx.Settings, m.DrawList[m.SelectedDraw].NumberText);
+    } catch (const SettingsError& e) {
+        ctx.Dlg.Message(QString::fromUtf8(e.what()));
+        return;
+    }
+
+    // The request uses the draw programme's client.
+    HttpClient* client = ctx.Spelprogram ? ctx.Spelprogram->Client() : nullptr;
+    std::string answer;
+    bool received = false;
+    {
+        LongWorkScope hourglass(ctx.Services.Work);
+        try {
+            if (client) {
+                answer = client->Get(url);
+                received = true;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    // Only an answer read whole changes anything: flag, time, table, cells.
+    const FuseReading reading = received ? ReadFuseAnswer(answer, m.MatchCount) : FuseReading{};
+    if (!reading.Ok) {
+        ctx.Dlg.Message(QString::fromUtf8(FetchFailed));
+        return;
+    }
+    m.DistributionFetched = 1;
+    m.DistributionFetchedAt = reading.FetchedAt;
+    m.PublicDistribution = reading.Values;
+    EnablePrintoutPublicDistribution(ctx);
+    if (ctx.Vindra) {
+        ctx.Vindra->ShowFetchedAt(QString::fromStdString(m.DistributionFetchedAt));
+        ctx.Vindra->ShowRankColours();
+    }
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
+            const QString text = QString::number(m.PublicDistribution[t][g]);
+            if (ctx.Vindra) ctx.Vindra->ShowPublicShare(t, g, text);
+            ShowReductionWindowPublicShare(ctx, t, g, text);
+        }
+}
+
+}  // namespace vindra
