@@ -73,11 +73,25 @@ QFont ToQFont(const FontSpec& f) {
     q.setPointSize(std::max(1, f.PointSize));
     q.setBold(f.Bold);
     q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    q.setStrikeOut(f.StrikeOut);
+    if (f.CellHeightPx > 0) {
+        // A cell height in pixels at 96 dpi, leading included: the point
+        // size whose line (ascent + descent) is that tall on the screen.
+        QFont probe = q;
+        probe.setPixelSize(100);
+        const qreal perEm = QFontMetricsF(probe).height() / 100.0;
+        const qreal em = perEm > 0 ? f.CellHeightPx / perEm : f.CellHeightPx;
+        q.setPointSizeF(std::max<qreal>(1.0, em * 72.0 / 96.0));
+    }
     return q;
 }
 
 FontSpec FromQFont(const QFont& f) {
-    return FontSpec{f.family(), f.pointSize(), f.bold(), f.italic()};
+    FontSpec s{f.family(), f.pointSize(), f.bold(), f.italic()};
+    s.Underline = f.underline();
+    s.StrikeOut = f.strikeOut();
+    return s;
 }
 
 QtPrinter::QtPrinter(const QString& pdfPath) : printer_(QPrinter::HighResolution) {

@@ -12,6 +12,11 @@ struct FontSpec {
     int PointSize = 8;
     bool Bold = false;
     bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    // Above 0: the size is this character cell height (internal leading
+    // included) in screen pixels, and PointSize is its nearest point size.
+    int CellHeightPx = 0;
     bool operator==(const FontSpec&) const = default;
 };
 
