@@ -62,9 +62,9 @@ TFyllikup::TFyllikup(AppContext& ctx)
         table.push_back({&vindranr[n], QString("vindranr%1").arg(n), 18 + 68 * ((n - 1) / 5),
                          24 + 21 * ((n - 1) % 5), 50, 17, QString::number(n)});
     for (int d = 1; d <= 7; ++d)
-        table.push_back({&Speldag[d], DayNames[d], d <= 4 ? 176 : 246, 24 + 21 * ((d - 1) % 4), 44, 17,
+        table.push_back({&Speldag[d], DayNames[d], d <= 4 ? 176 : 234, 24 + 21 * ((d - 1) % 4), 44, 17,
                          QString::fromUtf8(DayCaptions[d])});
-    table.push_back({&ingendag, "ingendag", 246, 87, 76, 17, "kryssa inget"});
+    table.push_back({&ingendag, "ingendag", 234, 87, 90, 17, "kryssa inget"});
     for (int i = 1; i <= 7; ++i) {
         const int value = StakeBoxValues[static_cast<std::size_t>(i - 1)];
         table.push_back({&Insats[i], QString("Insats%1").arg(value), i <= 4 ? 344 : 414,
