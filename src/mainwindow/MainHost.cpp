@@ -133,7 +133,7 @@ void MainHost::ShowCouponCount(int count) { main_.LAntalkuponger->SetCaption(QSt
 
 void MainHost::DisableCouponButtons(bool couponFillingToo) {
     main_.Knappkopior->setEnabled(false);
-    if (couponFillingToo && ctx_.Fyllikup) ctx_.Fyllikup->DisablePrinting();
+    if (couponFillingToo && ctx_.Fyllikup) ctx_.Fyllikup->DisableCouponPrinting();
 }
 
 bool MainHost::LeftButtonPressed() { return ctx_.Services.Work.LeftButtonPressed(); }

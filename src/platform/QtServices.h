@@ -54,6 +54,8 @@ public:
     void Line(int x1, int y1, int x2, int y2, int penWidth) override;
     void NewPage() override;
     void EndDoc() override;
+    // The Qt printer underneath (resolution and page set-up for PDF runs).
+    QPrinter& Device() { return printer_; }
 
 private:
     QFont DeviceFont();

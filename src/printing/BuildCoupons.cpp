@@ -18,8 +18,10 @@ void BuildCoupons(AppContext& ctx) {
         if (ctx.Fyllikup) ctx.Fyllikup->repaint();
         EngineHost quiet;  // no click ever stops a build without the main window
         built = BuildCouponsCore(ctx.Model, ctx.Host ? *ctx.Host : quiet);
-        if (ctx.Fyllikup)
-            ctx.Fyllikup->ShowCouponsBuilt(QString::fromStdString(CouponCountText(built.Count)));
+        if (ctx.Fyllikup) {
+            ctx.Fyllikup->ShowCouponCountText(QString::fromStdString(CouponCountText(built.Count)));
+            ctx.Fyllikup->EnableCouponPrinting();
+        }
     }
     if (ctx.Vindra) ctx.Vindra->ShowCouponsBuilt(built.Count);
 }

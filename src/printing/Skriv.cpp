@@ -1,36 +1,283 @@
 #include "printing/Skriv.h"
 
+#include <QButtonGroup>
+#include <algorithm>
+#include <exception>
+
+#include "conditions/Lagvillkor.h"
+#include "mainwindow/Huvf.h"
+#include "model/FileStore.h"
+#include "model/SystemModel.h"
 #include "platform/Colors.h"
 #include "platform/Layout.h"
+#include "platform/Services.h"
+#include "printing/Anteckna.h"
+#include "printing/PrintFont.h"
+#include "printing/core/SettingsLines.h"
 
 namespace vindra {
 
 namespace {
+
 constexpr int RangeMax = 10000;
+// The six texts kept per draw; the fourth is its close date and time.
+
+FormStyle PrintoutStyle() {
+    FormStyle s;
+    s.Color = colors::Silver;
+    s.Placement = FormPlacement::MainFormCenter;
+    s.MinimizeBox = false;
+    return s;
+}
+
+QString CountText(int n, const char* one) {
+    return QString::number(n) + one + (n == 1 ? "" : "er");
+}
+
+bool Ticked(const CheckBox* box) { return box && box->Checked(); }
+
 }  // namespace
 
-TSkriva::TSkriva(AppContext&)
-    : Form("Skriva", "Systemutskrift", 429, 413,
-           FormStyle{.Color = colors::Silver,
-                     .Placement = FormPlacement::MainFormCenter,
-                     .MinimizeBox = false}) {
+TSkriva::TSkriva(AppContext& ctx)
+    : Form("Skriva", "Systemutskrift", 429, 413, PrintoutStyle()), ctx_(ctx) {
+    constexpr int left = 28, right = 262, row = 22;
     BuildControls(this, {
-        {ControlKind::Label, "Label1", 24, 16, 300, 14, "Markera vad som ska skrivas."},
-        ControlSpec(ControlKind::Shape, "Shape1", 16, 38, 397, 80).Frame(colors::Maroon),
-        // A disabled caption stays readable on the silver window.
-        ControlSpec(&CBFolket, "CBFolket", 28, 50, 230, 17, "Folkets tips, kryssfördelningen")
-            .Disabled()
-            .GreyInk(colors::Gray),
-        {ControlKind::Label, "Label2", 28, 84, 90, 14, "Kupongerna från"},
-        ControlSpec(&SEfran, "SEfran", 118, 80, 60, 21).Range(1, RangeMax, 1),
-        {ControlKind::Label, "Label3", 186, 84, 20, 14, "till"},
-        ControlSpec(&SEtill, "SEtill", 208, 80, 60, 21).Range(1, RangeMax, 1),
+        // The two count boxes.
+        ControlSpec{ControlKind::Shape, "Shape2", 16, 8, 120, 22}.Fill(colors::Yellow).Pen(colors::Gray),
+        ControlSpec{&Labelkuponger, "Labelkuponger", 20, 12, 112, 14, "0 kuponger"}.Centre(),
+        ControlSpec{ControlKind::Shape, "Shape3", 150, 8, 120, 22}.Fill(colors::Yellow).Pen(colors::Gray),
+        ControlSpec{&Labelrader, "Labelrader", 154, 12, 112, 14, "0 rader"}.Centre(),
+        {&Label1, "Label1", 24, 40, 300, 14, "Markera vad som ska skrivas."},
+        ControlSpec{ControlKind::Shape, "Shape1", 16, 58, 397, 200}.Fill(colors::Silver).Pen(colors::Maroon),
+        // Left column.
+        {&CBRamen, "CBRamen", left, 70, 220, 17, "Systemramen, valda mål"},
+        ControlSpec{&CBFolket, "CBFolket", left, 70 + row, 220, 17, "Folkets tips, kryssfördelningen"}.Disabled(),
+        {&CBOvrigt, "CBOvrigt", left, 70 + 2 * row, 17, 17},
+        {ControlKind::Label, "Label4", left + 18, 70 + 2 * row + 1, 180, 14, "Övriga villkor från"},
+        {ControlKind::Label, "Label5", left + 18, 70 + 2 * row + 14, 180, 14, "huvudskärmbilden"},
+        {&CBAnteckningar, "CBAnteckningar", left, 70 + 4 * row, 180, 17, "Anteckningar"},
+        {&CBKupong, "CBKupong", left, 70 + 5 * row, 180, 17, "Kuponger"},
+        {&RBdel, "RBdel", left + 12, 70 + 6 * row + 2, 50, 17, "från"},
+        ControlSpec{&SEfran, "SEfran", left + 64, 70 + 6 * row, 60, 21}.Range(1, RangeMax, 1),
+        {ControlKind::Label, "Label3", left + 130, 70 + 6 * row + 4, 20, 14, "till"},
+        ControlSpec{&SEtill, "SEtill", left + 152, 70 + 6 * row, 60, 21}.Range(1, RangeMax, 1),
+        {&RBAlla, "RBAlla", left + 12, 70 + 7 * row + 4, 50, 17, "alla"},
+        ControlSpec{&CBKuponger, "CBKuponger", left, 70 + 8 * row, 120, 17, "Kuponger/rader"}.Hidden(),
+        // Right column.
+        {&CBMarkeringar, "CBMarkeringar", right, 70, 140, 17, "Markeringar"},
+        {&CBMatchvillkor, "CBMatchvillkor", right, 70 + row, 140, 17, "Matchvillkor"},
+        {&CBLagvillkor, "CBLagvillkor", right, 70 + 2 * row, 140, 17, "Lagvillkor"},
+        {&CBMalvillkor, "CBMalvillkor", right, 70 + 3 * row, 140, 17, "Målvillkor"},
+        {&CBABCDVillkor, "CBABCDVillkor", right, 70 + 4 * row, 140, 17, "ABCD-villkor"},
+        {&CBMatchresultat, "CBMatchresultat", right, 70 + 5 * row, 140, 17, "Matchresultat"},
+        {&CBUtd, "CBUtd", right, 70 + 6 * row, 140, 17, "Utdelningsintervall"},
+        {&CBNr, "CBNr", right, 70 + 7 * row, 140, 17, "Par, tretal mm"},
+        // Margins.
+        {ControlKind::Label, "Label6", 28, 278, 170, 14, "Topp- och bottenmarginal"},
+        ControlSpec{&SETmarg, "SETmarg", 200, 274, 60, 21}.Range(1, 1000, 15),
+        {ControlKind::Label, "Label8", 266, 278, 30, 14, "mm"},
+        {ControlKind::Label, "Label7", 28, 308, 170, 14, "Vänster- och högermarginal"},
+        ControlSpec{&SEVmarg, "SEVmarg", 200, 304, 60, 21}.Range(1, 1000, 15),
+        {ControlKind::Label, "Label9", 266, 308, 30, 14, "mm"},
+        // Buttons.
+        {&Button5, "Button5", 6, 372, 68, 25, "Spara"},
+        {&Button4, "Button4", 76, 372, 68, 25, "Skrivarval"},
+        {&Button2, "Button2", 146, 372, 68, 25, "Teckensnitt"},
+        {&Button6, "Button6", 216, 372, 68, 25, "Anteckningar"},
+        {&Button3, "Button3", 286, 372, 68, 25, "Skriv"},
+        {&Button1, "Button1", 356, 372, 68, 25, "Tillbaka"},
     });
+
+    // A disabled caption stays readable on the silver window.
+    QPalette greyed = CBFolket->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText, colors::Gray);
+    greyed.setColor(QPalette::Disabled, QPalette::ButtonText, colors::Gray);
+    CBFolket->setPalette(greyed);
+
+    rangeGroup_ = new QButtonGroup(this);
+    rangeGroup_->addButton(RBAlla);
+    rangeGroup_->addButton(RBdel);
+    RBAlla->SetChecked(true);
+
+    Button3->OnClick = [this] { Button3Click(); };
+    Button5->OnClick = [this] { Button5Click(); };
+    Button4->OnClick = [this] { Button4Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+    Button6->OnClick = [this] { Button6Click(); };
+    Button1->OnClick = [this] { Button1Click(); };
+    OnActivate = [this] { FormActivate(); };
+    FormCreate();
 }
 
 void TSkriva::ResetPrintRange() {
     SEfran->SetValue(1);
     SEtill->SetValue(1);
+}
+
+void TSkriva::EnableDistributionChoice() { CBFolket->setEnabled(true); }
+
+void TSkriva::ClearDistributionChoice() {
+    CBFolket->SetChecked(false);
+    CBFolket->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- settings
+
+void TSkriva::SetRangeChoice(bool all, bool part) {
+    // Unticking the ticked radio of an exclusive group needs the group open.
+    rangeGroup_->setExclusive(false);
+    RBAlla->SetChecked(all);
+    RBdel->SetChecked(part && !all);
+    rangeGroup_->setExclusive(true);
+}
+
+PrintSettings TSkriva::Settings() const {
+    PrintSettings s;
+    s.Frame = CBRamen->Checked();
+    s.Other = CBOvrigt->Checked();
+    s.CouponsRows = CBKuponger->Checked();
+    s.Notes = CBAnteckningar->Checked();
+    s.TopMarginMm = SETmarg->Value();
+    s.SideMarginMm = SEVmarg->Value();
+    s.All = RBAlla->Checked();
+    s.Part = RBdel->Checked();
+    s.Font = printoutFont_;
+    s.Orientation = orientationWord_.toStdString();
+    return s;
+}
+
+void TSkriva::ApplySettings(const PrintSettings& s) {
+    CBRamen->SetChecked(s.Frame);
+    CBOvrigt->SetChecked(s.Other);
+    CBKuponger->SetChecked(s.CouponsRows);
+    CBAnteckningar->SetChecked(s.Notes);
+    SETmarg->SetValue(s.TopMarginMm);
+    SEVmarg->SetValue(s.SideMarginMm);
+    SetRangeChoice(s.All, s.Part);
+    printoutFont_ = s.Font;
+    ctx_.Prn.SetFont(ToFontSpec(printoutFont_));
+    if (!s.Orientation.empty()) {
+        ctx_.Prn.SetPortrait(s.Orientation == "Portrett");
+        orientationWord_ = QString::fromStdString(s.Orientation);
+    }
+}
+
+void TSkriva::FormCreate() {
+    const auto bytes = ReadWholeFile(ProgramFile(ctx_.Model.ProgramFolder, PrintSettingsFileName));
+    if (!bytes) return;
+    ApplySettings(ReadPrintSettings(*bytes, Settings()).Settings);
+}
+
+void TSkriva::FormActivate() {
+    Labelrader->SetCaption(CountText(ctx_.Model.RowCount, " rad"));
+    Labelkuponger->SetCaption(CountText(ctx_.Model.CouponCount, " kupong"));
+}
+
+// "Spara": the 15 lines, replacing the file.
+void TSkriva::Button5Click() {
+    const auto path = ProgramFile(ctx_.Model.ProgramFolder, PrintSettingsFileName);
+    if (!WriteFileReplacing(path, PrintSettingsBytes(Settings())))
+        ctx_.Dlg.Message(QString::fromStdString(CannotWriteFileMessage(path)));
+}
+
+// "Skrivarval": the orientation the printer has afterwards, confirmed or not.
+void TSkriva::Button4Click() {
+    (void)ctx_.Prn.Setup();
+    orientationWord_ = ctx_.Prn.Portrait() ? "Portrett" : "Landskap";
+}
+
+// "Teckensnitt": the dialog's font, chosen or unchanged, is the printout's.
+void TSkriva::Button2Click() {
+    if (const auto chosen = ctx_.Dlg.ChooseFont(ToFontSpec(printoutFont_))) printoutFont_ = FromFontSpec(*chosen);
+    ctx_.Prn.SetFont(ToFontSpec(printoutFont_));
+}
+
+void TSkriva::Button6Click() {
+    if (ctx_.Anteckningar) ctx_.Anteckningar->Show();
+}
+
+void TSkriva::Button1Click() { CloseForm(); }
+
+// ---------------------------------------------------------------- the printout
+
+PrintoutChoice TSkriva::Choice() const {
+    PrintoutChoice c;
+    c.Frame = CBRamen->Checked();
+    c.Public = CBFolket->Checked();
+    c.Coupons = CBKupong->Checked();
+    c.Notes = CBAnteckningar->Checked();
+    c.PartRange = RBdel->Checked();
+    c.From = SEfran->Value();
+    c.To = SEtill->Value();
+    const TVindra* w = ctx_.Vindra;
+    ConditionGates& g = c.Conditions;
+    g.Quick = CBOvrigt->Checked();
+    if (w) {
+        g.Group = CBMarkeringar->Checked() && Ticked(w->CBMarkering);
+        g.Match = CBMatchvillkor->Checked() && Ticked(w->CBMvlk);
+        g.Team = CBLagvillkor->Checked() && Ticked(w->CBlagvlk);
+        g.Goal = CBMalvillkor->Checked() && Ticked(w->CBMalsk);
+        g.Letter = CBABCDVillkor->Checked() && Ticked(w->CBADvlk);
+        g.Result = CBMatchresultat->Checked() && Ticked(w->CBSperr);
+        g.Payout = CBUtd->Checked() && Ticked(w->CBPoeng);
+        g.Digit = CBNr->Checked() && Ticked(w->CBNr);
+    }
+    return c;
+}
+
+PrintoutTexts TSkriva::Texts() const {
+    PrintoutTexts t;
+    const SystemModel& m = ctx_.Model;
+    for (int mt = 1; mt <= 4; ++mt) t.MatchNames[mt] = "Match " + std::to_string(mt);
+    if (const TVindra* w = ctx_.Vindra) {
+        t.SystemName = w->ESystemnamn->Text().toStdString();
+        t.PlayDate = w->ESpeldatum->Text().toStdString();
+        for (int mt = 1; mt <= 4; ++mt)
+            if (w->LMatch[mt]) t.MatchNames[mt] = w->LMatch[mt]->Caption().toStdString();
+    }
+    if (m.SelectedDraw >= 1 && m.SelectedDraw <= MaxDraws)
+        t.DrawClose = m.DrawList[m.SelectedDraw].CloseText;
+    if (const TLagvillkorF* teams = ctx_.LagvillkorF)
+        for (int tm = 1; tm <= 8; ++tm)
+            if (teams->L1[tm]) t.Teams[tm] = teams->L1[tm]->Caption().toStdString();
+    return t;
+}
+
+// "Skriv": the checks, the page values before any job, then the one job.
+void TSkriva::Button3Click() {
+    const SystemModel& m = ctx_.Model;
+    const PrintoutChoice choice = Choice();
+    const PrintoutStart start = CheckPrintout(choice, m);
+    if (!start.Message.empty()) {
+        ctx_.Dlg.Message(QString::fromStdString(start.Message));
+        return;
+    }
+
+    // A page too small is refused before a job begins, so no blank sheet
+    // comes out of the printer.
+    PrinterCanvas canvas(ctx_.Prn);
+    canvas.SetFont(printoutFont_);
+    const PageValues page =
+        ComputePageValues(PageOf(ctx_.Prn), printoutFont_.Points(),
+                          std::clamp(SETmarg->Value(), MarginMinMm, MarginMaxMm),
+                          std::clamp(SEVmarg->Value(), MarginMinMm, MarginMaxMm));
+    if (PrintAreaTooSmall(page, canvas.TextWidth(WidestPrintedLine))) {
+        ctx_.Dlg.Message("För liten skrivyta. Välj mindre tecken/marginal.");
+        return;
+    }
+
+    NotesForPrint notes;
+    if (choice.Notes && ctx_.Anteckningar) notes = ctx_.Anteckningar->ForPrint();
+    const PrintoutTexts texts = Texts();
+    try {
+        ctx_.Prn.BeginDoc("Systemutskrift");
+    } catch (const std::exception& e) {
+        ctx_.Dlg.Message(QString::fromUtf8(e.what()));
+        return;
+    }
+    PrintJob job(canvas, page, printoutFont_);
+    PrintSystem(job, m, texts, choice, start.Range, notes);
+    ctx_.Prn.EndDoc();
 }
 
 }  // namespace vindra

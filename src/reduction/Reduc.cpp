@@ -1,5 +1,7 @@
 #include "reduction/Reduc.h"
 
+#include "operator/PublicDistributionFetch.h"
+
 #include <QButtonGroup>
 #include <optional>
 
@@ -220,6 +222,7 @@ void TReducera::ConnectHandlers() {
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
+    Button6->OnClick = [this] { FetchPublicDistribution(ctx_); };
     Button4->OnClick = [this] { Button4Click(); };
     Button5->OnClick = [this] { Button5Click(); };
     Button28->OnClick = [this] { Button28Click(); };

@@ -103,7 +103,11 @@ public:
         if (CurrentFont.CellHeightPx > 0) return CurrentFont.CellHeightPx * 600 / 96;
         return CurrentFont.PointSize * 600 / 72;
     }
-    int TextWidth(const QString& t) override { return static_cast<int>(t.size()) * TextHeight(t) / 2; }
+    int TextWidth(const QString& t) override {
+        const int n = static_cast<int>(t.size());
+        if (CurrentFont.CellHeightPx > 0) return n * CurrentFont.CellHeightPx * 600 / 96 / 2;
+        return n * CurrentFont.PointSize * 600 / 72 / 2;
+    }
     bool Setup() override {
         ++Setups;
         return SetupAccepts;

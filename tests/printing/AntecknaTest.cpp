@@ -1,0 +1,117 @@
+// The notes window driven by its buttons: the column width, reading and
+// saving notes files, and what the printout takes from it.
+#include <QTest>
+#include <QToolButton>
+
+#include "PrintingWindowsFixture.h"
+#include "printing/Anteckna.h"
+
+namespace vindra::test {
+namespace {
+
+class NotesWindow : public PrintingWindows {
+protected:
+    TAnteckningar* W = nullptr;
+    void SetUp() override {
+        PrintingWindows::SetUp();
+        W = Ctx.Anteckningar;
+    }
+    void Down(int times) {
+        for (int i = 0; i < times; ++i) QTest::mouseClick(W->SpinButton1->DownArrow(), Qt::LeftButton);
+    }
+    void Up(int times) {
+        for (int i = 0; i < times; ++i) QTest::mouseClick(W->SpinButton1->UpArrow(), Qt::LeftButton);
+    }
+    std::string NotesPath(const char* name) const { return Folder.filePath(name).toStdString(); }
+    void WriteNotesFile(const char* name, int width) {
+        WriteFile(NotesPath(name), "Arial\r\n9\r\nejFet\r\nejKursiv\r\nejUnderstruken\r\nejGenomstruken\r\n" +
+                                       std::to_string(width) + "\r\n4\r\n80\r\n2\r\nett\r\ntv\xE5\r\ntre\r\n");
+    }
+};
+
+TEST_F(NotesWindow, TheColumnWidthStaysCentredWithinItsLimits) {
+    EXPECT_EQ(W->Memo1->geometry(), QRect(71, 30, 310, 323));
+    EXPECT_FALSE(W->Memo1->isReadOnly());
+    Down(40);
+    EXPECT_EQ(W->Memo1->width(), 148);
+    EXPECT_EQ(W->Memo1->x(), 71 + 81);
+    Up(60);
+    EXPECT_EQ(W->Memo1->width(), 406);
+    EXPECT_EQ(W->Memo1->x(), 71 - 48);
+    // From a file's width of 150 one more step narrows to 144.
+    WriteNotesFile("smal.bmm", 150);
+    Dialogs.FileNames.push_back(QString::fromStdString(NotesPath("smal.bmm")));
+    W->Button2->Click();
+    ASSERT_EQ(W->Memo1->width(), 150);
+    Down(2);
+    EXPECT_EQ(W->Memo1->width(), 144);
+}
+
+TEST_F(NotesWindow, ACancelledOrMissingReadKeepsTheNotes) {
+    W->Memo1->SetText("Osparade anteckningar");
+    W->Button2->Click();  // cancelled
+    EXPECT_EQ(W->Memo1->Text(), "Osparade anteckningar");
+    // The box takes the notes font even so.
+    EXPECT_EQ(W->MemoFont(), (PrintFont{"MS Sans Serif", 8}));
+    Dialogs.FileNames.push_back(QString::fromStdString(NotesPath("saknas.txt")));
+    W->Button2->Click();
+    EXPECT_EQ(Dialogs.Messages,
+              (std::vector<QString>{"Filen " + QString::fromStdString(NotesPath("saknas.bmm")) + " finns ej."}));
+    EXPECT_EQ(W->Memo1->Text(), "Osparade anteckningar");
+}
+
+TEST_F(NotesWindow, ReadsTheAnnouncedLinesAndSavesUnderTheFullPath) {
+    WriteNotesFile("tre.bmm", 298);
+    Dialogs.FileNames.push_back(QString::fromStdString(NotesPath("tre")));  // typed without extension
+    W->Button2->Click();
+    EXPECT_EQ(W->Memo1->Text(), "ett\ntvå");
+    EXPECT_EQ(W->Memo1->geometry(), QRect(80, 30, 298, 323));
+    EXPECT_EQ(W->SpinEdit1->Value(), 4);
+    EXPECT_EQ(W->NotesFont(), (PrintFont{"Arial", 9}));
+
+    // A folder name longer than 200 characters, and ".txt" typed: the
+    // notes go to the full path with ".bmm".
+    QDir(Folder.path()).mkpath(QString(210, 'a'));
+    const QString deep = Folder.filePath(QString(210, 'a') + "/mina.anteckningar.txt");
+    Dialogs.FileNames.push_back(deep);
+    W->Button1->Click();
+    const std::string saved = Folder.filePath(QString(210, 'a') + "/mina.anteckningar.bmm").toStdString();
+    EXPECT_EQ(ReadFile(saved), "Arial\r\n9\r\nejFet\r\nejKursiv\r\nejUnderstruken\r\nejGenomstruken\r\n"
+                               "298\r\n4\r\n80\r\n2\r\nett\r\ntv\xE5\r\n");
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+TEST_F(NotesWindow, TheFontDialogAndTheClearButton) {
+    Dialogs.Fonts.push_back(FontSpec{"Times New Roman", 12, true});
+    W->Button5->Click();
+    EXPECT_EQ(Dialogs.FontsOffered.at(0).Name, "MS Sans Serif");
+    EXPECT_EQ(W->MemoFont(), (PrintFont{"Times New Roman", 12, true}));
+    W->Button5->Click();  // cancelled
+    EXPECT_EQ(W->MemoFont().Name, "Times New Roman");
+    W->Memo1->SetText("bort");
+    W->Button4->Click();
+    EXPECT_TRUE(W->Memo1->Text().isEmpty());
+    EXPECT_TRUE(W->ForPrint().Lines.empty());
+}
+
+TEST_F(NotesWindow, ALongLinePrintsAsTheLinesTheBoxShows) {
+    W->Memo1->SetText("Det här är en lång rad som bryts av rutan eftersom den är mycket bredare än "
+                      "spalten och därför visas på flera rader i anteckningarna\nslut");
+    W->SpinEdit1->SetValue(7);
+    const NotesForPrint p = W->ForPrint();
+    ASSERT_GE(p.Lines.size(), 3u);
+    EXPECT_EQ(p.Lines.back(), "slut");
+    EXPECT_EQ(p.ExtraMarginMm, 7);
+    EXPECT_EQ(p.Font, (PrintFont{"Arial", 8}));
+    EXPECT_TRUE(p.Lines[0].starts_with("Det här är en")) << p.Lines[0];
+}
+
+TEST_F(NotesWindow, SavesAPicture) {
+    W->Memo1->SetText("Andelar:\nÅsa 2, Örjan 1, Ängla 1\n\nInsats 2 kr per rad.");
+    W->Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(W->grab().save(PicturePath("TAnteckningar")));
+}
+
+}  // namespace
+}  // namespace vindra::test
