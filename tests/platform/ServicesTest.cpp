@@ -144,17 +144,17 @@ TEST(Browser, OpensOnlyWebAddressesThroughTheDesktopService) {
 // ---------------------------------------------------------------- fonts and printer
 
 TEST(Fonts, StylesAndACellHeightInScreenPixelsCarryOver) {
-    FontSpec spec{"Arial", 10, true, false, true, true};
-    QFont q = ToQFont(spec);
+    FontSpec font{"Arial", 10, true, false, true, true};
+    QFont q = ToQFont(font);
     EXPECT_TRUE(q.bold());
     EXPECT_FALSE(q.italic());
     EXPECT_TRUE(q.underline());
     EXPECT_TRUE(q.strikeOut());
-    EXPECT_EQ(FromQFont(q), spec);
+    EXPECT_EQ(FromQFont(q), font);
 
     for (int cell : {13, 16, 24}) {
-        spec.CellHeightPx = cell;
-        const int shown = QFontMetrics(ToQFont(spec)).height();
+        font.CellHeightPx = cell;
+        const int shown = QFontMetrics(ToQFont(font)).height();
         EXPECT_LE(shown, cell) << cell;
         EXPECT_GE(shown, cell - 2) << cell;
     }
