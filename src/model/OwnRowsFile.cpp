@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "model/RowText.h"
+
 namespace vindra {
 
-RowSet CurrentRowSet(const SystemModel& m) {
-    if (m.RowsReduced == 1) return {m.ReducedRows, m.ReducedRowCount};
-    return {m.Rows, m.RowCount};
-}
+RowSet CurrentRowSet(const SystemModel& m) { return {CurrentRows(m), CurrentRowCount(m)}; }
 
 std::string OwnRowsHeader(Integer gameNumber, Integer stake) {
     return "Vindra,Vindranummer=" + std::to_string(gameNumber) + ",Insats=" + std::to_string(stake);
@@ -15,18 +14,9 @@ std::string OwnRowsHeader(Integer gameNumber, Integer stake) {
 
 namespace {
 
-void AppendGoals(std::string& out, Byte goals) {
-    out += goals >= GoalF ? 'F' : static_cast<char>('0' + goals);
-}
-
 void AppendRowLine(std::string& out, const Row& row, int matchCount) {
     out += "E,";
-    for (int match = 1; match <= matchCount; ++match) {
-        if (match > 1) out += ',';
-        AppendGoals(out, row[2 * match - 1]);
-        out += '-';
-        AppendGoals(out, row[2 * match]);
-    }
+    out += RowText(row, matchCount);
 }
 
 }  // namespace

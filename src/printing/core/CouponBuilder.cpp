@@ -1,5 +1,7 @@
 #include "printing/core/CouponBuilder.h"
 
+#include "model/RowText.h"
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -15,13 +17,8 @@ namespace {
 // result of a stop, only how soon a stop is seen.
 constexpr int ClickCheckInterval = 4096;
 
-const Table<Row, 0, MaxRows>& CurrentRows(const SystemModel& m) {
-    return m.RowsReduced == 1 ? m.ReducedRows : m.Rows;
-}
-
-int CurrentRowCount(const SystemModel& m) {
-    return std::clamp<int>(m.RowsReduced == 1 ? m.ReducedRowCount : m.RowCount, 0, MaxRows);
-}
+// The current set's row count, kept inside the row store.
+int CurrentSetSize(const SystemModel& m) { return std::clamp(CurrentRowCount(m), 0, MaxRows); }
 
 int TeamPositions(const SystemModel& m) { return std::clamp(2 * static_cast<int>(m.MatchCount), 0, 8); }
 
@@ -38,7 +35,7 @@ int PrepareMerge(SystemModel& m, int positions, std::array<int, 9>& order) {
         m.Coupons[r].TeamMask.Fill(0);
     }
     const auto& rows = CurrentRows(m);
-    const int n = CurrentRowCount(m);
+    const int n = CurrentSetSize(m);
     for (int r = 1; r <= n; ++r)
         for (int t = 1; t <= positions; ++t) m.Coupons[r].TeamMask[t] = GoalBit(rows[r][t]);
 
