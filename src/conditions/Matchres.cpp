@@ -67,4 +67,18 @@ TMatchresultat::TMatchresultat(AppContext&)
     BuildControls(this, rows);
 }
 
+void TMatchresultat::ShowPerMatchResultCondition() {}
+void TMatchresultat::ShowAnyMatchResultConditions() {}
+void TMatchresultat::UpdateResultConditionsBox() {}
+void TMatchresultat::ShowResultListMatch(int) {}
+void TMatchresultat::ResetResultLists() {}
+
+void TMatchresultat::ShowFromFirstConditions() {
+    ScrollBar[8]->SetPosition(1);
+    ScrollBar[9]->SetPosition(0);
+    ShowPerMatchResultCondition();
+    ShowAnyMatchResultConditions();
+    UpdateResultConditionsBox();
+}
+
 }  // namespace vindra

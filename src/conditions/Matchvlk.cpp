@@ -193,4 +193,10 @@ void TMatchvillkorF::FormActivate() {
     }
 }
 
+void TMatchvillkorF::ShowMatchName(int m, const QString& name) {
+    if (m < 1 || m > 4) return;
+    for (int k = 1; k <= 5; ++k)
+        if (Label* l = LV[k][m]) l->SetCaption(name);
+}
+
 }  // namespace vindra

@@ -15,6 +15,9 @@ class TMatchvillkorF : public Form {
 public:
     explicit TMatchvillkorF(AppContext& ctx);
 
+    // The caption of the five match labels LV1M<m>..LV5M<m>, m = 1..4.
+    void ShowMatchName(int m, const QString& name);
+
     // "<n> rader" of the last computation, "0 rader" after a reset.
     void ShowRowCount(int rowCount);
 

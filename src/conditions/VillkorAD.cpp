@@ -21,4 +21,11 @@ TADVillkor::TADVillkor(AppContext&)
     });
 }
 
+void TADVillkor::ShowABCDConditions() {}
+
+void TADVillkor::ShowFromFirstSlot() {
+    ScrollBar1->SetPosition(1);
+    ShowABCDConditions();
+}
+
 }  // namespace vindra

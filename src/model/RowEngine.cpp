@@ -97,7 +97,7 @@ void ResetRows(SystemModel& m, EngineHost& host) {
     m.SystemSaved = 0;
     m.HandedIn = 0;
     m.OddsRowsListed = 0;
-    m.SavedRangeFileCount = 0;
+    m.PartFileCount = 0;
     m.RowCount = 0;
     m.CouponCount = 0;
     m.RowsReduced = 0;

@@ -172,15 +172,15 @@ void ResetSystemContent(SystemModel& m) {
     m.Stake = Defaults::Stake;
     m.SelectedDraw = 0;
     m.HandedIn = 0;
-    m.SavedRangeFileCount = 0;
+    m.PartFileCount = 0;
 }
 
 }  // namespace
 
 void InitializeVariables(SystemModel& m) {
     ResetSystemContent(m);
-    m.SavedRangeFrom = 0;
-    m.SavedRangeTo = 0;
+    m.PartFrom = 0;
+    m.PartTo = 0;
 
     m.MatchCount = Defaults::MatchCount;
     m.DrawNumber = 0;
@@ -222,8 +222,8 @@ void InitializeVariables(SystemModel& m) {
 
 void ResetSystemTables(SystemModel& m) {
     ResetSystemContent(m);
-    m.SavedRangeFrom = Defaults::SavedRangeAfterReset;
-    m.SavedRangeTo = Defaults::SavedRangeAfterReset;
+    m.PartFrom = Defaults::PartRangeAfterReset;
+    m.PartTo = Defaults::PartRangeAfterReset;
 }
 
 std::unique_ptr<SystemModel> CreateModel() {

@@ -61,7 +61,7 @@ struct Defaults {
     static constexpr Integer LeagueRequestPause = 100;  // milliseconds
 
     // The own-rows range after a whole-system reset (at start it is 0, 0).
-    static constexpr Integer SavedRangeAfterReset = 1;
+    static constexpr Integer PartRangeAfterReset = 1;
 };
 
 // Result texts "h - a" by ResultCode 1..121.
@@ -141,8 +141,8 @@ struct SystemModel {
          LoadedSwitchDigit = 0, LoadedSwitchTeam = 0, LoadedSwitchMatch = 0,
          LoadedSwitchGoal = 0, LoadedSwitchGroup = 0;
     Integer ClickCode = 0;
-    Integer SavedRangeFileCount = 0;
-    Integer SavedRangeFrom = 0, SavedRangeTo = 0;
+    Integer PartFileCount = 0;
+    Integer PartFrom = 0, PartTo = 0;
     Table<Integer, 0, MaxRows> RowOdds{};
 
     // --- Goal grids, match count and draw data ---

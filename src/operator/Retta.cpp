@@ -88,4 +88,16 @@ void TRett::ClearCheckRows() {
         for (int t = 1; t <= 8; ++t) LR[k][t]->SetCaption(QString());
 }
 
+void TRett::ClearBeforeSystemLoad() {
+    Lsvarsalternativ->hide();
+    Aktuelltodds->hide();
+    LSpelstopp->hide();
+    ClearCheckRows();
+    for (int t = 1; t <= 8; ++t) SpinEdit[t]->SetValue(0);
+}
+
+void TRett::ShowMatchName(int m, const QString& name) {
+    if (m >= 1 && m <= 4) LMatch[m]->SetCaption(name);
+}
+
 }  // namespace vindra

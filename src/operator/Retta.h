@@ -17,6 +17,11 @@ public:
     void HideCheckResults();
     // Blanks the ten rows of result labels.
     void ClearCheckRows();
+    // Before a system file is loaded: the fetched result's texts hidden, the
+    // check rows blank, every score 0.
+    void ClearBeforeSystemLoad();
+    // The caption of LMatch<m>, m = 1..4.
+    void ShowMatchName(int m, const QString& name);
 
     Label* Lsvarsalternativ;  // kind of the fetched result
     Label* Aktuelltodds;

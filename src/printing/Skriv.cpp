@@ -280,4 +280,11 @@ void TSkriva::Button3Click() {
     ctx_.Prn.EndDoc();
 }
 
+void TSkriva::EnablePublicDistribution() { CBFolket->setEnabled(true); }
+
+void TSkriva::DisablePublicDistribution() {
+    CBFolket->SetChecked(false);
+    CBFolket->setEnabled(false);
+}
+
 }  // namespace vindra

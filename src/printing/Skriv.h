@@ -16,6 +16,11 @@ class TSkriva : public Form {
 public:
     explicit TSkriva(AppContext& ctx);
 
+    // The option "Folkets tips, kryssfördelningen": enabled with its tick
+    // kept, or unticked and disabled.
+    void EnablePublicDistribution();
+    void DisablePublicDistribution();
+
     // The coupon range back to 1 - 1.
     void ResetPrintRange();
     // A public distribution was fetched or loaded: the grid may be chosen.

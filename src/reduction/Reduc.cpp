@@ -411,4 +411,9 @@ void TReducera::ClearReductionSettings() {
     LAntalRader->SetCaption("0");
 }
 
+void TReducera::ShowPublicShare(int team, int goal, const QString& text) {
+    if (team < 1 || team > 8 || goal < 0 || goal > 10) return;
+    if (Label* cell = K[team][goal]) cell->SetCaption(text);
+}
+
 }  // namespace vindra

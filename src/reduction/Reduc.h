@@ -22,6 +22,9 @@ class TReducera : public Form {
 public:
     explicit TReducera(AppContext& ctx);
 
+    // The caption of the public-distribution cell K<t><g>, team 1..8, goal 0..10.
+    void ShowPublicShare(int team, int goal, const QString& text);
+
     // ---- Method, counts and buttons ----
     RadioButton* RBVarreduc = nullptr;  // "Varierande reducering", checked at start
     RadioButton* RBRakreduc = nullptr;  // "Rak reducering"

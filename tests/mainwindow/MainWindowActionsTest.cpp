@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, BuildingRowsDropsReductionCouponsAndHandIn) {
     Ctx.Reducera->Button1->setEnabled(true);
     // What belongs to the rows rather than to the coupons stays: the range
     // files saved from them and the printout's row range.
-    Model->SavedRangeFileCount = 1;
+    Model->PartFileCount = 1;
     Ctx.Delsystem->LN[1]->show();
     Ctx.Skriva->SEtill->SetValue(3);
 
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, BuildingRowsDropsReductionCouponsAndHandIn) {
     EXPECT_TRUE(Ctx.Fyllikup->Kompknapp->isEnabled());
     EXPECT_FALSE(Ctx.Fyllikup->Sekupknapp->isEnabled());
     EXPECT_EQ(Ctx.Fyllikup->Skrivtomkup->Value(), 1);
-    EXPECT_EQ(Model->SavedRangeFileCount, 1);
+    EXPECT_EQ(Model->PartFileCount, 1);
     EXPECT_FALSE(Ctx.Delsystem->LN[1]->isHidden());
     EXPECT_EQ(Ctx.Skriva->SEtill->Value(), 3);
     Btn("KnappSeKup")->Click();

@@ -149,7 +149,7 @@ TEST(RowState, ResetRowsDiscardsRowsKeepsStoreAndFrequenciesAndMarksTheSystemCha
     m.ReducedRowCount = 20;
     m.RowsReduced = m.RowsComputed = m.CouponsBuilt = m.HandedIn = m.OddsRowsListed = 1;
     m.CouponCount = 3;
-    m.SavedRangeFileCount = 2;
+    m.PartFileCount = 2;
     m.KeptListCount = m.RemovedListCount = 5;
     m.SystemSaved = 1;
     m.FullSystemSize = 121;
@@ -162,7 +162,7 @@ TEST(RowState, ResetRowsDiscardsRowsKeepsStoreAndFrequenciesAndMarksTheSystemCha
     EXPECT_EQ(m.ReducedRowCount, 0);
     EXPECT_EQ(m.CouponCount, 0);
     EXPECT_EQ(m.RowsReduced + m.RowsComputed + m.CouponsBuilt + m.HandedIn + m.OddsRowsListed, 0);
-    EXPECT_EQ(m.SavedRangeFileCount, 0);
+    EXPECT_EQ(m.PartFileCount, 0);
     EXPECT_EQ(m.KeptListCount + m.RemovedListCount, 0);
     EXPECT_EQ(m.SystemSaved, 0);
     EXPECT_EQ(m.FullSystemSize, 121);

@@ -91,9 +91,9 @@ const std::vector<Member>& Members() {
         MEMBER(LoadedSwitchGoal, Kept),
         MEMBER(LoadedSwitchGroup, Kept),
         MEMBER(ClickCode, Kept),
-        MEMBER(SavedRangeFileCount, Default),
-        MEMBER(SavedRangeFrom, One),
-        MEMBER(SavedRangeTo, One),
+        MEMBER(PartFileCount, Default),
+        MEMBER(PartFrom, One),
+        MEMBER(PartTo, One),
         MEMBER(RowOdds, Default),
         MEMBER(GoalMarks, Default),
         MEMBER(GoalPoints, Default),
@@ -306,8 +306,8 @@ TEST(SystemModel, ResetSystemTablesRestoresTheSystemAndKeepsTheRun) {
                 break;  // below
         }
     }
-    EXPECT_EQ(reset->SavedRangeFrom, 1);
-    EXPECT_EQ(reset->SavedRangeTo, 1);
+    EXPECT_EQ(reset->PartFrom, 1);
+    EXPECT_EQ(reset->PartTo, 1);
 }
 
 }  // namespace

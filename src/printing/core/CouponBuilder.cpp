@@ -30,10 +30,9 @@ Integer GoalBit(int goal) { return Integer{1} << std::min(goal, GoalF); }
 // count, and the working copy's columns put in position order.
 int PrepareMerge(SystemModel& m, int positions, std::array<int, 9>& order) {
     m.CouponCount = 0;
-    for (int r = 1; r <= MaxRows; ++r) {
-        m.Coupons[r].Active = 0;
-        m.Coupons[r].TeamMask.Fill(0);
-    }
+    // Whole records are cleared in one block: the store is 8 MB, and record
+    // by record this clearing costs as much as a small build.
+    std::fill(&m.Coupons[1], &m.Coupons[1] + MaxRows, CouponRecord{});
     const auto& rows = CurrentRows(m);
     const int n = CurrentSetSize(m);
     for (int r = 1; r <= n; ++r)
@@ -236,31 +235,47 @@ bool FastPasses(SystemModel& m, EngineHost& host, int n, int positions) {
 }
 
 // A max-tree over RowsCovered of records 1..count: finds the first record
-// from a given one on whose value is above a bound.
+// from a given one on whose value is above a bound. The search climbs from
+// the start leaf and descends into the first subtree that holds a larger
+// value, so a query costs two walks of the tree's height.
 class MaxTree {
 public:
-    explicit MaxTree(int count) {
+    // The tree over the records' RowsCovered, built bottom-up in one pass.
+    MaxTree(const Table<CouponRecord, 0, MaxRows>& records, int count) {
         size_ = 1;
-        while (size_ < count) size_ *= 2;
-        values_.assign(2 * static_cast<std::size_t>(size_), INT_MIN);
+        while (size_ < static_cast<std::size_t>(count)) size_ *= 2;
+        values_.assign(2 * size_, INT_MIN);
+        for (int r = 1; r <= count; ++r) values_[size_ + static_cast<std::size_t>(r - 1)] = records[r].RowsCovered;
+        for (std::size_t node = size_ - 1; node >= 1; --node)
+            values_[node] = std::max(values_[2 * node], values_[2 * node + 1]);
     }
     void Set(int record, Integer value) {
-        std::size_t node = static_cast<std::size_t>(size_ + record - 1);
+        std::size_t node = size_ + static_cast<std::size_t>(record - 1);
         values_[node] = value;
         for (node /= 2; node >= 1; node /= 2) values_[node] = std::max(values_[2 * node], values_[2 * node + 1]);
     }
     // The first record >= from whose value is above bound; 0 when none.
-    int FirstAbove(int from, Integer bound) const { return Find(1, 1, size_, from, bound); }
+    int FirstAbove(int from, Integer bound) const {
+        if (from < 1 || static_cast<std::size_t>(from) > size_) return 0;
+        std::size_t node = size_ + static_cast<std::size_t>(from - 1);
+        if (values_[node] <= bound) {
+            // Up until a right sibling holds a larger value.
+            for (;;) {
+                if (node == 1) return 0;
+                if ((node & 1) == 0 && values_[node + 1] > bound) {
+                    node = node + 1;
+                    break;
+                }
+                node /= 2;
+            }
+            // Down to its first leaf above the bound.
+            while (node < size_) node = values_[2 * node] > bound ? 2 * node : 2 * node + 1;
+        }
+        return static_cast<int>(node - size_) + 1;
+    }
 
 private:
-    int Find(std::size_t node, int low, int high, int from, Integer bound) const {
-        if (high < from || values_[node] <= bound) return 0;
-        if (low == high) return low;
-        const int mid = low + (high - low) / 2;
-        const int left = Find(2 * node, low, mid, from, bound);
-        return left != 0 ? left : Find(2 * node + 1, mid + 1, high, from, bound);
-    }
-    int size_ = 1;
+    std::size_t size_ = 1;
     std::vector<Integer> values_;
 };
 
@@ -272,8 +287,7 @@ void FastSort(SystemModel& m) {
     auto& c = m.Coupons;
     const int count = m.CouponCount;
     if (count < 2) return;
-    MaxTree tree(count);
-    for (int r = 1; r <= count; ++r) tree.Set(r, c[r].RowsCovered);
+    MaxTree tree(c, count);
     for (int i = 1; i <= count - 1; ++i) {
         int j = i;
         while ((j = tree.FirstAbove(j + 1, c[i].RowsCovered)) != 0) {
