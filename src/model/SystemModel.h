@@ -245,6 +245,9 @@ struct SystemModel {
     Table<CouponRecord, 0, MaxRows> Coupons;
     Table<CouponRecord, 0, MaxRows> CouponWork;
     Integer CouponCount = 0;
+    // The coupon builder's bookkeeping: records above this one are all zero,
+    // so a build clears only records 1 to this one.
+    Integer CouponRecordsInUse = MaxRows;
     Byte CouponsBuilt = 0;
     Integer CurrentCoupon = Defaults::CurrentCoupon;
     Byte PrintPortrait = Defaults::PrintPortrait;

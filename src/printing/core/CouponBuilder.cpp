@@ -6,6 +6,8 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <numeric>
 #include <vector>
 
@@ -30,11 +32,14 @@ Integer GoalBit(int goal) { return Integer{1} << std::min(goal, GoalF); }
 // count, and the working copy's columns put in position order.
 int PrepareMerge(SystemModel& m, int positions, std::array<int, 9>& order) {
     m.CouponCount = 0;
-    // Whole records are cleared in one block: the store is 8 MB, and record
-    // by record this clearing costs as much as a small build.
-    std::fill(&m.Coupons[1], &m.Coupons[1] + MaxRows, CouponRecord{});
+    // Only records a build can have written are cleared (the whole 8 MB store
+    // costs as much as a small build); above them every record is zero.
+    static_assert(std::is_trivially_copyable_v<CouponRecord>);
+    const int used = std::clamp(static_cast<int>(m.CouponRecordsInUse), 0, MaxRows);
+    std::memset(static_cast<void*>(&m.Coupons[1]), 0, sizeof(CouponRecord) * static_cast<std::size_t>(used));
     const auto& rows = CurrentRows(m);
     const int n = CurrentSetSize(m);
+    m.CouponRecordsInUse = n;  // the merge writes records 1..n only
     for (int r = 1; r <= n; ++r)
         for (int t = 1; t <= positions; ++t) m.Coupons[r].TeamMask[t] = GoalBit(rows[r][t]);
 
@@ -145,62 +150,65 @@ void LiteralSort(SystemModel& m) {
 
 // ---- The fast steps ----
 
-// The masks of a working record at every position except one, packed 11 bits
-// each: up to seven positions, 77 bits.
-struct OutsideKey {
+// A live working record's masks at every position packed 11 bits each:
+// positions 1..5 in Low, 6..8 in High. Clearing one position's field gives
+// the key of the record's masks at the other positions.
+struct PackedMasks {
     std::uint64_t Low = 0;
     std::uint64_t High = 0;
-    bool operator==(const OutsideKey&) const = default;
+    int Record = 0;
 };
 
-OutsideKey KeyOutside(const CouponRecord& r, int positions, int p) {
-    OutsideKey key;
-    int field = 0;
+constexpr std::uint64_t FieldBits = 0x7FF;
+
+int FieldShift(int position) { return 11 * (position <= 5 ? position - 1 : position - 6); }
+
+PackedMasks Pack(const CouponRecord& r, int record, int positions) {
+    PackedMasks packed;
+    packed.Record = record;
     for (int k = 1; k <= positions; ++k) {
-        if (k == p) continue;
-        const auto mask = static_cast<std::uint64_t>(r.TeamMask[k]) & 0x7FF;
-        if (field < 5)
-            key.Low |= mask << (11 * field);
-        else
-            key.High |= mask << (11 * (field - 5));
-        ++field;
+        const std::uint64_t mask = (static_cast<std::uint64_t>(r.TeamMask[k]) & FieldBits) << FieldShift(k);
+        (k <= 5 ? packed.Low : packed.High) |= mask;
     }
-    return key;
+    return packed;
 }
 
-// Open-addressing table from a key to the first (lowest) record that had it.
+// Open-addressing table from the masks outside the pass's position to the
+// first (lowest) live entry that had them.
 class GroupTable {
 public:
-    void Reset(std::size_t entries) {
+    void Reset(std::size_t entries, int p) {
         std::size_t capacity = 16;
         while (capacity < 2 * entries) capacity *= 2;
-        if (keys_.size() < capacity) {
-            keys_.resize(capacity);
-            heads_.resize(capacity);
-        }
+        if (heads_.size() < capacity) heads_.resize(capacity);
         std::fill(heads_.begin(), heads_.begin() + static_cast<std::ptrdiff_t>(capacity), 0);
         slotMask_ = capacity - 1;
+        const std::uint64_t field = FieldBits << FieldShift(p);
+        keepLow_ = p <= 5 ? ~field : ~std::uint64_t{0};
+        keepHigh_ = p <= 5 ? ~std::uint64_t{0} : ~field;
     }
 
-    // The record that first had this key; 0 (and the key is taken by
-    // record) when none had.
-    int HeadOrInsert(const OutsideKey& key, int record) {
-        std::uint64_t h = key.Low * 0x9E3779B97F4A7C15ULL ^ (key.High + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+    // The index of the entry that first had entry's outside masks; -1 (and
+    // the key is taken by index) when none had.
+    int HeadOrInsert(const std::vector<PackedMasks>& entries, int index) {
+        const std::uint64_t low = entries[static_cast<std::size_t>(index)].Low & keepLow_;
+        const std::uint64_t high = entries[static_cast<std::size_t>(index)].High & keepHigh_;
+        std::uint64_t h = low * 0x9E3779B97F4A7C15ULL ^ (high + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
         h ^= h >> 31;
         std::size_t slot = static_cast<std::size_t>(h) & slotMask_;
         while (heads_[slot] != 0) {
-            if (keys_[slot] == key) return heads_[slot];
+            const PackedMasks& other = entries[static_cast<std::size_t>(heads_[slot] - 1)];
+            if ((other.Low & keepLow_) == low && (other.High & keepHigh_) == high) return heads_[slot] - 1;
             slot = (slot + 1) & slotMask_;
         }
-        keys_[slot] = key;
-        heads_[slot] = record;
-        return 0;
+        heads_[slot] = index + 1;
+        return -1;
     }
 
 private:
-    std::vector<OutsideKey> keys_;
-    std::vector<int> heads_;  // record numbers start at 1, so 0 marks a free slot
+    std::vector<int> heads_;  // entry index + 1, so 0 marks a free slot
     std::size_t slotMask_ = 0;
+    std::uint64_t keepLow_ = 0, keepHigh_ = 0;
 };
 
 // Every pass: the live records grouped by their masks outside the pass's
@@ -209,26 +217,35 @@ private:
 // each live record with every later one gives. False when a click stopped it.
 bool FastPasses(SystemModel& m, EngineHost& host, int n, int positions) {
     auto& w = m.CouponWork;
-    std::vector<int> live(static_cast<std::size_t>(n));
-    std::iota(live.begin(), live.end(), 1);
+    std::vector<PackedMasks> live(static_cast<std::size_t>(n));
+    for (int r = 1; r <= n; ++r) live[static_cast<std::size_t>(r - 1)] = Pack(w[r], r, positions);
     GroupTable groups;
     for (int p = positions; p >= 1; --p) {
-        groups.Reset(live.size());
-        std::size_t kept = 0;
+        groups.Reset(live.size(), p);
+        const int shift = FieldShift(p);
+        int kept = 0;
         int checkedCoupons = 0;
-        for (const int r : live) {
-            const int head = groups.HeadOrInsert(KeyOutside(w[r], positions, p), r);
-            if (head != 0) {
-                w[head].TeamMask[p] |= w[r].TeamMask[p];
+        for (int i = 0; i < static_cast<int>(live.size()); ++i) {
+            // Entries before i have moved down to 0..kept-1, so the table
+            // holds kept-relative indices: insert at the entry's new place.
+            live[static_cast<std::size_t>(kept)] = live[static_cast<std::size_t>(i)];
+            const PackedMasks& entry = live[static_cast<std::size_t>(kept)];
+            const int r = entry.Record;
+            const int head = groups.HeadOrInsert(live, kept);
+            if (head >= 0) {
+                PackedMasks& first = live[static_cast<std::size_t>(head)];
+                const std::uint64_t bits = ((p <= 5 ? entry.Low : entry.High) >> shift) & FieldBits;
+                (p <= 5 ? first.Low : first.High) |= bits << shift;
+                w[first.Record].TeamMask[p] |= w[r].TeamMask[p];
                 w[r].Active = 0;
                 continue;
             }
-            live[kept++] = r;
+            ++kept;
             // The record-by-record merge asks after every live coupon below
             // the last record; this one asks after every few thousand.
             if (r < n && ++checkedCoupons % ClickCheckInterval == 0 && host.LeftButtonPressed()) return false;
         }
-        live.resize(kept);
+        live.resize(static_cast<std::size_t>(kept));
         if (checkedCoupons % ClickCheckInterval != 0 && host.LeftButtonPressed()) return false;
     }
     return true;
@@ -252,7 +269,12 @@ public:
     void Set(int record, Integer value) {
         std::size_t node = size_ + static_cast<std::size_t>(record - 1);
         values_[node] = value;
-        for (node /= 2; node >= 1; node /= 2) values_[node] = std::max(values_[2 * node], values_[2 * node + 1]);
+        // Up the tree while a maximum changes; above that nothing does.
+        for (node /= 2; node >= 1; node /= 2) {
+            const Integer top = std::max(values_[2 * node], values_[2 * node + 1]);
+            if (values_[node] == top) break;
+            values_[node] = top;
+        }
     }
     // The first record >= from whose value is above bound; 0 when none.
     int FirstAbove(int from, Integer bound) const {
