@@ -163,7 +163,7 @@ void TMatchresultat::CreateControls() {
                        .Fill(colors::Lime)
                        .Ink(colors::Black)
                        .Pixels(11));
-    rows.push_back(ControlSpec{K::Label, "Label174", 744, 350, 84, 14, "  Förbjudet antal  "}
+    rows.push_back(ControlSpec{K::Label, "Label174", 744, 350, 100, 14, "  Förbjudet antal  "}
                        .Fill(colors::Red)
                        .Ink(colors::Black)
                        .Pixels(11));

@@ -110,7 +110,6 @@ void TADVillkor::CreateControls() {
                                    .Centre());
     BuildControls(this, headings);
 
-    Label* example = nullptr;
     BuildControls(this, {
         ControlSpec{&LAntalADvillkor, "LAntalADvillkor", 700, 4, 150, 14, "0 aktiva villkor"}
             .Align(Qt::AlignRight | Qt::AlignVCenter),
@@ -133,19 +132,17 @@ void TADVillkor::CreateControls() {
         {K::Label, "Help1", 53, 212, 560, 14, "M1-M4 är matcherna 1-4"},
         {K::Label, "Help2", 53, 228, 560, 14,
          "Blir det ett A-mål för åtminstone något av hemmalagen?"},
-        ControlSpec{&example, "Help3", 53, 244, 744, 28,
-                    "I så fall kan du markera A för hemmalagen under ett villkor och rödmarkera "
-                    "nollan. Det tar bort alla rader som inte har minst en av de markerade."}
-            .Align(Qt::AlignLeft | Qt::AlignTop),
-        {K::Label, "Help4", 53, 274, 560, 14, "Du kan markera valfria bokstavsgrupper för valfria lag."},
-        {K::Label, "Help5", 53, 290, 560, 14,
+        {K::Label, "Help3", 53, 244, 790, 14,
+         "I så fall kan du markera A för hemmalagen under ett villkor och rödmarkera nollan. "
+         "Det tar bort alla rader som inte har minst en av de markerade."},
+        {K::Label, "Help4", 53, 260, 560, 14, "Du kan markera valfria bokstavsgrupper för valfria lag."},
+        {K::Label, "Help5", 53, 276, 560, 14,
          "Välj sedan hur många av de markerade som får och inte får finnas i varje tillverkad rad."},
-        {K::Label, "Help6", 53, 306, 560, 14, "Det finns plats för 20 olika villkor."},
+        {K::Label, "Help6", 53, 292, 560, 14, "Det finns plats för 20 olika villkor."},
 
         {&Button13, "Button13", 640, 320, 94, 25, "Beräkna rader"},
         {&Button1, "Button1", 740, 320, 57, 25, "Tillbaka"},
     });
-    example->setWordWrap(true);
 }
 
 void TADVillkor::ConnectHandlers() {

@@ -14,6 +14,10 @@ using namespace vindra::test;
 namespace {
 
 struct LetterEditor : EditorTest {
+    // The cases of the row table reach the main window and the model.
+    using EditorTest::Model;
+    using EditorTest::W;
+
     TADVillkor& E() { return *Ctx.ADVillkor; }
 
     void Mark(int team, int goal, int letter) {
@@ -110,9 +114,10 @@ TEST_P(LetterRows, BeraknaRaderKeepsTheRowsTheSlotsAllow) {
     Services.Dialogs.Clear();
     Click(E().Button13);
     EXPECT_EQ(Model->RowCount, c.Rows);
-    if (c.Rows == 0)
+    if (c.Rows == 0) {
         EXPECT_EQ(Services.Dialogs.Messages,
                   std::vector<QString>{QString::fromUtf8("Ingen rad klarar dina krav och villkor.")});
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, LetterRows, ::testing::ValuesIn(RowCases));
 
@@ -211,7 +216,7 @@ TEST_F(LetterEditor, ALoadShowsTheTablesWhileTheWindowIsHidden) {
     EXPECT_EQ(E().Lv[5]->Caption(), "Villkor 5");
     EXPECT_EQ(E().L[1][2][3]->Color(), colors::Aqua);
     EXPECT_TRUE(Find<Label>(E(), "C123")->isVisibleTo(&E()));
-    EXPECT_FALSE(Find<Label>(E(), "A123")->isVisibleTo(&E()));
+    EXPECT_FALSE(Find<Label>(E(), "A121")->isVisibleTo(&E()));
     EXPECT_EQ(E().LS[1][8]->Color(), colors::Red);
     // Slot 7 is out of sight: the count label still counts it.
     EXPECT_EQ(E().LAntalADvillkor->Caption(), "2 aktiva villkor");

@@ -94,7 +94,9 @@ TEST_P(ResultLists, TheListOffersTheMarkedResults) {
         EXPECT_EQ(E().LM[1][k]->Color(), c.Aqua.count(k) ? colors::Aqua : colors::White);
     }
     EXPECT_EQ(E().ScrollBar[1]->isVisible(), c.BarShown);
-    if (c.BarShown) EXPECT_EQ(E().ScrollBar[1]->maximum(), c.BarMax);
+    if (c.BarShown) {
+        EXPECT_EQ(E().ScrollBar[1]->maximum(), c.BarMax);
+    }
     EXPECT_EQ(E().LMmark[1]->Caption(), QString::number(c.Marked));
     int marked = 0;
     for (int r = 1; r <= 121; ++r) marked += Model->PerMatchResultMarks[1][1][r];
