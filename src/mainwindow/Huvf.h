@@ -24,7 +24,7 @@ class HttpClient;
 
 // The condition groups whose "aktiv" switch the condition editors keep in
 // step with their tables.
-enum class ConditionGroup { Letter, Goal, Team, Match, Digit, Group };
+enum class ConditionGroup { Letter, Goal, Team, Match, Digit, Group, Result };
 
 class TVindra : public Form {
 public:
@@ -127,7 +127,7 @@ public:
     // while any slot is active, and unticked, then disabled, when none is.
     // A change of the tick runs the switch's handler.
     void ShowConditionCount(ConditionGroup group, int count);
-    // The switch of the digit or group conditions: enabled, then ticked, when
+    // The switch of the digit, group or result conditions: enabled, then ticked, when
     // the conditions can reject a row; unticked, then disabled, when not.
     void ShowConditionsInUse(ConditionGroup group, bool inUse);
     CheckBox* ConditionSwitch(ConditionGroup group) const;

@@ -13,6 +13,7 @@ CheckBox* TVindra::ConditionSwitch(ConditionGroup group) const {
     case ConditionGroup::Match: return CBMvlk;
     case ConditionGroup::Digit: return CBNr;
     case ConditionGroup::Group: return CBMarkering;
+    case ConditionGroup::Result: return CBSperr;
     }
     return nullptr;
 }
@@ -25,7 +26,8 @@ void TVindra::ShowConditionCount(ConditionGroup group, int count) {
     case ConditionGroup::Team: badge = LNLagvillkor; break;
     case ConditionGroup::Match: badge = LNMatchvillkor; break;
     case ConditionGroup::Digit:
-    case ConditionGroup::Group: break;
+    case ConditionGroup::Group:
+    case ConditionGroup::Result: break;
     }
     if (badge) {
         badge->setVisible(count > 0);
