@@ -1,7 +1,7 @@
 #pragma once
 // The help window "Ställa in admin.rättigheter", opened from the draw
-// programme's "Om hämtningen inte fungerar": how to start the program from a
-// folder the player may write to.
+// programme's "Om hämtningen inte fungerar" and from the hand-in help: how
+// to start the program from a folder the player may write to.
 
 #include "context/AppContext.h"
 #include "platform/Controls.h"

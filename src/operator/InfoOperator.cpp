@@ -1,5 +1,7 @@
 #include "operator/InfoOperator.h"
 
+#include "operator/Admin.h"
+
 namespace vindra {
 
 TInfoEgnaR::TInfoEgnaR(AppContext&) : HelpForm("InfoEgnaR", "Om filen Egna rader", 400, 260) {
@@ -7,9 +9,10 @@ TInfoEgnaR::TInfoEgnaR(AppContext&) : HelpForm("InfoEgnaR", "Om filen Egna rader
     ClosesWindow(Button1);
 }
 
-TInfoInl::TInfoInl(AppContext&) : HelpForm("InfoInl", "Om inlämningen till Spelbolaget", 400, 260) {
+TInfoInl::TInfoInl(AppContext& ctx)
+    : HelpForm("InfoInl", "Om inlämningen till Spelbolaget", 400, 260), ctx_(ctx) {
     BuildControls(this, {
-        {&Memo1, "Memo1", 16, 16, 368, 190,
+        {&Memo1, "Memo1", 16, 16, 368, 150,
             "Så lämnar du in systemet direkt till Spelbolaget:\n"
             "\n"
             "1. Klicka på \"Lämna in till Spelbolaget\" på huvudsidan.\n"
@@ -18,9 +21,15 @@ TInfoInl::TInfoInl(AppContext&) : HelpForm("InfoInl", "Om inlämningen till Spel
             "4. Klicka på \"Lämna in raderna till Spelbolaget\". Programmet kopplar då upp till "
             "Spelbolaget och överför raderna.\n"
             "5. Betala. Med klick på Betala-knappen blir det klart."},
+        {&Button1, "Button1", 16, 180, 368, 25, "Klicka här för nödvändiga admin.rättigheter."},
         CloseButton(&Button2, "Button2"),
     });
     ClosesWindow(Button2);
+    Button1->OnClick = [this] { Button1Click(); };
+}
+
+void TInfoInl::Button1Click() {
+    if (ctx_.Admin) ctx_.Admin->Show();
 }
 
 }  // namespace vindra

@@ -16,8 +16,14 @@ public:
 class TInfoInl : public HelpForm {
 public:
     explicit TInfoInl(AppContext& ctx);
+    // Shows the help on the rights the hand-in needs.
+    void Button1Click();
     Memo* Memo1;      // the steps of a hand-in
+    Button* Button1;  // "Klicka här för nödvändiga admin.rättigheter."
     Button* Button2;  // "Stäng"
+
+private:
+    AppContext& ctx_;
 };
 
 }  // namespace vindra

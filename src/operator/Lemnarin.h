@@ -1,4 +1,7 @@
 #pragma once
+// The hand-in window "Lämna in systemet till Spelbolaget": hands a range of
+// the current rows in to the pool operator as a wager and opens the payment
+// page of the operator's answer in the browser.
 
 #include "context/AppContext.h"
 #include "platform/Controls.h"
@@ -8,6 +11,23 @@ namespace vindra {
 class TLemnain : public Form {
 public:
     explicit TLemnain(AppContext& ctx);
+
+    // The number of current rows, the row-count line and the range 1 to it.
+    void FormActivate();
+    // Hands rows EditFran..EditTom in: checks, writes the body file, opens
+    // the click-tracking address, posts the body and opens the payment page.
+    // A failed POST is not caught here: it reaches the error box with the
+    // body file left on disk and nothing counted.
+    void Button1Click();
+
+    Label* LabelNRader = nullptr;  // "System: n rader."
+    Edit* EditFran = nullptr;      // first row, digits only
+    Edit* EditTom = nullptr;       // last row, digits only
+    Button* Button1 = nullptr;     // "Lämna in raderna till Spelbolaget"
+    Label* Label7 = nullptr;       // the rows handed in last
+
+    int HandInFrom = 0, HandInTo = 0;
+    int HandInTotal = 0;  // the current rows when the window was last activated
 
 private:
     AppContext& ctx_;

@@ -171,6 +171,9 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity) {
     fuse.Body = FuseXml(NumberedDistribution(4), 4);
     fuse.ContentType = "text/xml; charset=utf-8";
     Serve("GET", FusePath, fuse, false);
+    FakeResponse wager;
+    wager.Body = WagerReplyJson();
+    Serve("POST", WagerPath, wager, true);
 
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("fake operator server: no port on 127.0.0.1");

@@ -63,10 +63,12 @@ public:
     static constexpr const char* AccessKey = "Nyckel+/ &=?#åäö%";
     static constexpr const char* DrawListPath = "/external/1/draw/vindra/draws";
     static constexpr const char* FusePath = "/isapi/mHandler.dll";
+    static constexpr const char* WagerPath = "/external/1/wager/ownwager/vindra";
 
     // Serves the default draw list (draws 12345 of game 3 with 2 matches,
     // 123456 of game 10 with 3 and 4711 of game 1 with 4; see OperatorFixtures.h) and
-    // a 4-match public distribution.
+    // a 4-match public distribution; a POST to WagerPath answers
+    // WagerReplyJson().
     explicit FakeOperatorServer(ServerIdentity identity = ServerIdentity::Trusted);
     ~FakeOperatorServer();
     FakeOperatorServer(const FakeOperatorServer&) = delete;

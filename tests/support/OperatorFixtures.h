@@ -136,4 +136,18 @@ inline std::string DrawResultJson(const std::vector<FixtureEvent>& events, const
     return out + "],\"odds\":\"" + odds + "\",\"prognosis\":true,\"closeTime\":\"" + closeTime + "\"}}";
 }
 
+// Where the default answer to a wager sends the player to pay.
+inline constexpr const char* WagerPaymentAddress = "https://betala.spelbolaget.example/kassa?kvitto=98765&steg=2";
+
+// The operator's answer to a wager: a receipt, then the payment address in
+// double quotes, meant to be the first "https://" of the answer; a later
+// address follows unless it is empty.
+inline std::string WagerReplyJson(const std::string& paymentAddress = WagerPaymentAddress,
+                                  const std::string& laterAddress = "https://www.spelbolaget.example/villkor") {
+    std::string out = "{\"wager\":{\"wagerId\":\"W-98765\",\"status\":\"registered\",\"rows\":2},"
+                      "\"paymentUrl\":\"" + paymentAddress + "\"";
+    if (!laterAddress.empty()) out += ",\"termsUrl\":\"" + laterAddress + "\"";
+    return out + "}";
+}
+
 }  // namespace vindra::test

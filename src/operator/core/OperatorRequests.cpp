@@ -76,4 +76,9 @@ std::string FuseUrl(OperatorSettings& settings, std::string_view drawNumberText)
     return HttpsUrl(settings.WebHost(), "/isapi/mHandler.dll", PercentEncode(FuseRequestXml(drawNumberText)));
 }
 
+std::string WagerUrl(OperatorSettings& settings) {
+    const std::string host = settings.BettingApiHost();
+    return HttpsUrl(host, "/external/1/wager/ownwager/vindra", "accesskey=" + PercentEncode(settings.AccessKey()));
+}
+
 }  // namespace vindra

@@ -29,5 +29,7 @@ std::string DrawResultUrl(OperatorSettings& settings, Integer drawNumber, bool f
 // The public distribution of the chosen draw: GET of the web host, its
 // query the request XML, percent-encoded. Carries no access key.
 std::string FuseUrl(OperatorSettings& settings, std::string_view drawNumberText);
+// The wager hand-in: POST to the betting API host.
+std::string WagerUrl(OperatorSettings& settings);
 
 }  // namespace vindra

@@ -1,0 +1,314 @@
+// "Lämna in systemet till Spelbolaget" against the fake operator server: the
+// row count and range on activation, the checks that stop a hand-in before
+// anything is sent, the POST with its body and headers, the payment page,
+// and a failed POST. Also the help window's button to the rights help.
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/FileStore.h"
+#include "model/RowEngine.h"
+#include "operator/Admin.h"
+#include "operator/InfoOperator.h"
+#include "operator/Lemnarin.h"
+#include "operator/OperatorWindowsFixture.h"
+#include "platform/Application.h"
+
+namespace vindra {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeOperatorServer;
+using test::FakeResponse;
+using test::RecordedRequest;
+using test::RecordingBrowser;
+using test::WagerReplyJson;
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+// Texts one a line, so that a failure shows them readably.
+std::string Lines(const std::vector<QString>& texts) {
+    std::string out;
+    for (const QString& t : texts) out += t.toStdString() + "\n";
+    return out;
+}
+
+const QString WrongRange = U("Fel inmatning på vilka rader som ska lämnas in.");
+const QString FolderNotWritable = U("Programmet måste köras med admin.rättigheter. Se Om inlämningen i huvudsidan.");
+const QString NoDraw = U("Hämta först kupongen så att programmet vet vilken omgång det gäller.");
+const QString BodyNotWritable = U("Klicka på knappen Viktigt");
+const QString NothingHandedIn = U("Senast inlämnade rader är från 0 till 0");
+
+// The body of rows 1..2 below for draw 12345, game 3, stake 2.
+const std::string TwoRowBody =
+    "{\r\n"
+    "  \"drawNumber\": 12345,\r\n"
+    "  \"vindraNumber\": 3,\r\n"
+    "  \"betRowAmount\": 2,\r\n"
+    "  \"system\": \"single\",\r\n"
+    "  \"items\": [\r\n"
+    "   \"1-0,F-3\",\r\n"
+    "   \"0-0,2-1\"\r\n"
+    "],\r\n"
+    "  \"client\": \"Kavett Vindra 9\",\r\n"
+    "  \"retailer\": \"Kavett\"\r\n"
+    "}\r\n";
+
+class HandInTest : public test::OperatorWindowsTest {
+protected:
+    TLemnain* H = nullptr;
+
+    void SetUp() override {
+        OperatorWindowsTest::SetUp();
+        SetErrorDialogs(&Dialogs);  // the error box of an escaped failure
+        // Draw 12345 of game 3 with two matches, chosen from the programme.
+        Fetch();
+        ClickOn("LNr1");
+        ASSERT_EQ(Model->DrawNumber, 12345);
+        ASSERT_EQ(Model->MatchCount, 2);
+        Model->Stake = 2;
+        SetRows(500);
+        Server->ClearRequests();
+        Dialogs.Clear();
+        H = Ctx.Lemnain;
+        Open();
+    }
+    void TearDown() override {
+        SetErrorDialogs(nullptr);
+        OperatorWindowsTest::TearDown();
+    }
+
+    // count computed rows: 1-0,F-3 and 0-0,2-1 first, then any.
+    void SetRows(int count) {
+        Model->Rows[1] = Row{};
+        Model->Rows[1][1] = 1;
+        Model->Rows[1][3] = 10;
+        Model->Rows[1][4] = 3;
+        Model->Rows[2] = Row{};
+        Model->Rows[2][3] = 2;
+        Model->Rows[2][4] = 1;
+        for (int r = 3; r <= count; ++r) {
+            Model->Rows[r] = Row{};
+            Model->Rows[r][1] = static_cast<Byte>(r % 11);
+        }
+        Model->RowCount = count;
+        Model->RowsComputed = 1;
+        ShowRowCounts(*Model, *Ctx.Host);
+    }
+    // "Lämna in till Spelbolaget" on the main window, coming from it.
+    void Open() {
+        W->Show();
+        Btn("Button18")->Click();
+    }
+    // The range typed as the player types it.
+    void Type(const QString& from, const QString& to) {
+        for (auto [edit, text] : {std::pair{H->EditFran, from}, std::pair{H->EditTom, to}}) {
+            edit->clear();
+            QTest::keyClicks(edit, text);
+        }
+    }
+    void HandIn(const QString& from, const QString& to) {
+        Type(from, to);
+        QTest::mouseClick(H->Button1, Qt::LeftButton);
+    }
+    fs::path InFolder(const char* name) const { return fs::path(FolderText()) / name; }
+    std::vector<RecordedRequest> Wagers() const {
+        std::vector<RecordedRequest> posted;
+        for (const RecordedRequest& r : Server->Requests())
+            if (r.Path == FakeOperatorServer::WagerPath) posted.push_back(r);
+        return posted;
+    }
+    void ServeWager(int status, const std::string& body) {
+        FakeResponse r;
+        r.Status = status;
+        r.Body = body;
+        Server->Serve("POST", FakeOperatorServer::WagerPath, r, true);
+    }
+    // The addresses opened, each after "shown " or "hidden ".
+    std::string Visits() const {
+        std::vector<QString> v;
+        for (const RecordingBrowser::Visit& visit : Fakes.Browser.Visits)
+            v.push_back((visit.Window == BrowserWindow::Shown ? "shown " : "hidden ") + visit.Url);
+        return Lines(v);
+    }
+    std::string HiddenClickTracking() const { return "hidden " + Server->Url("/klick") + "\n"; }
+
+    // A program folder the program cannot write into: a read-only folder,
+    // or, where that does not hold (as for root), a folder path under a
+    // plain file.
+    std::string UnwritableFolder() {
+        const fs::path dir = fs::path(FolderText()) / "skrivskyddad";
+        fs::create_directory(dir);
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+        if (!WriteFileReplacing(dir / "prov.txt", "x")) return PathText(dir) + "/";
+        fs::remove(dir / "prov.txt");
+        std::ofstream(InFolder("fil")) << "x";
+        return PathText(InFolder("fil")) + "/";
+    }
+};
+
+TEST_F(HandInTest, ActivationShowsTheCurrentRowsAndProposesAllOfThem) {
+    EXPECT_EQ(H->LabelNRader->Caption(), "System: 500 rader.");
+    EXPECT_EQ(H->EditFran->Text(), "1");
+    EXPECT_EQ(H->EditTom->Text(), "500");
+
+    // Only digits can be typed; coming back proposes the whole range again.
+    Type("1x2", "3-4");
+    EXPECT_EQ(H->EditFran->Text(), "12");
+    EXPECT_EQ(H->EditTom->Text(), "34");
+    Open();
+    EXPECT_EQ(H->EditFran->Text(), "1");
+    EXPECT_EQ(H->EditTom->Text(), "500");
+
+    // 900 computed rows reduced to 300.
+    SetRows(900);
+    Model->ReducedRowCount = 300;
+    Model->RowsReduced = 1;
+    ShowRowCounts(*Model, *Ctx.Host);
+    Open();
+    EXPECT_EQ(H->LabelNRader->Caption(), U("System: 300 rader. Reducerat från 900 rader"));
+    EXPECT_EQ(H->EditFran->Text(), "1");
+    EXPECT_EQ(H->EditTom->Text(), "300");
+}
+
+TEST_F(HandInTest, ChecksStopTheHandInBeforeAnythingIsSent) {
+    const std::string folder = FolderText();
+    struct Case {
+        const char* Name;
+        QString From, To;
+        std::function<void()> Change;
+        std::vector<QString> Messages;
+    };
+    const Case cases[] = {
+        {"rows 0 to 10", "0", "10", {}, {WrongRange}},
+        {"rows 10 to 5", "10", "5", {}, {WrongRange}},
+        {"rows 1 to 501 of 500", "1", "501", {}, {WrongRange}},
+        {"an empty edit does nothing", "", "10", {}, {}},
+        {"no draw list fetched", "1", "2", [&] { Model->DistributionFetched = 0; }, {NoDraw}},
+        {"no draw chosen", "1", "2", [&] { Model->DrawNumber = 0; }, {NoDraw}},
+        {"a program folder that cannot be written to", "1", "2",
+         [&] { Model->ProgramFolder = UnwritableFolder(); }, {FolderNotWritable, BodyNotWritable}},
+        {"no betting host in the settings", "1", "2", [&] { UseServer(*Server, "BettingApiHost"); },
+         {U("Inställningen BettingApiHost saknas i vindra.ini.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialogs.Clear();
+        if (c.Change) c.Change();
+
+        HandIn(c.From, c.To);
+
+        EXPECT_EQ(Lines(Dialogs.Messages), Lines(c.Messages));
+        EXPECT_TRUE(Wagers().empty());
+        EXPECT_TRUE(Fakes.Browser.Visits.empty());
+        EXPECT_EQ(Model->HandedIn, 0);
+        EXPECT_EQ(H->Label7->Caption(), NothingHandedIn);
+        EXPECT_FALSE(fs::exists(InFolder("test.txt")));
+        EXPECT_FALSE(Fakes.Work.Busy());
+
+        Model->DistributionFetched = 1;
+        Model->DrawNumber = 12345;
+        UseServer(*Server);
+    }
+    fs::permissions(fs::path(folder) / "skrivskyddad", fs::perms::owner_all, fs::perm_options::replace);
+}
+
+TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
+    HandIn("1", "2");
+
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    const auto posted = Wagers();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].Method, "POST");
+    EXPECT_EQ(posted[0].Query, std::string("accesskey=") + FakeOperatorServer::AccessKey);
+    EXPECT_EQ(posted[0].Body, TwoRowBody);
+    EXPECT_EQ(posted[0].Header("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(posted[0].Header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+
+    EXPECT_EQ(Visits(), HiddenClickTracking() + "shown " + test::WagerPaymentAddress + "\n");
+    EXPECT_EQ(Model->HandedIn, 1);
+    EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 1 till 2"));
+    EXPECT_FALSE(fs::exists(InFolder("test.txt")));
+    EXPECT_EQ(ReadWholeFile(InFolder("dummy.txt")), std::optional<std::string>("R finns\r\n"));
+    EXPECT_FALSE(Fakes.Work.Busy());
+
+    EXPECT_TRUE(H->grab().save(PictureFolder() + "/Lemnain.png"));
+}
+
+TEST_F(HandInTest, AReplyWithoutASafeAddressOpensNothingAndStillCounts) {
+    const struct {
+        const char* Name;
+        std::string Reply;
+        bool ClickTrackingSet;
+    } cases[] = {
+        {"no address", R"({"wager":{"status":"registered"}})", true},
+        {"JSON-escaped slashes", WagerReplyJson("https:\\/\\/betala.spelbolaget.example\\/kassa", ""), true},
+        {"a blank in the address", WagerReplyJson("https://betala.spelbolaget.example/ka ssa"), true},
+        {"a user part before the host", WagerReplyJson("https://betala.spelbolaget.example@annan.example/"), true},
+        {"no click-tracking address set", R"({"wager":{"status":"registered"}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ServeWager(200, c.Reply);
+        if (!c.ClickTrackingSet) UseServer(*Server, "ClickTrackingUrl");
+        Fakes.Browser.Visits.clear();
+        Model->HandedIn = 0;
+        H->Label7->SetCaption(NothingHandedIn);
+
+        HandIn("2", "2");
+
+        EXPECT_EQ(Wagers().size(), 1u);
+        Server->ClearRequests();
+        EXPECT_EQ(Visits(), c.ClickTrackingSet ? HiddenClickTracking() : "");
+        EXPECT_EQ(Model->HandedIn, 1);
+        EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 2 till 2"));
+        EXPECT_TRUE(Dialogs.Messages.empty());
+    }
+}
+
+TEST_F(HandInTest, AFailedPostReachesTheErrorBoxAndCountsNothing) {
+    const struct {
+        const char* Name;
+        std::function<void()> Break;
+    } cases[] = {
+        {"HTTP 500", [&] { ServeWager(500, "Internt fel"); }},
+        {"a key the service refuses", [&] { UseKey(*Server, "fel nyckel"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialogs.Clear();
+        Fakes.Browser.Visits.clear();
+        fs::remove(InFolder("test.txt"));
+        c.Break();
+
+        HandIn("1", "2");
+
+        ASSERT_EQ(Dialogs.Messages.size(), 1u);
+        EXPECT_TRUE(Dialogs.Messages[0].startsWith(UnhandledErrorText(nullptr))) << Dialogs.Messages[0].toStdString();
+        ExpectNoKeyShown();
+        EXPECT_EQ(Wagers().size(), 1u);
+        Server->ClearRequests();
+        EXPECT_EQ(Model->HandedIn, 0);
+        EXPECT_EQ(H->Label7->Caption(), NothingHandedIn);
+        EXPECT_EQ(ReadWholeFile(InFolder("test.txt")), std::optional<std::string>(TwoRowBody));
+        EXPECT_EQ(Visits(), HiddenClickTracking());
+        EXPECT_FALSE(Fakes.Work.Busy());
+        UseServer(*Server);
+    }
+}
+
+TEST_F(HandInTest, TheHandInHelpOpensTheRightsHelp) {
+    Btn("Button17")->Click();
+    ASSERT_TRUE(Ctx.InfoInl->isVisible());
+    EXPECT_FALSE(Ctx.Admin->isVisible());
+    QTest::mouseClick(Ctx.InfoInl->Button1, Qt::LeftButton);
+    EXPECT_TRUE(Ctx.Admin->isVisible());
+    EXPECT_EQ(Ctx.InfoInl->Button1->text(), U("Klicka här för nödvändiga admin.rättigheter."));
+    EXPECT_TRUE(Ctx.InfoInl->grab().save(PictureFolder() + "/InfoInl.png"));
+}
+
+}  // namespace
+}  // namespace vindra
