@@ -68,10 +68,9 @@ TEST_F(WindowServices, ReductionWindowReturnsToUnreduced) {
 TEST_F(WindowServices, CheckResultsAreHiddenAndTheirRowsBlanked) {
     TRett& w = *ctx.Rett;
     const std::vector<QWidget*> outputs = {w.Lsvarsalternativ, w.Aktuelltodds, w.LSpelstopp,
-                                           w.LVinst, w.Knrknapp, w.LVinstkupnr, w.LOdds, w.Oddsv};
+                                           w.LVinst, w.Knrknapp, w.LVinstkupnr};
     for (QWidget* c : outputs) c->show();
     for (int k = 1; k <= 10; ++k) {
-        w.Odds[k]->show();
         for (int t = 1; t <= 8; ++t) {
             w.LR[k][t]->show();
             w.LR[k][t]->SetCaption("3");
@@ -85,7 +84,6 @@ TEST_F(WindowServices, CheckResultsAreHiddenAndTheirRowsBlanked) {
     HideCheckResults(ctx);
     for (QWidget* c : outputs) EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
     for (int k = 1; k <= 10; ++k) {
-        EXPECT_TRUE(w.Odds[k]->isHidden());
         for (int t = 1; t <= 8; ++t) {
             EXPECT_TRUE(w.LR[k][t]->isHidden());
             EXPECT_EQ(w.LR[k][t]->Caption(), "");

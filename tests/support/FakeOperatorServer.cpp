@@ -174,6 +174,11 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity) {
     FakeResponse wager;
     wager.Body = WagerReplyJson();
     Serve("POST", WagerPath, wager, true);
+    FakeResponse result, forecast;
+    result.Body = DrawResultJson(NumberedEvents({"2-1", "0-3"}));
+    forecast.Body = DrawResultJson(NumberedEvents({"1-0", "0-0"}));
+    Serve("GET", DrawResultPath("12345", false), result, true);
+    Serve("GET", DrawResultPath("12345", true), forecast, true);
 
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("fake operator server: no port on 127.0.0.1");

@@ -65,10 +65,16 @@ public:
     static constexpr const char* FusePath = "/isapi/mHandler.dll";
     static constexpr const char* WagerPath = "/external/1/wager/ownwager/vindra";
 
+    // The final result (forecast false) or the live forecast of a draw.
+    static std::string DrawResultPath(std::string_view drawNumber, bool forecast) {
+        return std::string(DrawListPath) + "/" + std::string(drawNumber) + (forecast ? "/forecast" : "/result");
+    }
+
     // Serves the default draw list (draws 12345 of game 3 with 2 matches,
-    // 123456 of game 10 with 3 and 4711 of game 1 with 4; see OperatorFixtures.h) and
-    // a 4-match public distribution; a POST to WagerPath answers
-    // WagerReplyJson().
+    // 123456 of game 10 with 3 and 4711 of game 1 with 4; see OperatorFixtures.h),
+    // a 4-match public distribution, for draw 12345 a final result (2-1, 0-3)
+    // and a live forecast (1-0, 0-0) under the draw list's names, and a POST
+    // to WagerPath answers WagerReplyJson().
     explicit FakeOperatorServer(ServerIdentity identity = ServerIdentity::Trusted);
     ~FakeOperatorServer();
     FakeOperatorServer(const FakeOperatorServer&) = delete;

@@ -123,6 +123,14 @@ struct FixtureEvent {
     std::string Score;  // as the service writes it, e.g. "2-1"
 };
 
+// Events 1, 2, ... with the scores, named as the numbered draw's matches.
+inline std::vector<FixtureEvent> NumberedEvents(const std::vector<std::string>& scores) {
+    std::vector<FixtureEvent> events;
+    for (std::size_t m = 0; m < scores.size(); ++m)
+        events.push_back({NumberedMatch(static_cast<int>(m) + 1).Name, scores[m]});
+    return events;
+}
+
 // The JSON of a draw's result or forecast: the events in order, each name
 // before its score, then the odds and the close time.
 inline std::string DrawResultJson(const std::vector<FixtureEvent>& events, const std::string& odds = "123,50",

@@ -29,7 +29,7 @@ DrawResultReading ReadDrawResult(std::string_view answer, bool final, Integer sy
     if (r.MatchCount != systemMatchCount) {
         r.State = DrawResultReading::Status::MatchCountDiffers;
         r.Message = "Resultatet passar inte systemet: omgången har " + std::to_string(r.MatchCount) +
-                    " matcher men systemet " + std::to_string(systemMatchCount) + ".";
+                    " matcher men systemet har " + std::to_string(systemMatchCount) + ".";
         return r;
     }
 
@@ -49,21 +49,29 @@ DrawResultReading ReadDrawResult(std::string_view answer, bool final, Integer sy
         // A home score of two characters (10 or more) reads as 10.
         const Text h = w.size() >= 2 && w[1] == U'-' ? w.substr(0, 1) : Text(U"10");
         Text a = h == U"10" ? Copy(w, 4, 2) : Copy(w, 3, 2);
-        if (a.size() == 2 && a[1] == U'"') a.resize(1);
+        // Two characters are always there after a whole score: a second
+        // digit or the closing quote. Fewer: the answer ends inside it.
+        if (a.size() < 2) return DrawResultReading{};
+        if (a[1] == U'"') a.resize(1);
         const auto home = ReadInteger(h), away = ReadInteger(a);
         if (!home || !away) return DrawResultReading{};
         r.Goals[2 * m - 1] = std::clamp<Integer>(*home, 0, 10);
         r.Goals[2 * m] = std::clamp<Integer>(*away, 0, 10);
     }
 
-    const long long p = Pos(U"odds", T);
-    if (p > 0) {
+    // The odds and the close time are optional, but when their anchor is
+    // there the text must be whole.
+    if (const long long p = Pos(U"odds", T); p > 0) {
         Drop(T, p + 6);
         const long long q = Pos(U",\"pro", T);
-        if (q > 0) r.OddsText = Shown(Copy(T, 1, q - 2));
+        if (q == 0) return DrawResultReading{};
+        r.OddsText = Shown(Copy(T, 1, q - 2));
     }
-    const long long c = Pos(U"closeTime", T);
-    if (c > 0) r.CloseText = Shown(Copy(T, c + 12, 10) + U"  " + Copy(T, c + 23, 5));
+    if (const long long c = Pos(U"closeTime", T); c > 0) {
+        const Text date = Copy(T, c + 12, 10), time = Copy(T, c + 23, 5);
+        if (date.size() < 10 || time.size() < 5) return DrawResultReading{};
+        r.CloseText = Shown(date + U"  " + time);
+    }
     r.State = DrawResultReading::Status::Ok;
     return r;
 }

@@ -2,6 +2,7 @@
 // The final result or live forecast of a draw from the operator's draw
 // service, cut in full before anything of it is shown.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,19 @@ struct DrawResultReading {
     Integer MatchCount = 0;
     Table<std::string, 1, 4> MatchName;  // only for a final result; empty beyond MatchCount
     Table<Integer, 1, 8> Goals{};        // goals of team t, 0..10 (10 = F); 0 beyond 2 x MatchCount
-    std::string OddsText;   // shown after "Odds: "; empty without its anchors
-    std::string CloseText;  // date, two blanks, time, shown after "Spelstopp: "; empty without its anchor
+    // Shown after "Odds: "; none when the answer has no "odds".
+    std::optional<std::string> OddsText;
+    // Date, two blanks and time, shown after "Spelstopp: "; none when the
+    // answer has no "closeTime".
+    std::optional<std::string> CloseText;
 };
 
-// Cuts the answer of /result (final) or /forecast (not final). The result of
-// another number of matches than systemMatchCount is refused.
+// Cuts the answer of /result (final) or /forecast (not final), whole, before
+// anything of it is used. The result of another number of matches than
+// systemMatchCount is refused (MatchCountDiffers, with a Swedish message). A
+// score that is no number, a missing name or score anchor, or a cut that runs
+// past the end of the answer (a name or score, the odds without their end,
+// a close time shorter than date and time) makes the answer Broken.
 DrawResultReading ReadDrawResult(std::string_view answer, bool final, Integer systemMatchCount);
 
 }  // namespace vindra

@@ -61,17 +61,27 @@ TEST(DrawResult, ABrokenAnswerIsRefusedWhole) {
         EXPECT_EQ(ReadDrawResult(DrawResultJson({{"A", "1-0"}, {"B", score}}), true, 2).State, S::Broken);
     }
     // Cut short anywhere after the match count: refused until the last
-    // score is whole, never a crash.
+    // score is whole (its closing quote read), and while the odds or the
+    // close time have begun but are not whole; never a crash.
     const std::string answer = DrawResultJson({{"A - B", "2-1"}, {"C - D", "0-3"}, {"E - F", "1-1"}});
     const auto count = answer.find("ventNumber\":3") + 13;
-    const auto lastScore = answer.rfind("1-1") + 3;
-    for (std::size_t n = count; n < answer.size(); ++n)
-        EXPECT_EQ(ReadDrawResult(answer.substr(0, n), true, 3).State, n >= lastScore ? S::Ok : S::Broken) << n;
-    // No odds or close time: the scores still count.
+    const auto lastScore = answer.rfind("1-1\"") + 4;
+    const auto odds = answer.find("odds") + 4, oddsEnd = answer.find(",\"pro") + 5;
+    const auto close = answer.find("closeTime") + 9, closeEnd = close - 9 + 28;
+    for (std::size_t n = count; n <= answer.size(); ++n) {
+        const bool whole = n >= lastScore && !(n >= odds && n < oddsEnd) && !(n >= close && n < closeEnd);
+        const auto r = ReadDrawResult(answer.substr(0, n), true, 3);
+        EXPECT_EQ(r.State, whole ? S::Ok : S::Broken) << n;
+        if (whole) {
+            EXPECT_EQ(r.Goals[6], 1) << n;
+        }
+    }
+    // No odds or close time: the scores still count, and nothing is there
+    // to show of them.
     const auto bare = ReadDrawResult(answer.substr(0, answer.find(",\"odds\"")), true, 3);
     EXPECT_EQ(bare.State, S::Ok);
-    EXPECT_EQ(bare.OddsText, "");
-    EXPECT_EQ(bare.CloseText, "");
+    EXPECT_EQ(bare.OddsText, std::nullopt);
+    EXPECT_EQ(bare.CloseText, std::nullopt);
 }
 
 }  // namespace

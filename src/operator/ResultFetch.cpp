@@ -1,0 +1,94 @@
+// "Hämta resultat" of the result-check window: the final result of the
+// system's draw, or the live forecast when there is none yet, from the
+// operator's draw service, and the reading of the answer into the window.
+
+#include <QString>
+#include <exception>
+#include <string>
+
+#include "model/SystemModel.h"
+#include "operator/Retta.h"
+#include "operator/core/DrawResult.h"
+#include "operator/core/OperatorRequests.h"
+#include "operator/core/OperatorSettings.h"
+#include "platform/HttpClient.h"
+#include "platform/Services.h"
+
+namespace vindra {
+
+namespace {
+const char* const NoResult = "Hittar inga resultat för omgången.";
+}  // namespace
+
+void TRett::Button4Click() {
+    const SystemModel& m = ctx_.Model;
+    // Both addresses need the settings; without them nothing is sent and
+    // nothing changes.
+    std::string resultUrl, forecastUrl;
+    try {
+        resultUrl = DrawResultUrl(ctx_.Settings, m.DrawNumber, false);
+        forecastUrl = DrawResultUrl(ctx_.Settings, m.DrawNumber, true);
+    } catch (const SettingsError& e) {
+        ctx_.Dlg.Message(QString::fromUtf8(e.what()));
+        return;
+    }
+
+    bool received = false;
+    {
+        LongWorkScope hourglass(ctx_.Services.Work);
+        ResultIsFinal = 1;
+        ClearCheckRows();
+        DrawResultText.clear();
+        // The final result first; while the draw is not settled that fails,
+        // and the live forecast follows without a message.
+        for (const std::string* url : {&resultUrl, &forecastUrl}) {
+            try {
+                if (!IdHTTP2) break;
+                DrawResultText = IdHTTP2->Get(*url);
+                received = true;
+                break;
+            } catch (const std::exception&) {
+                ResultIsFinal = 0;
+            }
+        }
+    }
+    if (!received) {
+        ctx_.Dlg.Message(QString::fromUtf8(NoResult));
+        return;
+    }
+    ParseDrawResult();
+}
+
+void TRett::ParseDrawResult() {
+    const DrawResultReading r = ReadDrawResult(DrawResultText, ResultIsFinal == 1, ctx_.Model.MatchCount);
+    switch (r.State) {
+    case DrawResultReading::Status::MatchCountDiffers:
+        // The system's match count is never changed by a result: the rows,
+        // files and wagers of the system all go by it.
+        ctx_.Dlg.Message(QString::fromStdString(r.Message));
+        return;
+    case DrawResultReading::Status::Broken:
+        ctx_.Dlg.Message(QString::fromUtf8(NoResult));
+        return;
+    case DrawResultReading::Status::Ok:
+        break;
+    }
+
+    for (int k = 1; k <= r.MatchCount; ++k) {
+        if (ResultIsFinal == 1) LMatch[k]->SetCaption(QString::fromStdString(r.MatchName[k]));
+        // A changed score hides the results of the last check.
+        SpinEdit[2 * k - 1]->SetValue(r.Goals[2 * k - 1]);
+        SpinEdit[2 * k]->SetValue(r.Goals[2 * k]);
+    }
+    // The labels come after the scores, so they stay until the player
+    // changes a score.
+    Lsvarsalternativ->SetCaption(QString::fromUtf8(ResultIsFinal == 1 ? "Slutresultat" : "Liveresultat"));
+    Lsvarsalternativ->show();
+    Aktuelltodds->SetCaption(QString::fromUtf8("Odds: ") + QString::fromStdString(r.OddsText.value_or("")));
+    Aktuelltodds->setVisible(r.OddsText.has_value());
+    LSpelstopp->SetCaption(QString::fromUtf8("Spelstopp: ") + QString::fromStdString(r.CloseText.value_or("")));
+    LSpelstopp->setVisible(r.CloseText.has_value());
+    LayoutCheckColumns();
+}
+
+}  // namespace vindra
