@@ -202,4 +202,11 @@ void TLagvillkorF::FormActivate() {
     }
 }
 
+void TLagvillkorF::ShowFromFirstSlot() {
+    // A new position redraws through the bar's change handler; the slots
+    // are drawn again in any case, as when the bar already stood there.
+    ScrollBar1->SetPosition(1);
+    ShowTeamConditions();
+}
+
 }  // namespace vindra

@@ -22,6 +22,9 @@ public:
     // that change run their handlers (and so discard the rows); the count
     // label is then written from the active flags.
     void ShowTeamConditions();
+    // ScrollBar1 to the first slot, then ShowTeamConditions (the whole-system reset
+    // and the redraw after a system load).
+    void ShowFromFirstSlot();
     // Counts the active slots into LAntallagvillkor and onto the main window.
     void CountActiveTeamConditions();
     // Each activation: team names from the main window's match labels, the

@@ -177,4 +177,11 @@ void TMalvillkorF::FormActivate() {
     }
 }
 
+void TMalvillkorF::ShowFromFirstSlot() {
+    // A new position redraws through the bar's change handler; the slots
+    // are drawn again in any case, as when the bar already stood there.
+    ScrollBar1->SetPosition(1);
+    ShowGoalConditions();
+}
+
 }  // namespace vindra

@@ -21,6 +21,9 @@ public:
     // A box that changes runs its handler; the count label is then written
     // from the active flags.
     void ShowGoalConditions();
+    // ScrollBar1 to the first slot, then ShowGoalConditions (the whole-system reset
+    // and the redraw after a system load).
+    void ShowFromFirstSlot();
     // Colours the 45 count cells, then the 440 goal cells, from the tables.
     void PaintGoalConditionCells();
     // Counts the active slots into LAntalmalvillkor and onto the main window.

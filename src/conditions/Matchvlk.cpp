@@ -199,4 +199,15 @@ void TMatchvillkorF::ShowMatchName(int m, const QString& name) {
         if (Label* l = LV[k][m]) l->SetCaption(name);
 }
 
+void TMatchvillkorF::ShowFromFirstSlot() {
+    // A new position redraws through the bar's change handler; the slots
+    // are drawn again in any case, as when the bar already stood there.
+    ScrollBar1->SetPosition(1);
+    ShowMatchConditions();
+}
+
+void TMatchvillkorF::CloseWhenOpen() {
+    if (isVisible()) CloseForm();
+}
+
 }  // namespace vindra

@@ -25,6 +25,11 @@ public:
     // Boxes and spin edits that change run their handlers; the count label
     // is then written from the active flags.
     void ShowMatchConditions();
+    // ScrollBar1 to the first slot, then ShowMatchConditions (the whole-system reset
+    // and the redraw after a system load).
+    void ShowFromFirstSlot();
+    // The window closed when it is open (the whole-system reset).
+    void CloseWhenOpen();
     // Counts the active slots into Lantalmatchvillkor and onto the main window.
     void CountActiveMatchConditions();
     // Each activation: the goal spin edits and goal counts 3 to 0 from the

@@ -24,6 +24,8 @@
 #include "mainwindow/Info.h"
 #include "mainwindow/MainHost.h"
 #include "mainwindow/OwnRowsExport.h"
+#include "mainwindow/RowDisplays.h"
+#include "mainwindow/SystemFiles.h"
 #include "mainwindow/VersionNotice.h"
 #include "model/FilterRules.h"
 #include "model/RowEngine.h"
@@ -143,9 +145,15 @@ void TVindra::ConnectButtons() {
     SystemModel& m = c.Model;
     auto message = [&c](const char* text) { c.Dlg.Message(QString::fromUtf8(text)); };
 
-    // Button7 "Hämta system" and Button8 "Spara systemet" (the system file)
-    // have no action yet. KnappHKryss stays hidden and unbound: the public
-    // distribution is fetched from the reduction window.
+    // KnappHKryss stays hidden and unbound: the public distribution is
+    // fetched from the reduction window.
+    Button7->OnClick = [&c] {
+        // The result check of the system before belongs to no loaded system.
+        if (c.Rett) c.Rett->ClearBeforeSystemLoad();
+        LoadSystemFile(c);
+        FillSystemRowsGrid(c);
+    };
+    Button8->OnClick = [&c] { SaveSystemFile(c); };
     Button9->OnClick = [&c] { ExportOwnRows(c); };
     Button13->OnClick = [&c] { BuildSystem(c); };
     Button21->OnClick = [&c] { ShowModeless(c.Rett); };

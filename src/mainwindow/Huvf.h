@@ -16,6 +16,7 @@
 #include "model/Table.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
+#include "platform/Services.h"
 
 namespace vindra {
 
@@ -55,6 +56,7 @@ public:
     Label *LAntalkuponger = nullptr, *LRam = nullptr, *LOreduc = nullptr, *LSystem = nullptr;
     Table<Label*, 1, 4> LMatch{};  // LMatch1..LMatch4
     Label* LHemtad = nullptr;
+    Label* Labelrader = nullptr;  // hidden; written only by a system load
     Label *LNMatchvillkor = nullptr, *LNLagvillkor = nullptr, *LNMalvillkor = nullptr,
           *LNABCDVillkor = nullptr;
     Label* StatusBar1 = nullptr;
@@ -110,6 +112,12 @@ public:
     void ClearPublicDistributionCells();
     void ShowFetchedAt(const QString& time);  // LHemtad "Hämtad " + time
 
+    // The system file's dialogs ("Spara systemet", "Hämta system"); each
+    // opens on the file it was last set to.
+    static inline const QString SystemFileFilter = QStringLiteral("Vavuruzuzevi (*.vdr)");
+    FileDialog SaveDialogSpara{FileDialog::Kind::Save, SystemFileFilter, {}};
+    FileDialog OpenDialog1{FileDialog::Kind::Open, SystemFileFilter, {}};
+
     // The main window's HTTPS client: the version notice and the hand-in.
     std::unique_ptr<HttpClient> IdHTTP1;
 
@@ -131,6 +139,10 @@ public:
     // the conditions can reject a row; unticked, then disabled, when not.
     void ShowConditionsInUse(ConditionGroup group, bool inUse);
     CheckBox* ConditionSwitch(ConditionGroup group) const;
+    // A loaded slot count of the match, team, goal or letter-group
+    // conditions: the badge shows it and is shown unless it is 0; the switch
+    // is unticked and disabled for 0, else enabled with its tick kept.
+    void ShowLoadedConditionCount(ConditionGroup group, int count);
     // The caption of match label LMatch<m>, m = 1..4.
     QString MatchCaption(int match) const;
 

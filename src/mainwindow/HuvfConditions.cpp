@@ -38,6 +38,27 @@ void TVindra::ShowConditionCount(ConditionGroup group, int count) {
     cb->setEnabled(count > 0);
 }
 
+void TVindra::ShowLoadedConditionCount(ConditionGroup group, int count) {
+    Label* badge = nullptr;
+    switch (group) {
+    case ConditionGroup::Letter: badge = LNABCDVillkor; break;
+    case ConditionGroup::Goal: badge = LNMalvillkor; break;
+    case ConditionGroup::Team: badge = LNLagvillkor; break;
+    case ConditionGroup::Match: badge = LNMatchvillkor; break;
+    case ConditionGroup::Digit:
+    case ConditionGroup::Group: return;
+    }
+    badge->SetCaption(QString::number(count));
+    badge->setVisible(count != 0);
+    CheckBox* cb = ConditionSwitch(group);
+    if (count == 0) {
+        cb->SetChecked(false);
+        cb->setEnabled(false);
+    } else {
+        cb->setEnabled(true);
+    }
+}
+
 void TVindra::ShowConditionsInUse(ConditionGroup group, bool inUse) {
     CheckBox* cb = ConditionSwitch(group);
     if (inUse) {

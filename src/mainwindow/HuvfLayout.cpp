@@ -7,6 +7,7 @@
 #include "mainwindow/Huvf.h"
 
 #include "context/Palette.h"
+#include "model/SystemFile.h"
 #include "model/SystemModel.h"
 #include "platform/Layout.h"
 
@@ -398,6 +399,11 @@ void TVindra::CreatePublicDistribution(std::vector<ControlSpec>& rows) {
                     .Centre());
     }
     rows.push_back(ControlSpec(&LHemtad, "LHemtad", 772, 566, 190, 14, "Hämtad ").Hidden());
+    // Never shown; only a system load writes it, and the system file keeps it.
+    rows.push_back(ControlSpec(&Labelrader, "Labelrader", 15, 566, 440, 14,
+                               QString::fromUtf8(InitialRowsLabel.data(),
+                                                 static_cast<qsizetype>(InitialRowsLabel.size())))
+                       .Hidden());
 }
 
 void TVindra::CreateButtons(std::vector<ControlSpec>& rows) {

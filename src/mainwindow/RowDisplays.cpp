@@ -32,6 +32,14 @@ void ClearReducedDistribution(AppContext& ctx) {
     if (ctx.Reducera) ctx.Reducera->ClearReducedDistribution();
 }
 
+void ClearPlayedCombinations(AppContext& ctx) {
+    if (ctx.Poengf) ctx.Poengf->ClearPlayedCombinations();
+}
+
+void FillSystemRowsGrid(AppContext& ctx) {
+    if (ctx.Poengf) ctx.Poengf->FillSystemRowsGrid();
+}
+
 void HideCheckResults(AppContext& ctx) {
     if (ctx.Rett) ctx.Rett->HideCheckResults();
 }

@@ -14,6 +14,10 @@ void ClearKeptRowsGrid(AppContext& ctx);
 void ClearRemovedRowsGrid(AppContext& ctx);
 // Reduction window: the 88 reduced-distribution labels X<t><g> back to a plain "0".
 void ClearReducedDistribution(AppContext& ctx);
+// Odds window: its played-combinations table emptied (it has none yet).
+void ClearPlayedCombinations(AppContext& ctx);
+// Odds window: the current row set into its kept-rows list (it lists no rows yet).
+void FillSystemRowsGrid(AppContext& ctx);
 // Result-check window: hides every output of a check.
 void HideCheckResults(AppContext& ctx);
 // Result-check window: blanks its ten rows of result labels.

@@ -14,8 +14,6 @@ ResultTextTable BuildResultTexts() {
     return texts;
 }
 
-namespace {
-
 // Each routine below brings one family of tables to the defaults of
 // Defaults; the start-up initialisation and the whole-system reset are made
 // of them, so both give the same values.
@@ -174,8 +172,6 @@ void ResetSystemContent(SystemModel& m) {
     m.HandedIn = 0;
     m.PartFileCount = 0;
 }
-
-}  // namespace
 
 void InitializeVariables(SystemModel& m) {
     ResetSystemContent(m);

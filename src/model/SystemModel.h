@@ -284,6 +284,23 @@ void InitializeVariables(SystemModel& m);
 // operator answers, version notices).
 void ResetSystemTables(SystemModel& m);
 
+// The families of the reset, one routine each, for the whole-system reset
+// to run step by step in its order.
+void ClearRowStores(SystemModel& m);  // Rows and RowOdds cleared in one pass, copied over ReducedRows
+void ClearRowState(SystemModel& m);   // no rows, no reduction, no coupons
+void ResetQuickConditions(SystemModel& m);
+void ResetGroupConditions(SystemModel& m);
+void ResetResultConditions(SystemModel& m);
+void ResetLetterConditions(SystemModel& m);
+void ResetGoalConditions(SystemModel& m);
+void ResetTeamConditions(SystemModel& m);
+void ResetMatchConditions(SystemModel& m);
+void ResetDigitConditions(SystemModel& m);  // the patterns and the spreads
+void ResetPayoutInterval(SystemModel& m);
+void ClearReductionGrids(SystemModel& m);   // points, reduced frequencies and percentages
+void ResetOddsLegacyValues(SystemModel& m);
+void ResetSystemContent(SystemModel& m);    // all of the above and the rest of a system
+
 // Creates a model on the heap (the row and coupon stores are megabytes) and
 // initialises it.
 std::unique_ptr<SystemModel> CreateModel();

@@ -119,6 +119,7 @@ void ShowDrawPublicDistribution(AppContext& ctx) {
 
 void ClearPublicDistribution(AppContext& ctx) {
     SystemModel& m = ctx.Model;
+    ClearPlayedCombinations(ctx);
     m.PublicDistribution.Fill(0);
     if (ctx.Vindra) ctx.Vindra->ClearPublicDistributionCells();
     DisablePrintoutPublicDistribution(ctx);

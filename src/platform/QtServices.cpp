@@ -53,12 +53,16 @@ Reply QtDialogs::Ask(const QString& text) {
     return Reply::Dismissed;
 }
 
-QString QtDialogs::OpenFileName(const QString& filter) {
-    return QFileDialog::getOpenFileName(DialogParent(), "Öppna", QString(), filter);
+QString QtDialogs::OpenFileName(const QString& filter, const QString& initialName) {
+    return QFileDialog::getOpenFileName(DialogParent(), "Öppna", initialName, filter);
 }
 
-QString QtDialogs::SaveFileName(const QString& filter) {
-    return QFileDialog::getSaveFileName(DialogParent(), "Spara som", QString(), filter);
+QString QtDialogs::SaveFileName(const QString& filter, const QString& initialName,
+                                OverwriteQuestion question) {
+    const QFileDialog::Options options = question == OverwriteQuestion::Caller
+                                             ? QFileDialog::DontConfirmOverwrite
+                                             : QFileDialog::Options();
+    return QFileDialog::getSaveFileName(DialogParent(), "Spara som", initialName, filter, nullptr, options);
 }
 
 std::optional<FontSpec> QtDialogs::ChooseFont(const FontSpec& current) {

@@ -19,8 +19,9 @@ public:
     explicit QtDialogs(const QString& title) : title_(title) {}
     void Message(const QString& text) override;
     Reply Ask(const QString& text) override;
-    QString OpenFileName(const QString& filter) override;
-    QString SaveFileName(const QString& filter) override;
+    QString OpenFileName(const QString& filter, const QString& initialName = QString()) override;
+    QString SaveFileName(const QString& filter, const QString& initialName = QString(),
+                         OverwriteQuestion question = OverwriteQuestion::Dialog) override;
     std::optional<FontSpec> ChooseFont(const FontSpec& current) override;
 
 private:

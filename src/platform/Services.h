@@ -28,6 +28,10 @@ struct FontSpec {
 // question without choosing either, and that is an answer of its own.
 enum class Reply { Yes, No, Dismissed };
 
+// Who asks before a save replaces an existing file: the dialog, or the
+// caller with a question of its own (the dialog then asks nothing).
+enum class OverwriteQuestion { Dialog, Caller };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -36,10 +40,29 @@ public:
     // A Yes/No question.
     virtual Reply Ask(const QString& text) = 0;
     // File dialogs: an empty text when cancelled. filter as in Qt ("System (*.vdr)").
-    virtual QString OpenFileName(const QString& filter) = 0;
-    virtual QString SaveFileName(const QString& filter) = 0;
+    // The dialog opens on initialName (a file's full path, or empty for
+    // none). A save dialog asks before an existing file is chosen unless the
+    // caller asks its own question (OverwriteQuestion::Caller).
+    virtual QString OpenFileName(const QString& filter, const QString& initialName = QString()) = 0;
+    virtual QString SaveFileName(const QString& filter, const QString& initialName = QString(),
+                                 OverwriteQuestion question = OverwriteQuestion::Dialog) = 0;
     // The font dialog opened with current; nullopt when cancelled.
     virtual std::optional<FontSpec> ChooseFont(const FontSpec& current) = 0;
+};
+
+// A window's open or save dialog that remembers the file it was last set
+// to: it opens on that name, and the window sets the name after use.
+struct FileDialog {
+    enum class Kind { Open, Save };
+    Kind Purpose;
+    QString Filter;
+    QString FileName;
+    // The chosen name, or an empty text when cancelled.
+    // A save dialog leaves the overwrite question to its window.
+    QString Execute(Dialogs& dialogs) const {
+        return Purpose == Kind::Open ? dialogs.OpenFileName(Filter, FileName)
+                                     : dialogs.SaveFileName(Filter, FileName, OverwriteQuestion::Caller);
+    }
 };
 
 // The printer and its canvas: page size in pixels and millimetres, one font,

@@ -136,6 +136,11 @@ void TFyllikup::ResetCouponState() {
     Skrivtomkup->SetValue(1);
 }
 
+void TFyllikup::ResetPrintRange() {
+    Skrivfromkup->SetValue(1);
+    Skrivtomkup->SetValue(1);
+}
+
 void TFyllikup::EnableCouponPrinting() { Skrivknapp->setEnabled(true); }
 void TFyllikup::DisableCouponPrinting() { Skrivknapp->setEnabled(false); }
 void TFyllikup::ShowCouponCountText(const QString& text) { Labelkuponger->SetCaption(text); }

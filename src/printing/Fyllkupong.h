@@ -21,6 +21,8 @@ public:
     // As while no coupons are built: ready to build, nothing to show or
     // print, the print range back to 1.
     void ResetCouponState();
+    // The print range back to 1 - 1 (the whole-system reset).
+    void ResetPrintRange();
     // Coupons were built: they may be printed.
     void EnableCouponPrinting();
     // The coupons were discarded by a reduction.

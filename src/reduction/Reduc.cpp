@@ -411,6 +411,13 @@ void TReducera::ClearReductionSettings() {
     LAntalRader->SetCaption("0");
 }
 
+void TReducera::ShowReductionTarget(int count) { Edit1->SetText(Num(count)); }
+
+void TReducera::ShowPoints(const TeamGoalGrid<Integer>& points) {
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= 10; ++g) E[t][g]->SetText(Num(points[t][g]));
+}
+
 void TReducera::ShowPublicShare(int team, int goal, const QString& text) {
     if (team < 1 || team > 8 || goal < 0 || goal > 10) return;
     if (Label* cell = K[team][goal]) cell->SetCaption(text);

@@ -83,6 +83,10 @@ public:
     // A whole system reset: "0" into every point cell and reduced cell,
     // LKRader and LAntalRader.
     void ClearReductionSettings();
+    // After a system load: the target edit shows count (its change handler
+    // takes it as the reduction target), and the 88 point cells the points.
+    void ShowReductionTarget(int count);
+    void ShowPoints(const TeamGoalGrid<Integer>& points);
 
 private:
     void CreateControls();

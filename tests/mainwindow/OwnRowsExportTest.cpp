@@ -44,10 +44,11 @@ public:
         journal_.push_back("question");
         return ScriptedDialogs::Ask(text);
     }
-    QString SaveFileName(const QString& filter) override {
+    QString SaveFileName(const QString& filter, const QString& initialName = QString(),
+                         OverwriteQuestion question = OverwriteQuestion::Dialog) override {
         journal_.push_back("dialog");
         Filters.push_back(filter);
-        return ScriptedDialogs::SaveFileName(filter);
+        return ScriptedDialogs::SaveFileName(filter, initialName, question);
     }
     std::vector<QString> Filters;
 

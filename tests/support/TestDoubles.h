@@ -30,8 +30,24 @@ public:
         Answers.pop_front();
         return a;
     }
-    QString OpenFileName(const QString&) override { return NextFile(); }
-    QString SaveFileName(const QString&) override { return NextFile(); }
+    // Every file dialog opened, in order.
+    struct FileDialogOpened {
+        bool Save;
+        QString Filter;
+        QString InitialName;
+        OverwriteQuestion Question;  // a save's; Dialog for an open
+    };
+    std::vector<FileDialogOpened> FileDialogsOpened;
+
+    QString OpenFileName(const QString& filter, const QString& initialName = QString()) override {
+        FileDialogsOpened.push_back({false, filter, initialName, OverwriteQuestion::Dialog});
+        return NextFile();
+    }
+    QString SaveFileName(const QString& filter, const QString& initialName = QString(),
+                         OverwriteQuestion question = OverwriteQuestion::Dialog) override {
+        FileDialogsOpened.push_back({true, filter, initialName, question});
+        return NextFile();
+    }
     std::optional<FontSpec> ChooseFont(const FontSpec& current) override {
         FontsOffered.push_back(current);
         if (Fonts.empty()) return std::nullopt;

@@ -1,0 +1,156 @@
+#include "mainwindow/SystemFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "conditions/Gvillkor.h"
+#include "mainwindow/Huvf.h"
+#include "mainwindow/HuvfReset.h"
+#include "model/FileStore.h"
+#include "model/SystemModel.h"
+
+namespace vindra {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The dialog's name as a full Unicode path with the extension ".vdr".
+fs::path SystemFilePath(const QString& chosen) {
+    return WithExtension(fs::path(chosen.toStdU16String()), SystemFileExtension);
+}
+
+CheckBox* SwitchOfKey(TVindra& w, int key) {
+    CheckBox* const switches[SwitchKeyCount] = {w.CBMvlk,  w.CBlagvlk, w.CBMalsk, w.CBADvlk,
+                                                w.CBSperr, w.CBPoeng,  w.CBNr,    w.CBMarkering};
+    return switches[key];
+}
+
+// What the reader puts into the main window's controls besides the model,
+// in the order of the file's lines.
+void ShowLoadedControls(AppContext& ctx, const SystemFileRead& read) {
+    SystemModel& m = ctx.Model;
+    TVindra& w = *ctx.Vindra;
+    const SavedControls& c = read.Controls;
+    const LoadedEditTexts& e = read.EditTexts;
+
+    // The header.
+    w.ESystemnamn->SetText(Utf8(c.SystemName));
+    w.ESpeldatum->SetText(Utf8(c.PlayDate));
+    w.EVindranr->SetText(Utf8(e.EVindranr));
+    w.EInsats->SetText(Utf8(e.EInsats));
+    w.Labelrader->SetCaption(Utf8(c.RowsLabel));
+    w.LAntalkuponger->SetCaption(Utf8(c.CouponCountLabel));
+
+    // Each slot kind's badge and switch from its count; the ticks come with
+    // the check-box keys, through the redraw.
+    w.ShowLoadedConditionCount(ConditionGroup::Match, m.MatchConditionCount);
+    w.ShowLoadedConditionCount(ConditionGroup::Team, m.TeamConditionCount);
+    w.ShowLoadedConditionCount(ConditionGroup::Goal, m.GoalConditionCount);
+    w.ShowLoadedConditionCount(ConditionGroup::Letter, m.LetterConditionCount);
+
+    // After the group conditions.
+    if (ctx.Gruppvillkor) ctx.Gruppvillkor->UpdateGroupConditionsBox();
+
+    // The goal limits, as their lines stand.
+    const std::pair<Edit*, const std::string*> limits[] = {
+        {w.EMaxmal, &e.EMaxmal},   {w.EMinmal, &e.EMinmal},   {w.EMaxmalH, &e.EMaxmalH},
+        {w.EMinmalH, &e.EMinmalH}, {w.EMaxmalB, &e.EMaxmalB}, {w.EMinmalB, &e.EMinmalB},
+    };
+    for (const auto& [edit, text] : limits) edit->SetText(Utf8(*text));
+
+    // After the check-box keys: the payout switch can be ticked only with an
+    // interval of its own, the digit switch only when it was saved ticked.
+    w.EnablePayoutSwitch(!(m.PayoutMin == Defaults::PayoutMin && m.PayoutMax == Defaults::PayoutMax));
+    w.CBNr->setEnabled(m.LoadedSwitchDigit == 1);
+}
+
+}  // namespace
+
+SavedControls MainWindowControlsToSave(AppContext& ctx) {
+    TVindra& w = *ctx.Vindra;
+    SavedControls c;
+    for (int i = 1; i <= 4; ++i) c.MatchNames[static_cast<std::size_t>(i - 1)] = w.MatchCaption(i).toStdString();
+    c.SystemName = w.ESystemnamn->Text().toStdString();
+    c.PlayDate = w.ESpeldatum->Text().toStdString();
+    c.RowsLabel = w.Labelrader->Caption().toStdString();
+    c.CouponCountLabel = w.LAntalkuponger->Caption().toStdString();
+    for (int k = 0; k < SwitchKeyCount; ++k) c.Switches[static_cast<std::size_t>(k)] = SwitchOfKey(w, k)->Checked();
+    return c;
+}
+
+void SaveSystemFile(AppContext& ctx) {
+    SystemModel& m = ctx.Model;
+    TVindra& w = *ctx.Vindra;
+
+    const QString chosen = w.SaveDialogSpara.Execute(ctx.Dlg);
+    if (chosen.isEmpty()) return;
+    // The full path: a name cut short would lose its extension and never be
+    // found by a load.
+    const fs::path path = SystemFilePath(chosen);
+
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        const QString question = "Ska systemet " + Utf8(PathText(path.filename())) + " skrivas över?";
+        if (ctx.Dlg.Ask(question) != Reply::Yes) return;
+    }
+
+    // One buffer, written to a temporary file that replaces the old file
+    // only once it is complete.
+    const std::string text = WriteSystemFile(m, MainWindowControlsToSave(ctx));
+    if (!WriteFileReplacing(path, text)) {
+        ctx.Dlg.Message(Utf8(CannotWriteFileMessage(path)));
+        return;
+    }
+    w.SaveDialogSpara.FileName = Utf8(PathText(path));
+    m.SystemSaved = 1;
+}
+
+void LoadSystemFile(AppContext& ctx) {
+    SystemModel& m = ctx.Model;
+    TVindra& w = *ctx.Vindra;
+
+    const QString chosen = w.OpenDialog1.Execute(ctx.Dlg);
+    if (chosen.isEmpty()) return;
+    const fs::path path = SystemFilePath(chosen);
+
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        ctx.Dlg.Message("Filen " + Utf8(PathText(path)) + " finns ej.");
+        return;
+    }
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        ctx.Dlg.Message(Utf8(CannotReadFileMessage(path)));
+        return;
+    }
+    w.OpenDialog1.FileName = Utf8(PathText(path));
+
+    // The whole file is checked before anything changes: a file that is not
+    // a whole system leaves the player's system as it is.
+    const SystemFileRead read = ReadSystemFile(*bytes);
+    if (!read.Accepted) {
+        m.SystemLoading = 0;
+        ctx.Dlg.Message(Utf8(SystemFileRejectedMessage));
+        return;
+    }
+
+    m.DistributionFetched = 0;
+    m.SystemLoading = 1;
+    ResetSystem(ctx);
+    ApplyLoadedSystem(read, m);
+    ShowLoadedControls(ctx, read);
+    // The reduction comes after those lines in the file: the handlers they
+    // ran discarded the rows, the reduction with them, before it was read.
+    m.RowsReduced = read.Model->RowsReduced;
+    m.ReducedRowCount = read.Model->ReducedRowCount;
+
+    // Loading, like saving, leaves the system saved, unless the recount
+    // shows that the file no longer gives the system it held.
+    if (RefreshAllAfterLoad(ctx)) m.SystemSaved = 1;
+}
+
+}  // namespace vindra
