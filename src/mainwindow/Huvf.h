@@ -139,6 +139,7 @@ public:
     // the conditions can reject a row; unticked, then disabled, when not.
     void ShowConditionsInUse(ConditionGroup group, bool inUse);
     CheckBox* ConditionSwitch(ConditionGroup group) const;
+    Label* ConditionBadge(ConditionGroup group) const;
     // A loaded slot count of the match, team, goal or letter-group
     // conditions: the badge shows it and is shown unless it is 0; the switch
     // is unticked and disabled for 0, else enabled with its tick kept.

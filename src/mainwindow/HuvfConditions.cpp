@@ -18,17 +18,22 @@ CheckBox* TVindra::ConditionSwitch(ConditionGroup group) const {
     return nullptr;
 }
 
-void TVindra::ShowConditionCount(ConditionGroup group, int count) {
-    Label* badge = nullptr;
+// The count badge of a group; the digit, group and result editors have none.
+Label* TVindra::ConditionBadge(ConditionGroup group) const {
     switch (group) {
-    case ConditionGroup::Letter: badge = LNABCDVillkor; break;
-    case ConditionGroup::Goal: badge = LNMalvillkor; break;
-    case ConditionGroup::Team: badge = LNLagvillkor; break;
-    case ConditionGroup::Match: badge = LNMatchvillkor; break;
+    case ConditionGroup::Letter: return LNABCDVillkor;
+    case ConditionGroup::Goal: return LNMalvillkor;
+    case ConditionGroup::Team: return LNLagvillkor;
+    case ConditionGroup::Match: return LNMatchvillkor;
     case ConditionGroup::Digit:
     case ConditionGroup::Group:
     case ConditionGroup::Result: break;
     }
+    return nullptr;
+}
+
+void TVindra::ShowConditionCount(ConditionGroup group, int count) {
+    Label* badge = ConditionBadge(group);
     if (badge) {
         badge->setVisible(count > 0);
         badge->SetCaption(QString::number(count));
@@ -39,15 +44,8 @@ void TVindra::ShowConditionCount(ConditionGroup group, int count) {
 }
 
 void TVindra::ShowLoadedConditionCount(ConditionGroup group, int count) {
-    Label* badge = nullptr;
-    switch (group) {
-    case ConditionGroup::Letter: badge = LNABCDVillkor; break;
-    case ConditionGroup::Goal: badge = LNMalvillkor; break;
-    case ConditionGroup::Team: badge = LNLagvillkor; break;
-    case ConditionGroup::Match: badge = LNMatchvillkor; break;
-    case ConditionGroup::Digit:
-    case ConditionGroup::Group: return;
-    }
+    Label* badge = ConditionBadge(group);
+    if (!badge) return;
     badge->SetCaption(QString::number(count));
     badge->setVisible(count != 0);
     CheckBox* cb = ConditionSwitch(group);
