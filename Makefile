@@ -20,7 +20,7 @@ TEST_ENV := QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen}
 # behaviour stops the test that caused it.
 SAN_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps build run test test-asan bench clean
+.PHONY: deps build run test test-asan test-asan-core bench clean
 
 deps:
 	@missing=$$(for p in $(PKGS); do \
@@ -51,6 +51,19 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR)
 	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SAN_ENV) $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The sanitizers over the plain-C++ tests only (the model, the row engine and
+# every algorithm core): a short build, which CI runs on small machines.
+test-asan-core: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR)
+	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target model_tests
+	@cd $(ASAN_BUILD)/tests; pids=; \
+	for i in $$(seq 0 $$(($(JOBS) - 1))); do \
+	  $(SAN_ENV) GTEST_TOTAL_SHARDS=$(JOBS) GTEST_SHARD_INDEX=$$i ./model_tests --gtest_brief=1 \
+	    > model_tests.shard$$i.log 2>&1 & pids="$$pids $$!"; \
+	done; fail=0; for p in $$pids; do wait $$p || fail=1; done; \
+	if [ $$fail = 1 ]; then cat model_tests.shard*.log; exit 1; fi; \
+	echo "model_tests under the sanitizers: every shard passed"; tail -n 1 model_tests.shard*.log
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/*_bench; do echo "== $$(basename $$b)"; $$b; done
