@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
-#include <numeric>
 #include <vector>
 
 namespace vindra {
