@@ -1,6 +1,7 @@
 // Times the coupon builder on three large row sets and compares it with the
-// record-by-record build on the first 10,000 rows of two of them. Prints one
-// line per case; exits non-zero when the two builds give different records.
+// record-by-record build, and both with the tests' second builder (which
+// shares no code with them), on the first 10,000 rows of two of them. Prints
+// one line per case; exits non-zero when the builds give different records.
 //
 //   nomerge  four matches, every goal marked, total goals 40 exactly: the
 //            200,000 rows of the cap, no two of which merge
@@ -24,6 +25,7 @@
 
 #include "model/RowEngine.h"
 #include "printing/core/CouponBuilder.h"
+#include "support/CouponReference.h"
 
 using namespace vindra;
 
@@ -158,11 +160,16 @@ int main(int argc, char** argv) {
         const std::vector<CouponRecord> expected = Built(m);
         CouponBuildResult fast;
         const double fastMs = TimeFast(m, host, fast);
+        const bool asReference = test::BuiltCoupons(m) == test::ReferenceCoupons(m);
         const int differs = fast.Count != literal.Count ? 1 : FirstDifference(Built(m), expected);
         const double speedup = literalMs / std::max(fastMs, 1e-3);
         std::printf("case coupons-%s: rows %d, coupons %d, ms %.1f, literal ms %.1f, speedup %.0f, %s\n",
                     name.c_str(), CurrentCount(m), fast.Count, fastMs, literalMs, speedup,
                     differs == 0 ? "identical records" : "RECORDS DIFFER");
+        if (!asReference) {
+            std::printf("case coupons-%s: RECORDS DIFFER from the second builder\n", name.c_str());
+            allSame = false;
+        }
         if (differs != 0) {
             std::printf("case coupons-%s: fast %d coupons, literal %d, first difference at record %d\n", name.c_str(),
                         fast.Count, literal.Count, differs);

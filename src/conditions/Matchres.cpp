@@ -159,7 +159,8 @@ void TMatchresultat::CreateControls() {
     }
 
     // The legend, the buttons and the help texts.
-    rows.push_back(ControlSpec{K::Label, "Label175", 675, 350, 69, 14, "  Tillåtet antal  "}
+    // Wide enough for its text, ending where the red legend begins.
+    rows.push_back(ControlSpec{K::Label, "Label175", 669, 350, 75, 14, "  Tillåtet antal  "}
                        .Fill(colors::Lime)
                        .Ink(colors::Black)
                        .Pixels(11));

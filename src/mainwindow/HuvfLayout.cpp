@@ -121,10 +121,13 @@ void TVindra::CreateFrame(std::vector<ControlSpec>& rows) {
         {"Shape294", "Shape297", "Shape274", "Shape4", "Shape11", "Shape276", "Shape275"},
     };
     static const int ruleRight[5] = {0, 0, 323, 468, 612};
+    // The rules that the "0" and "i" buttons (x 13 to 32) stand across
+    // begin after them instead of running behind them.
+    auto ruleLeft = [](int top) { return top == 154 || top == 172 || top == 187 ? 33 : 9; };
     for (int set = 2; set <= 4; ++set)
         for (int i = 0; i < 7; ++i)
-            rows.push_back(Rule(ControlKind::Shape, ruleNames[set][i], 9, ruleTops[i],
-                                ruleRight[set] - 9, 2)
+            rows.push_back(Rule(ControlKind::Shape, ruleNames[set][i], ruleLeft(ruleTops[i]), ruleTops[i],
+                                ruleRight[set] - ruleLeft(ruleTops[i]), 2)
                                .Into(frames_[set]));
 
     // Vertical rules: the left edge, after each match, and between the home

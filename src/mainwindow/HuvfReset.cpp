@@ -193,8 +193,10 @@ bool RefreshAllAfterLoad(AppContext& ctx) {
     if (ctx.MatchvillkorF) ctx.MatchvillkorF->ShowFromFirstSlot();
     if (ctx.LagvillkorF) ctx.LagvillkorF->ShowFromFirstSlot();
     if (ctx.ADVillkor) ctx.ADVillkor->ShowFromFirstSlot();
-    // 5.
+    // 5. The letters, and the goal cells in their letters' colours, so a
+    // cell agrees with its mark whether or not a distribution was fetched.
     ShowAllRanks(m, host);
+    w.ShowRankColours();
     // 6. The payout interval (each change runs the edit's handler).
     ShowPayoutInterval(ctx, m.PayoutMin, m.PayoutMax);
     // 7.

@@ -15,16 +15,20 @@ namespace vindra {
 
 namespace {
 
-// The notice's own short time-outs for one request; the client's usual ones
-// (those of the hand-in) come back on every way out.
-class ShortTimeouts {
+// The notice's own short time-outs and answer limit for one request; the
+// client's usual ones (those of the hand-in) come back on every way out.
+class NoticeLimits {
 public:
-    explicit ShortTimeouts(HttpClient& client) : client_(client) {
+    explicit NoticeLimits(HttpClient& client) : client_(client) {
         client_.SetTimeouts(VersionNoticeConnectTime, VersionNoticeTotalTime);
+        client_.SetAnswerLimit(VersionNoticeAnswerLimit);
     }
-    ~ShortTimeouts() { client_.SetTimeouts(CurlHttpClient::MaxConnectTime, CurlHttpClient::MaxTotalTime); }
-    ShortTimeouts(const ShortTimeouts&) = delete;
-    ShortTimeouts& operator=(const ShortTimeouts&) = delete;
+    ~NoticeLimits() {
+        client_.SetTimeouts(CurlHttpClient::MaxConnectTime, CurlHttpClient::MaxTotalTime);
+        client_.SetAnswerLimit(CurlHttpClient::MaxAnswerSize);
+    }
+    NoticeLimits(const NoticeLimits&) = delete;
+    NoticeLimits& operator=(const NoticeLimits&) = delete;
 
 private:
     HttpClient& client_;
@@ -45,7 +49,7 @@ void ShowVersionNotice(AppContext& ctx, HttpClient* client) {
     std::string body;
     try {
         const std::string url = HttpsUrl(ctx.Settings.MakerHost(), "/SenasteVindra.txt", "");
-        ShortTimeouts timeouts(*client);
+        NoticeLimits limits(*client);
         body = client->Get(url);
     } catch (const std::exception&) {
         return;  // no notice, and the start goes on

@@ -31,17 +31,18 @@ constexpr int FirstRowTop = 88;
 constexpr int RowStep = 16;
 constexpr int RowHeight = 15;
 
-// The columns: left edge and width.
+// The columns: left edge and width. "Vindra" and "Öppnar" in bold keep a
+// few pixels from their column's rules; match 1 and the sport give them room.
 struct Column {
     int Left, Width;
 };
-constexpr Column NrColumn{8, 38};
-constexpr Column MatchColumn[5] = {{0, 0}, {48, 150}, {200, 150}, {352, 150}, {504, 150}};
+constexpr Column NrColumn{8, 44};
+constexpr Column MatchColumn[5] = {{0, 0}, {54, 144}, {200, 150}, {352, 150}, {504, 150}};
 constexpr Column TurnoverColumn{656, 96};
 constexpr int TurnoverWidth = 72;  // the label; the rest of the column is its blank cell
 constexpr Column CloseColumn{754, 118};
-constexpr Column SportColumn{874, 62};
-constexpr Column OpenColumn{938, 43};
+constexpr Column SportColumn{874, 56};
+constexpr Column OpenColumn{932, 49};
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
@@ -211,6 +212,7 @@ void TSpelprogram::Button1Click() {
         LongWorkScope hourglass(ctx_.Services.Work);
         try {
             if (!client_) throw HttpError(HttpError::Kind::Other, "Hämtningen från servern kunde inte startas.");
+            client_->SetAnswerLimit(DrawListAnswerLimit);
             answer = client_->Get(url);
             received = true;
         } catch (const std::exception& e) {

@@ -75,8 +75,9 @@ void SelectDraw(AppContext& ctx) {
         ResetSystem(ctx);
         m.SelectedDraw = n;  // the reset forgot the draw
         SetMatchCount(m, host, d.MatchCount);
-        // The switch wrote "Match 1".."Match 4"; the draw's names come back.
-        for (int k = 1; k <= 4; ++k) w.ShowMatchName(k, MatchTitle(d, k));
+        // The switch wrote "Match 1".."Match 4"; the draw's names come back
+        // as stored, an empty one empty, since the saved system keeps them.
+        for (int k = 1; k <= 4; ++k) w.ShowMatchName(k, Utf8(d.MatchName[k]));
         m.GameNumber = choice.GameNumber;  // the reset set it to 1
         w.ShowGameNumber();
     }

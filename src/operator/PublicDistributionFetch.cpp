@@ -43,6 +43,7 @@ void FetchPublicDistribution(AppContext& ctx) {
         LongWorkScope hourglass(ctx.Services.Work);
         try {
             if (client) {
+                client->SetAnswerLimit(FuseAnswerLimit);
                 answer = client->Get(url);
                 received = true;
             }

@@ -44,6 +44,7 @@ void TRett::Button4Click() {
         for (const std::string* url : {&resultUrl, &forecastUrl}) {
             try {
                 if (!IdHTTP2) break;
+                IdHTTP2->SetAnswerLimit(DrawResultAnswerLimit);
                 DrawResultText = IdHTTP2->Get(*url);
                 received = true;
                 break;

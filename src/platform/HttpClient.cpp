@@ -1,5 +1,7 @@
 #include "platform/HttpClient.h"
 
+#include "platform/AnswerWait.h"
+
 #include <curl/curl.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -21,7 +23,6 @@ namespace vindra {
 
 namespace {
 
-constexpr std::size_t MaxAnswerSize = 16u * 1024u * 1024u;
 constexpr std::size_t MaxCertificateFileSize = 1024u * 1024u;
 
 void InitialiseCurlOnce() {
@@ -115,15 +116,19 @@ CURLcode AddRoots(CURL*, void* sslContext, void* data) {
     return CURLE_OK;
 }
 
+// How long one look at the transfer waits before the windows get a turn.
+constexpr int WaitSliceMs = 30;
+
 struct Answer {
     std::string Body;
+    std::size_t Limit = CurlHttpClient::MaxAnswerSize;
     bool TooLarge = false;
 };
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
     auto* answer = static_cast<Answer*>(user);
     const size_t n = size * count;
-    if (answer->Body.size() + n > MaxAnswerSize) {
+    if (answer->Body.size() + n > answer->Limit) {
         answer->TooLarge = true;
         return 0;
     }
@@ -131,8 +136,13 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-[[noreturn]] void ThrowFor(CURLcode code, const Answer& answer) {
+[[noreturn]] void ThrowFor(CURLcode code, const Answer& answer, bool requestSent) {
     using K = HttpError::Kind;
+    // After the whole request went out, a failure on the way back leaves the
+    // server's action unknown.
+    const auto lost = [requestSent](K kind, const std::string& text) {
+        return HttpError(kind, text, 0, requestSent);
+    };
     switch (code) {
         case CURLE_UNSUPPORTED_PROTOCOL:
         case CURLE_URL_MALFORMAT:
@@ -144,9 +154,9 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
         case CURLE_PARTIAL_FILE:
-            throw HttpError(K::Connect, "Det gick inte att nå servern, eller anslutningen bröts.");
+            throw lost(K::Connect, "Det gick inte att nå servern, eller anslutningen bröts.");
         case CURLE_OPERATION_TIMEDOUT:
-            throw HttpError(K::Timeout, "Servern svarade inte i tid.");
+            throw lost(K::Timeout, "Servern svarade inte i tid.");
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_SSL_CERTPROBLEM:
@@ -160,13 +170,13 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
                             "Den säkra anslutningen till servern kunde inte upprättas: serverns certifikat "
                             "godtogs inte eller TLS 1.2 eller senare stöds inte.");
         case CURLE_FILESIZE_EXCEEDED:
-            throw HttpError(K::TooLarge, "Svaret från servern är för stort.");
+            throw lost(K::TooLarge, "Svaret från servern är för stort.");
         case CURLE_WRITE_ERROR:
-            if (answer.TooLarge) throw HttpError(K::TooLarge, "Svaret från servern är för stort.");
+            if (answer.TooLarge) throw lost(K::TooLarge, "Svaret från servern är för stort.");
             [[fallthrough]];
         default:
-            throw HttpError(K::Other, "Hämtningen från servern misslyckades (fel " +
-                                          std::to_string(static_cast<int>(code)) + ").");
+            throw lost(K::Other, "Hämtningen från servern misslyckades (fel " +
+                                     std::to_string(static_cast<int>(code)) + ").");
     }
 }
 
@@ -185,22 +195,27 @@ struct HeaderList {
 
 struct CurlHttpClient::Impl {
     CURL* Curl = nullptr;
+    CURLM* Multi = nullptr;  // runs the transfer in slices, so the windows can repaint
+    std::size_t AnswerLimit = MaxAnswerSize;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::function<std::string()> Trusted;
     long ConnectMs = static_cast<long>(MaxConnectTime.count());
     long TotalMs = static_cast<long>(MaxTotalTime.count());
 
     std::string Perform(const std::string& url, const std::string* postBytes, const std::string& contentType);
+    CURLcode Transfer();
 };
 
 CurlHttpClient::CurlHttpClient(std::function<std::string()> trustedCertificates) : impl_(std::make_unique<Impl>()) {
     InitialiseCurlOnce();
     impl_->Trusted = std::move(trustedCertificates);
     impl_->Curl = curl_easy_init();
+    impl_->Multi = curl_multi_init();
 }
 
 CurlHttpClient::~CurlHttpClient() {
     if (impl_->Curl) curl_easy_cleanup(impl_->Curl);
+    if (impl_->Multi) curl_multi_cleanup(impl_->Multi);
 }
 
 void CurlHttpClient::SetHeader(const std::string& name, const std::string& value) {
@@ -214,6 +229,10 @@ void CurlHttpClient::SetHeader(const std::string& name, const std::string& value
 void CurlHttpClient::SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {
     impl_->ConnectMs = static_cast<long>(std::clamp(connect, std::chrono::milliseconds(1), MaxConnectTime).count());
     impl_->TotalMs = static_cast<long>(std::clamp(total, std::chrono::milliseconds(1), MaxTotalTime).count());
+}
+
+void CurlHttpClient::SetAnswerLimit(std::size_t bytes) {
+    impl_->AnswerLimit = std::clamp<std::size_t>(bytes, 1, MaxAnswerSize);
 }
 
 std::string CurlHttpClient::Get(const std::string& url) { return impl_->Perform(url, nullptr, {}); }
@@ -231,12 +250,13 @@ std::string CurlHttpClient::Impl::Perform(const std::string& url, const std::str
         const std::string file = Trusted();
         if (!file.empty()) LoadRoots(file, roots);
     }
-    if (!Curl) throw HttpError(HttpError::Kind::Other, "Hämtningen från servern kunde inte startas.");
+    if (!Curl || !Multi) throw HttpError(HttpError::Kind::Other, "Hämtningen från servern kunde inte startas.");
 
     // A reset keeps the handle's cookies and open connections; the cookie
     // engine is switched on again below.
     curl_easy_reset(Curl);
     Answer answer;
+    answer.Limit = AnswerLimit;
     HeaderList headers;
     for (const auto& [name, value] : Headers) {
         if (postBytes && Lower(name) == "content-type") continue;
@@ -260,7 +280,7 @@ std::string CurlHttpClient::Impl::Perform(const std::string& url, const std::str
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxAnswerSize));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(AnswerLimit));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.List);
@@ -276,12 +296,25 @@ std::string CurlHttpClient::Impl::Perform(const std::string& url, const std::str
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     }
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = Transfer();
     // The header list and the roots end with this call: the handle must not
     // keep pointers to them.
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, nullptr);
-    if (code != CURLE_OK) ThrowFor(code, answer);
+    if (code != CURLE_OK) {
+        // Sent whole: every byte of a body uploaded, or a request without one issued.
+        bool sent = false;
+        if (postBytes) {
+            curl_off_t uploaded = 0;
+            curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+            sent = uploaded >= static_cast<curl_off_t>(postBytes->size());
+        } else {
+            long requestSize = 0;
+            curl_easy_getinfo(c, CURLINFO_REQUEST_SIZE, &requestSize);
+            sent = requestSize > 0;
+        }
+        ThrowFor(code, answer, sent);
+    }
 
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
@@ -290,6 +323,34 @@ std::string CurlHttpClient::Impl::Perform(const std::string& url, const std::str
     char* type = nullptr;
     curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type);
     return DecodeBody(answer.Body, CharsetOf(type));
+}
+
+// The transfer in short slices: between them the windows repaint while the
+// player's input is taken away, so a slow server freezes nothing.
+CURLcode CurlHttpClient::Impl::Transfer() {
+    if (curl_multi_add_handle(Multi, Curl) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_GOT_NOTHING;
+    {
+        AnswerWait wait;
+        int running = 1;
+        while (running > 0) {
+            if (curl_multi_perform(Multi, &running) != CURLM_OK) {
+                result = CURLE_OUT_OF_MEMORY;
+                break;
+            }
+            if (running == 0) break;
+            if (curl_multi_poll(Multi, nullptr, 0, WaitSliceMs, nullptr) != CURLM_OK) {
+                result = CURLE_OUT_OF_MEMORY;
+                break;
+            }
+            wait.Pump();
+        }
+    }
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(Multi, &left))
+        if (msg->msg == CURLMSG_DONE && msg->easy_handle == Curl) result = msg->data.result;
+    curl_multi_remove_handle(Multi, Curl);
+    return result;
 }
 
 }  // namespace vindra

@@ -4,10 +4,12 @@
 // and its own cookie store for the run.
 //
 // Every failure (an address that is not https, no connection, a time-out, a
-// certificate or TLS failure, a status that is not 2xx) throws HttpError.
-// Its Swedish text never holds the address, the query or a key.
+// certificate or TLS failure, a status that is not 2xx, an answer longer
+// than the request's limit) throws HttpError. Its Swedish text never holds
+// the address, the query or a key.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -18,14 +20,19 @@ namespace vindra {
 class HttpError : public std::runtime_error {
 public:
     enum class Kind { Address, Connect, Timeout, Tls, Status, TooLarge, Other };
-    HttpError(Kind kind, const std::string& text, long status = 0)
-        : std::runtime_error(text), kind_(kind), status_(status) {}
+    HttpError(Kind kind, const std::string& text, long status = 0, bool answerLost = false)
+        : std::runtime_error(text), kind_(kind), status_(status), answerLost_(answerLost) {}
     Kind kind() const { return kind_; }
     long Status() const { return status_; }  // the HTTP status for Kind::Status
+    // True when the whole request went out and no complete answer came back
+    // (a time-out, a broken connection or an answer too long): the server
+    // may have acted on it.
+    bool AnswerLost() const { return answerLost_; }
 
 private:
     Kind kind_;
     long status_;
+    bool answerLost_;
 };
 
 class HttpClient {
@@ -43,6 +50,10 @@ public:
     // Time-outs for this client's later requests, within the client's own
     // maxima (a client that knows no time-outs ignores them).
     virtual void SetTimeouts(std::chrono::milliseconds /*connect*/, std::chrono::milliseconds /*total*/) {}
+    // The longest answer body, in bytes, that this client's later requests
+    // take, within the client's own maximum; a longer answer is a failure
+    // (Kind::TooLarge).
+    virtual void SetAnswerLimit(std::size_t /*bytes*/) {}
 };
 
 // Makes the clients of the program's windows, one per owner.
@@ -53,12 +64,15 @@ public:
 };
 
 // The libcurl client: https only, peer and host-name verification always on,
-// TLS 1.2 or later, no redirects (a 3xx answer is a failure), at most 10 s
-// to connect and 60 s in all, answers of at most 16 MiB.
+// TLS 1.2 or later, no redirects (a 3xx answer is a failure), at most 5 s
+// to connect and 60 s in all, answers of at most 16 MiB. While a request
+// waits on the GUI thread the windows repaint, the hourglass shows and the
+// player's input is taken away (AnswerWait).
 class CurlHttpClient : public HttpClient {
 public:
-    static constexpr std::chrono::milliseconds MaxConnectTime{10000};
+    static constexpr std::chrono::milliseconds MaxConnectTime{5000};
     static constexpr std::chrono::milliseconds MaxTotalTime{60000};
+    static constexpr std::size_t MaxAnswerSize = 16u * 1024u * 1024u;
 
     // trustedCertificates gives, at each request, a PEM file of roots to
     // trust beside the system's (empty: none); it may throw, and then no
@@ -74,6 +88,7 @@ public:
 
     // Shorter time-outs for this client; longer ones are cut to the maxima.
     void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) override;
+    void SetAnswerLimit(std::size_t bytes) override;
 
 private:
     struct Impl;

@@ -340,6 +340,17 @@ TEST_F(ResultEditor, ALoadAndAResetRedrawTheWindowWhileItIsHidden) {
     EXPECT_FALSE(W->CBSperr->isEnabled());
 }
 
+// The two legends show their whole captions, blanks included, side by side.
+TEST_F(ResultEditor, TheLegendsShowTheirWholeCaptions) {
+    Label* allowed = E().findChild<Label*>("Label175");
+    Label* forbidden = E().findChild<Label*>("Label174");
+    ASSERT_TRUE(allowed && forbidden);
+    for (Label* l : {allowed, forbidden})
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->Caption()), l->width()) << l->objectName().toStdString();
+    EXPECT_EQ(allowed->x() + allowed->width(), forbidden->x());
+    EXPECT_EQ(allowed->y(), forbidden->y());
+}
+
 TEST_F(ResultEditor, PicturesForFourAndTwoMatches) {
     for (int matches : {4, 2}) {
         SetMatchCount(*Model, *Ctx.Host, matches);

@@ -185,6 +185,26 @@ TEST_F(MainWindowTest, CaptionsFitTheirLabels) {
     }
 }
 
+// No maroon rule of the grid runs behind the "0" and "i" buttons, whatever
+// the number of matches.
+TEST_F(MainWindowTest, NoRuleRunsBehindTheZeroAndInfoButtons) {
+    for (int matches : {2, 3, 4}) {
+        UseMatches(matches);
+        for (Button* b : {W->Button22, W->Button30}) {
+            const QRect button(b->mapTo(W, QPoint(0, 0)), b->size());
+            int rules = 0;
+            for (Shape* s : W->findChildren<Shape*>()) {
+                if (s->Brush() != colors::Maroon || !s->isVisibleTo(W)) continue;
+                ++rules;
+                EXPECT_FALSE(QRect(s->mapTo(W, QPoint(0, 0)), s->size()).intersects(button))
+                    << matches << " matches: " << s->objectName().toStdString() << " behind "
+                    << b->objectName().toStdString();
+            }
+            EXPECT_GT(rules, 10);
+        }
+    }
+}
+
 TEST_F(MainWindowTest, EveryFamilyMemberCarriesItsOwnName) {
     QSet<QString> names;
     for (QObject* o : W->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

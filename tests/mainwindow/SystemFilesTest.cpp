@@ -654,5 +654,31 @@ TEST_F(SystemFilesTest, AThreeMatchFileIsSwitchedBeforeItsNamesAreShown) {
     EXPECT_EQ(W->EMaxmal->Text(), "50") << "the loaded limits, not the switch's maxima";
 }
 
+// Without a fetched distribution the refresh still paints every goal cell
+// in its goal's letter colour, the cells of unmarked goals plain.
+TEST_F(SystemFilesTest, AfterALoadEveryGoalCellHasItsLettersColour) {
+    SmallRun();
+    Mark(1, 4, 4);
+    ASSERT_EQ(Model->DistributionFetched, 0);
+    Save("marks.vdr");
+    Zero();
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= 10; ++g) ASSERT_EQ(W->K[t][g]->Color(), palette::MainBackground) << t << " " << g;
+    Dialogs.Clear();
+    Load("marks.vdr");
+    ASSERT_TRUE(Dialogs.Messages.empty());
+    ASSERT_EQ(Model->GoalMarks[1][4], LetterD);
+
+    int marked = 0;
+    for (int t = 1; t <= 8; ++t)
+        for (int g = 0; g <= 10; ++g) {
+            const int letter = Model->GoalMarks[t][g];
+            marked += letter != NoLetter;
+            EXPECT_EQ(W->K[t][g]->Color(), letter == NoLetter ? palette::MainBackground : LetterColor(letter))
+                << t << " " << g;
+        }
+    EXPECT_EQ(marked, 5);
+}
+
 }  // namespace
 }  // namespace vindra

@@ -2,7 +2,9 @@
 // on 127.0.0.1: which bodies are shown, once per run, and that every failure
 // is silent.
 #include <string>
+#include <vector>
 
+#include "mainwindow/VersionNotice.h"
 #include "operator/OperatorWindowsFixture.h"
 #include "platform/HttpClient.h"
 
@@ -122,6 +124,36 @@ TEST_F(VersionNoticeTest, AFailedFetchShowsNothingAndTheStartGoesOn) {
         EXPECT_EQ(Model->VersionNoticeCount, 0);
         EXPECT_TRUE(W->isVisible());
     }
+}
+
+// A notice is a line or two: an answer above the notice's limit is dropped
+// silently, one at the limit is shown, and the hand-in's client that fetched
+// it takes long answers again afterwards.
+TEST_F(VersionNoticeTest, ANoticeLongerThanItsLimitIsDroppedSilently) {
+    const std::string atLimit = "Vindra 9.4: " + std::string(VersionNoticeAnswerLimit - 12, 'x');
+    const struct {
+        const char* Name;
+        std::string Body;
+        bool Shown;
+    } cases[] = {
+        {"at the limit", atLimit, true},
+        {"one byte more", atLimit + "x", false},
+        {"8 MB", std::string(8u << 20, 'x'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Model->VersionNoticeCount = 0;
+        Dialogs.Clear();
+        ServeNotice(c.Body);
+        ShowMainWindow();
+        EXPECT_EQ(Dialogs.Messages, c.Shown ? std::vector<QString>{QString::fromStdString(c.Body)}
+                                            : std::vector<QString>{});
+        EXPECT_EQ(Model->VersionNoticeCount, c.Shown ? 1 : 0);
+    }
+    FakeResponse longer;
+    longer.Body = std::string(100000, 'y');
+    Server->Serve("GET", "/langt", longer, false);
+    EXPECT_EQ(W->IdHTTP1->Get(Server->Url("/langt")).size(), 100000u);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // of a row by click and double-click, what a choice writes into the other
 // windows and the model, and the failures.
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
+#include <QTimer>
+#include <chrono>
 #include <string>
 
 #include "conditions/Gvillkor.h"
@@ -12,6 +16,7 @@
 #include "operator/OperatorWindowsFixture.h"
 #include "operator/PublicDistributionFetch.h"
 #include "operator/Retta.h"
+#include "platform/HttpClient.h"
 #include "printing/Skriv.h"
 #include "reduction/Reduc.h"
 
@@ -94,10 +99,11 @@ TEST_F(DrawProgrammeTest, AThreeMatchDrawAtFourMatchesClearsTheSystemAndBringsIt
     EXPECT_TRUE(Ctx.Gruppvillkor->LAntalm[3]->isEnabled());
     EXPECT_FALSE(Ctx.Gruppvillkor->LAntalm[4]->isEnabled());
 
-    // The names in three windows; a match the draw lacks keeps its title.
+    // The names in three windows; a match the draw lacks is titled in the
+    // other windows, and the main window shows the stored (empty) name.
     for (int m = 1; m <= 4; ++m) {
         const QString name = m <= 3 ? Name(m) : "Match 4";
-        EXPECT_EQ(W->LMatch[m]->Caption(), name) << m;
+        EXPECT_EQ(W->LMatch[m]->Caption(), m <= 3 ? Name(m) : QString()) << m;
         EXPECT_EQ(Ctx.Rett->LMatch[m]->Caption(), name) << m;
         for (int k = 1; k <= 5; ++k) EXPECT_EQ(Ctx.MatchvillkorF->LV[k][m]->Caption(), name) << k << m;
     }
@@ -222,6 +228,69 @@ TEST_F(DrawProgrammeTest, AFailedFetchShowsTheFailureWithoutTheKeyAndKeepsTheRow
         if (c.WrongKey) {
             EXPECT_EQ(server.Requests().size(), 1u);
         }
+    }
+}
+
+// A server that accepts and then stalls: while the fetch waits for it, the
+// windows repaint under the hourglass, and a click or a key typed meanwhile
+// reaches no control.
+TEST_F(DrawProgrammeTest, WhileAStalledServerIsAwaitedTheWindowsRepaintAndTakeNoInput) {
+    class PaintCount : public QObject {
+    public:
+        int Paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            Paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    Label* status = Cell("LStatus");
+    status->installEventFilter(&paints);
+    const QString gameNumber = W->EVindranr->Text();
+    // Should the wait not let the windows in, the fetch fails in 10 s.
+    P->Client()->SetTimeouts(std::chrono::seconds(5), std::chrono::seconds(10));
+    Server->HoldAnswers(true);
+
+    bool looked = false, hourglass = false;
+    int paintsWhileWaiting = 0;
+    QTimer look, release;
+    look.setSingleShot(true);
+    release.setSingleShot(true);
+    // Timers run only while the program takes events: here, during the wait.
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        looked = true;
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        hourglass = cursor && cursor->shape() == Qt::WaitCursor;
+        paints.Paints = 0;
+        status->update();
+        QTest::mouseClick(InProgramme<Button>("Button2"), Qt::LeftButton);  // "Tillbaka"
+        QTest::keyClicks(W->EVindranr, "7");
+        release.start(0);
+    });
+    QObject::connect(&release, &QTimer::timeout, [&] {
+        paintsWhileWaiting = paints.Paints;
+        Server->HoldAnswers(false);
+    });
+    look.start(0);
+
+    Fetch();
+    status->removeEventFilter(&paints);
+
+    EXPECT_TRUE(looked) << "the windows got no turn while the answer was awaited";
+    EXPECT_TRUE(hourglass);
+    EXPECT_GT(paintsWhileWaiting, 0);
+    EXPECT_TRUE(P->isVisible()) << "the click on Tillbaka reached the button";
+    EXPECT_EQ(W->EVindranr->Text(), gameNumber) << "the keys reached the edit";
+    EXPECT_EQ(Model->DrawListCount, 3);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Every heading keeps a few pixels from its column's rules, on each line.
+TEST_F(DrawProgrammeTest, TheHeadingsKeepClearOfTheirColumnRules) {
+    for (int n = 2; n <= 12; ++n) {
+        Label* heading = Cell(QString("Label%1").arg(n));
+        for (const QString& line : heading->Caption().split('\n'))
+            EXPECT_LE(heading->fontMetrics().horizontalAdvance(line) + 2 * 4, heading->width())
+                << heading->objectName().toStdString() << " \"" << line.toStdString() << "\"";
     }
 }
 

@@ -1,11 +1,14 @@
 // "Lämna in systemet till Spelbolaget" against the fake operator server: the
 // row count and range on activation, the checks that stop a hand-in before
-// anything is sent, the POST with its body and headers, the payment page,
-// and a failed POST. Also the help window's button to the rights help.
+// anything is sent, the visit of the click-tracking address, the POST with
+// its body and headers, the payment page, a failed POST and a POST whose
+// answer was lost. Also the help window's button to the rights help.
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "operator/Lemnarin.h"
 #include "operator/OperatorWindowsFixture.h"
 #include "platform/Application.h"
+#include "platform/HttpClient.h"
 
 namespace vindra {
 namespace {
@@ -41,6 +45,8 @@ const QString FolderNotWritable = U("Programmet måste köras med admin.rättigh
 const QString NoDraw = U("Hämta först kupongen så att programmet vet vilken omgång det gäller.");
 const QString BodyNotWritable = U("Klicka på knappen Viktigt");
 const QString NothingHandedIn = U("Senast inlämnade rader är från 0 till 0");
+const QString ReplyLost = U("Svaret från Spelbolaget kom inte fram. Spelet kan ha lämnats in: kontrollera det "
+                            "hos Spelbolaget innan du lämnar in igen.");
 
 // The body of rows 1..2 below for draw 12345, game 3, stake 2.
 const std::string TwoRowBody =
@@ -134,7 +140,12 @@ protected:
             v.push_back((visit.Window == BrowserWindow::Shown ? "shown " : "hidden ") + visit.Url);
         return Lines(v);
     }
-    std::string HiddenClickTracking() const { return "hidden " + Server->Url("/klick") + "\n"; }
+    // The visits of the click-tracking address the server had.
+    int ClickVisits() const {
+        int n = 0;
+        for (const RecordedRequest& r : Server->Requests()) n += r.Method == "GET" && r.Path == FakeOperatorServer::ClickPath;
+        return n;
+    }
 
     // A program folder the program cannot write into: a read-only folder,
     // or, where that does not hold (as for root), a folder path under a
@@ -202,7 +213,7 @@ TEST_F(HandInTest, ChecksStopTheHandInBeforeAnythingIsSent) {
         HandIn(c.From, c.To);
 
         EXPECT_EQ(Lines(Dialogs.Messages), Lines(c.Messages));
-        EXPECT_TRUE(Wagers().empty());
+        EXPECT_TRUE(Server->Requests().empty());
         EXPECT_TRUE(Fakes.Browser.Visits.empty());
         EXPECT_EQ(Model->HandedIn, 0);
         EXPECT_EQ(H->Label7->Caption(), NothingHandedIn);
@@ -220,6 +231,8 @@ TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
     HandIn("1", "2");
 
     EXPECT_TRUE(Dialogs.Messages.empty());
+    // The click is counted by a visit the player does not see, before the POST.
+    EXPECT_EQ(Server->Paths(), (std::vector<std::string>{FakeOperatorServer::ClickPath, FakeOperatorServer::WagerPath}));
     const auto posted = Wagers();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].Method, "POST");
@@ -228,7 +241,7 @@ TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
     EXPECT_EQ(posted[0].Header("Content-Type"), "application/json; charset=utf-8");
     EXPECT_EQ(posted[0].Header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
 
-    EXPECT_EQ(Visits(), HiddenClickTracking() + "shown " + test::WagerPaymentAddress + "\n");
+    EXPECT_EQ(Visits(), "shown " + std::string(test::WagerPaymentAddress) + "\n");
     EXPECT_EQ(Model->HandedIn, 1);
     EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 1 till 2"));
     EXPECT_FALSE(fs::exists(InFolder("test.txt")));
@@ -261,8 +274,9 @@ TEST_F(HandInTest, AReplyWithoutASafeAddressOpensNothingAndStillCounts) {
         HandIn("2", "2");
 
         EXPECT_EQ(Wagers().size(), 1u);
+        EXPECT_EQ(ClickVisits(), c.ClickTrackingSet ? 1 : 0);
         Server->ClearRequests();
-        EXPECT_EQ(Visits(), c.ClickTrackingSet ? HiddenClickTracking() : "");
+        EXPECT_EQ(Visits(), "");
         EXPECT_EQ(Model->HandedIn, 1);
         EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 2 till 2"));
         EXPECT_TRUE(Dialogs.Messages.empty());
@@ -294,9 +308,94 @@ TEST_F(HandInTest, AFailedPostReachesTheErrorBoxAndCountsNothing) {
         EXPECT_EQ(Model->HandedIn, 0);
         EXPECT_EQ(H->Label7->Caption(), NothingHandedIn);
         EXPECT_EQ(ReadWholeFile(InFolder("test.txt")), std::optional<std::string>(TwoRowBody));
-        EXPECT_EQ(Visits(), HiddenClickTracking());
+        EXPECT_EQ(Visits(), "");
         EXPECT_FALSE(Fakes.Work.Busy());
         UseServer(*Server);
+    }
+}
+
+// Nothing sent: a server that refuses the connection keeps the error box.
+TEST_F(HandInTest, ARefusedConnectionReachesTheErrorBox) {
+    auto gone = std::make_unique<FakeOperatorServer>();
+    UseServer(*gone);
+    gone.reset();
+
+    HandIn("1", "2");
+
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(Dialogs.Messages[0].startsWith(UnhandledErrorText(nullptr))) << Dialogs.Messages[0].toStdString();
+    EXPECT_EQ(Model->HandedIn, 0);
+    EXPECT_EQ(H->Label7->Caption(), NothingHandedIn);
+    EXPECT_FALSE(Fakes.Work.Busy());
+}
+
+// The body went out and the answer did not come back whole: the player is
+// told that the wager may have been received, and nothing counts it.
+TEST_F(HandInTest, AWagerWhoseAnswerWasLostIsNotCalledFailed) {
+    const struct {
+        const char* Name;
+        std::function<void()> Break, Mend;
+    } cases[] = {
+        {"an answer longer than a reply can be",
+         [&] { ServeWager(200, WagerReplyJson() + std::string(WagerReplyLimit, ' ')); }, [&] { ServeWager(200, WagerReplyJson()); }},
+        {"no answer in time",
+         [&] {
+             W->IdHTTP1->SetTimeouts(std::chrono::milliseconds(500), std::chrono::milliseconds(1000));
+             Server->HoldAnswers(true);
+         },
+         [&] { Server->HoldAnswers(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialogs.Clear();
+        Server->ClearRequests();
+        c.Break();
+
+        HandIn("1", "2");
+        c.Mend();
+
+        EXPECT_EQ(Lines(Dialogs.Messages), Lines({ReplyLost}));
+        ExpectNoKeyShown();
+        EXPECT_EQ(Wagers().size(), 1u);
+        EXPECT_EQ(Model->HandedIn, 0);
+        EXPECT_EQ(H->Label7->Caption(), NothingHandedIn);
+        EXPECT_EQ(Visits(), "") << "no payment page";
+        EXPECT_EQ(ReadWholeFile(InFolder("test.txt")), std::optional<std::string>(TwoRowBody));
+        EXPECT_FALSE(Fakes.Work.Busy());
+    }
+}
+
+// The click-tracking address is visited over HTTPS only; a visit that fails
+// or is refused is silent and the hand-in goes on.
+TEST_F(HandInTest, AFailedClickVisitIsSilent) {
+    const struct {
+        const char* Name;
+        std::function<void()> Break;
+    } cases[] = {
+        {"HTTP 500", [&] {
+             FakeResponse r;
+             r.Status = 500;
+             Server->Serve("GET", FakeOperatorServer::ClickPath, r, false);
+         }},
+        {"a plain http address", [&] {
+             Server->WriteSettings(Folder.path().toStdString(), {}, "http://" + Server->Host() + FakeOperatorServer::ClickPath);
+             Ctx.Settings.Reload();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialogs.Clear();
+        Fakes.Browser.Visits.clear();
+        Server->ClearRequests();
+        Model->HandedIn = 0;
+        c.Break();
+
+        HandIn("1", "2");
+
+        EXPECT_TRUE(Dialogs.Messages.empty());
+        EXPECT_EQ(Wagers().size(), 1u);
+        EXPECT_EQ(Model->HandedIn, 1);
+        EXPECT_EQ(Visits(), "shown " + std::string(test::WagerPaymentAddress) + "\n");
     }
 }
 

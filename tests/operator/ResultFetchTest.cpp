@@ -166,6 +166,7 @@ TEST_F(ResultFetchTest, AnAnswerThatDoesNotFitOrCannotBeReadWholeChangesNothing)
         {"a score F-2", DrawResultJson(NumberedEvents({"1-0", "2-2", "0-1", "F-2"})), NoResult},
         {"cut inside the last score", whole.substr(0, whole.rfind("3-3") + 2), NoResult},
         {"cut inside the close time", whole.substr(0, whole.size() - 15), NoResult},
+        {"cut after two of four events", whole.substr(0, whole.find(",{\"eventNumber\":3")), NoResult},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

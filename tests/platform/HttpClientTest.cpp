@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/bio.h>
+#include <openssl/ssl.h>
+
 #include <QTemporaryDir>
 #include <fstream>
+#include <string>
 
 #include "operator/core/DrawList.h"
 #include "operator/core/OperatorRequests.h"
@@ -20,6 +24,28 @@ namespace {
 using test::FakeOperatorServer;
 using test::FakeResponse;
 using test::ServerIdentity;
+using test::ServerTls;
+
+// True when a TLS handshake of exactly the given version succeeds with the
+// server at host: a client that allows it, at the lowest security level and
+// without checking the certificate, only to see what the server offers.
+bool ServerSpeaks(const std::string& host, int version) {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+    if (!ctx) return false;
+    SSL_CTX_set_security_level(ctx, 0);
+    SSL_CTX_set_cipher_list(ctx, "DEFAULT:@SECLEVEL=0");
+    SSL_CTX_set_min_proto_version(ctx, version);
+    SSL_CTX_set_max_proto_version(ctx, version);
+    BIO* bio = BIO_new_ssl_connect(ctx);
+    bool ok = false;
+    if (bio) {
+        BIO_set_conn_hostname(bio, host.c_str());
+        ok = BIO_do_connect(bio) == 1 && BIO_do_handshake(bio) == 1;
+        BIO_free_all(bio);
+    }
+    SSL_CTX_free(ctx);
+    return ok;
+}
 
 // The key as it stands in vindra.ini and as it stands in the query.
 const std::string Key = FakeOperatorServer::AccessKey;
@@ -191,6 +217,57 @@ TEST_F(HttpClientTest, AnUntrustedOrWrongNameCertificateIsRefused) {
         // The handshake fails before any request reaches the server.
         EXPECT_TRUE(server.Requests().empty());
     }
+}
+
+// Each request takes answers up to the client's limit; an answer beyond it,
+// after the request went out whole, is a lost answer, while a status is a
+// whole answer and a refused connection sent nothing.
+TEST_F(HttpClientTest, AnAnswerBeyondTheLimitIsRefusedAndCountsAsLost) {
+    FakeOperatorServer server;
+    UseServer(server);
+    FakeResponse answer;
+    answer.Body = std::string(1000, 'x');
+    server.Serve("GET", "/svar", answer, false);
+    server.Serve("POST", "/svar", answer, false);
+    FakeResponse broken;
+    broken.Status = 500;
+    server.Serve("POST", "/fel", broken, false);
+    auto client = NewClient();
+
+    client->SetAnswerLimit(1000);
+    EXPECT_EQ(client->Get(server.Url("/svar")).size(), 1000u);
+    client->SetAnswerLimit(999);
+    for (bool post : {false, true}) {
+        SCOPED_TRACE(post);
+        const HttpError e = ErrorOf([&] {
+            post ? client->Post(server.Url("/svar"), "{}", "application/json") : client->Get(server.Url("/svar"));
+        });
+        EXPECT_EQ(e.kind(), HttpError::Kind::TooLarge);
+        EXPECT_TRUE(e.AnswerLost());
+    }
+    EXPECT_FALSE(ErrorOf([&] { client->Post(server.Url("/fel"), "{}", "application/json"); }).AnswerLost());
+
+    std::string gone;
+    {
+        FakeOperatorServer stopped;
+        gone = stopped.Url("/svar");
+    }
+    const HttpError refused = ErrorOf([&] { client->Post(gone, "{}", "application/json"); });
+    EXPECT_EQ(refused.kind(), HttpError::Kind::Connect);
+    EXPECT_FALSE(refused.AnswerLost());
+}
+
+// A server that offers only TLS 1.0 and 1.1 (its certificate trusted) is
+// refused before any request reaches it.
+TEST_F(HttpClientTest, TlsOneAndOnePointOneAreRefused) {
+    FakeOperatorServer server(ServerIdentity::Trusted, ServerTls::OldOnly);
+    ASSERT_TRUE(ServerSpeaks(server.Host(), TLS1_VERSION)) << "the server offers TLS 1.0";
+    ASSERT_TRUE(ServerSpeaks(server.Host(), TLS1_1_VERSION)) << "the server offers TLS 1.1";
+    ASSERT_FALSE(ServerSpeaks(server.Host(), TLS1_2_VERSION));
+    UseServer(server);
+    const HttpError e = ErrorOf([&] { NewClient()->Get(DrawListUrl(settings_)); });
+    EXPECT_EQ(e.kind(), HttpError::Kind::Tls);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(HttpClientTest, AMissingSettingOrCertificateFileSendsNothing) {

@@ -69,14 +69,19 @@ TEST_F(CouponBuild, ButtonMergesTheRowsAndShowsTheCoupon) {
     EXPECT_EQ(Ctx.Kupongruta->Pris->Caption(), "4 kr");
 }
 
+// After a complete build the labels show its one coupon; a rebuild stopped
+// at its first check shows the four rows as coupons, in both windows.
 TEST_F(CouponBuild, AClickLeavesOneCouponPerRow) {
     FourRows();
+    Btn("KnappMinskaKup")->Click();
+    ExpectBuilt(1, "1 kupong");
+    for (Button* b : {W->Knappkopior, W->KnappSeKup, W->Knappkup, Ctx.Fyllikup->Skrivknapp}) b->setEnabled(false);
     ClickingHost clicking;
     EngineHost* main = Ctx.Host;
     Ctx.Host = &clicking;
     Btn("KnappMinskaKup")->Click();
     Ctx.Host = main;
-    EXPECT_GE(clicking.Checks, 1);
+    EXPECT_EQ(clicking.Checks, 1);
     ExpectBuilt(4, "4 kuponger");
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(Model->Coupons[k].RowsCovered, 1) << k;

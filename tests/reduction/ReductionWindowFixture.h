@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 #include "mainwindow/MainHost.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -27,8 +28,12 @@ public:
     std::mt19937 Generator{11};    // then draws from this
     std::set<int> ClicksAt;        // click checks (from 1) that find a press
     int ChecksMade = 0;
+    // A run that draws past this has gone wrong: it fails instead of hanging.
+    int DrawCap = 5'000'000;
+    int DrawsMade = 0;
 
     int UniformRandom(int n) override {
+        if (++DrawsMade > DrawCap) throw std::runtime_error("the run drew more than its cap");
         if (!Draws.empty()) {
             const int r = Draws.front();
             Draws.pop_front();

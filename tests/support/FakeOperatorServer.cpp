@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <stdlib.h>
@@ -152,13 +153,21 @@ std::string RecordedRequest::Header(std::string_view name) const {
     return {};
 }
 
-FakeOperatorServer::FakeOperatorServer(ServerIdentity identity) {
+FakeOperatorServer::FakeOperatorServer(ServerIdentity identity, ServerTls tls) {
     const TestCertificates& certs = TestCertificates::Get();
     const TestCertificates::Pair& pair = identity == ServerIdentity::Trusted     ? certs.Trusted
                                          : identity == ServerIdentity::OtherName ? certs.OtherName
                                                                                  : certs.Stranger;
     server_ = std::make_unique<httplib::SSLServer>(pair.Certificate.c_str(), pair.Key.c_str());
     if (!server_->is_valid()) throw std::runtime_error("fake operator server: TLS set-up failed");
+    if (tls == ServerTls::OldOnly) {
+        SSL_CTX* ctx = server_->ssl_context();
+        SSL_CTX_set_security_level(ctx, 0);
+        if (SSL_CTX_set_cipher_list(ctx, "DEFAULT:@SECLEVEL=0") != 1 ||
+            SSL_CTX_set_min_proto_version(ctx, TLS1_VERSION) != 1 ||
+            SSL_CTX_set_max_proto_version(ctx, TLS1_1_VERSION) != 1)
+            throw std::runtime_error("fake operator server: old TLS set-up failed");
+    }
     server_->set_keep_alive_timeout(1);
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); };
     server_->Get(".*", handler);
@@ -174,6 +183,10 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity) {
     FakeResponse wager;
     wager.Body = WagerReplyJson();
     Serve("POST", WagerPath, wager, true);
+    FakeResponse click;
+    click.Body = "OK";
+    click.ContentType = "text/plain";
+    Serve("GET", ClickPath, click, false);
     FakeResponse result, forecast;
     result.Body = DrawResultJson(NumberedEvents({"2-1", "0-3"}));
     forecast.Body = DrawResultJson(NumberedEvents({"1-0", "0-0"}));
@@ -191,6 +204,7 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity) {
 }
 
 FakeOperatorServer::~FakeOperatorServer() {
+    HoldAnswers(false);
     server_->stop();
     if (thread_.joinable()) thread_.join();
 }
@@ -217,6 +231,26 @@ void FakeOperatorServer::ClearRequests() {
     requests_.clear();
 }
 
+std::vector<std::string> FakeOperatorServer::Paths() const {
+    std::vector<std::string> paths;
+    for (const RecordedRequest& r : Requests()) paths.push_back(r.Path);
+    return paths;
+}
+
+void FakeOperatorServer::HoldAnswers(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+        if (held) heldRequests_ = 0;
+    }
+    holdChanged_.notify_all();
+}
+
+bool FakeOperatorServer::WaitForHeldRequest() {
+    std::unique_lock lock(mutex_);
+    return holdChanged_.wait_for(lock, std::chrono::minutes(1), [this] { return heldRequests_ > 0; });
+}
+
 void FakeOperatorServer::Answer(const httplib::Request& req, httplib::Response& res) {
     const auto q = req.target.find('?');
     const std::string rawPath = req.target.substr(0, q);
@@ -231,8 +265,13 @@ void FakeOperatorServer::Answer(const httplib::Request& req, httplib::Response& 
 
     std::optional<Route> route;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         requests_.push_back(record);
+        if (held_) {
+            ++heldRequests_;
+            holdChanged_.notify_all();
+            holdChanged_.wait_for(lock, std::chrono::minutes(1), [this] { return !held_; });
+        }
         for (const Route& r : routes_)
             if (r.Method == req.method && r.Path == record.Path) route = r;
     }
@@ -252,14 +291,15 @@ void FakeOperatorServer::Answer(const httplib::Request& req, httplib::Response& 
     res.set_content(route->Response.Body, route->Response.ContentType.c_str());
 }
 
-void FakeOperatorServer::WriteSettings(const std::string& folder, std::string_view omit) const {
+void FakeOperatorServer::WriteSettings(const std::string& folder, std::string_view omit,
+                                       const std::string& clickTracking) const {
     const std::pair<std::string, std::string> settings[] = {
         {"DrawApiHost", Host()},
         {"BettingApiHost", Host()},
         {"WebHost", Host()},
         {"MakerHost", Host()},
         {"AccessKey", AccessKey},
-        {"ClickTrackingUrl", Url("/klick")},
+        {"ClickTrackingUrl", clickTracking.empty() ? Url(ClickPath) : clickTracking},
         {"TrustedCertificates", TestCertificates::Get().CaFile},
     };
     std::ofstream out(std::filesystem::path(folder) / "vindra.ini", std::ios::binary);

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -38,6 +39,9 @@ struct TestCertificates {
 };
 
 enum class ServerIdentity { Trusted, OtherName, Stranger };
+// Current: TLS 1.2 and later. OldOnly: TLS 1.0 and 1.1 only, at the lowest
+// security level, as an outdated server would offer them.
+enum class ServerTls { Current, OldOnly };
 
 struct RecordedRequest {
     std::string Method;
@@ -64,6 +68,7 @@ public:
     static constexpr const char* DrawListPath = "/external/1/draw/vindra/draws";
     static constexpr const char* FusePath = "/isapi/mHandler.dll";
     static constexpr const char* WagerPath = "/external/1/wager/ownwager/vindra";
+    static constexpr const char* ClickPath = "/klick";
 
     // The final result (forecast false) or the live forecast of a draw.
     static std::string DrawResultPath(std::string_view drawNumber, bool forecast) {
@@ -73,9 +78,9 @@ public:
     // Serves the default draw list (draws 12345 of game 3 with 2 matches,
     // 123456 of game 10 with 3 and 4711 of game 1 with 4; see OperatorFixtures.h),
     // a 4-match public distribution, for draw 12345 a final result (2-1, 0-3)
-    // and a live forecast (1-0, 0-0) under the draw list's names, and a POST
-    // to WagerPath answers WagerReplyJson().
-    explicit FakeOperatorServer(ServerIdentity identity = ServerIdentity::Trusted);
+    // and a live forecast (1-0, 0-0) under the draw list's names, a POST
+    // to WagerPath answers WagerReplyJson(), and a GET of ClickPath "OK".
+    explicit FakeOperatorServer(ServerIdentity identity = ServerIdentity::Trusted, ServerTls tls = ServerTls::Current);
     ~FakeOperatorServer();
     FakeOperatorServer(const FakeOperatorServer&) = delete;
     FakeOperatorServer& operator=(const FakeOperatorServer&) = delete;
@@ -91,11 +96,22 @@ public:
 
     std::vector<RecordedRequest> Requests() const;
     void ClearRequests();
+    // The paths of the requests so far, in order.
+    std::vector<std::string> Paths() const;
+
+    // While held, every request is recorded and then waits unanswered until
+    // the hold is lifted (or a minute has passed): a server that accepts and
+    // then stalls.
+    void HoldAnswers(bool held);
+    // Waits (at most a minute) until a request has come in while held.
+    bool WaitForHeldRequest();
 
     // Writes vindra.ini into folder: every host this server, AccessKey, a
     // click-tracking address on it and the test CA as TrustedCertificates.
-    // The setting named by omit is left out.
-    void WriteSettings(const std::string& folder, std::string_view omit = {}) const;
+    // The setting named by omit is left out; clickTracking replaces the
+    // click-tracking address when not empty.
+    void WriteSettings(const std::string& folder, std::string_view omit = {},
+                       const std::string& clickTracking = {}) const;
 
 private:
     struct Route {
@@ -110,6 +126,9 @@ private:
     std::atomic<bool> listening_done_{false};
     int port_ = 0;
     mutable std::mutex mutex_;
+    std::condition_variable holdChanged_;
+    bool held_ = false;
+    int heldRequests_ = 0;
     std::vector<Route> routes_;
     std::vector<RecordedRequest> requests_;
 };

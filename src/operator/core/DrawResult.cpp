@@ -12,6 +12,31 @@ Text EventAnchor(int m) { return U"ventNumber\":" + Text(1, static_cast<char32_t
 
 std::string Shown(std::u32string_view s) { return ToUtf8(WithoutControlCharacters(s)); }
 
+// True when the answer stops before its end: a bracket or brace left open,
+// or a quoted text not closed. Such an answer was cut on its way, so the
+// events it holds need not be all the draw has.
+bool CutShort(std::u32string_view T) {
+    int depth = 0;
+    bool quoted = false, escaped = false;
+    for (const char32_t c : T) {
+        if (quoted) {
+            if (escaped)
+                escaped = false;
+            else if (c == U'\\')
+                escaped = true;
+            else if (c == U'"')
+                quoted = false;
+        } else if (c == U'"') {
+            quoted = true;
+        } else if (c == U'{' || c == U'[') {
+            ++depth;
+        } else if ((c == U'}' || c == U']') && depth > 0) {
+            --depth;
+        }
+    }
+    return quoted || depth > 0;
+}
+
 }  // namespace
 
 DrawResultReading ReadDrawResult(std::string_view answer, bool final, Integer systemMatchCount) {
@@ -21,6 +46,9 @@ DrawResultReading ReadDrawResult(std::string_view answer, bool final, Integer sy
     // The match count: the last of the tests for 2, 3 and 4 events that holds.
     for (int m = 2; m <= 4; ++m)
         if (Pos(EventAnchor(m), T) > 0) r.MatchCount = m;
+    // A cut answer may end before the events the draw has: it is no result,
+    // not a result of another number of matches.
+    if (r.MatchCount != systemMatchCount && CutShort(T)) return DrawResultReading{};
     if (r.MatchCount == 0) {
         r.State = DrawResultReading::Status::MatchCountDiffers;
         r.Message = "Resultatet passar inte systemet: svaret anger inte hur många matcher omgången har.";

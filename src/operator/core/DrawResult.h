@@ -30,7 +30,9 @@ struct DrawResultReading {
 
 // Cuts the answer of /result (final) or /forecast (not final), whole, before
 // anything of it is used. The result of another number of matches than
-// systemMatchCount is refused (MatchCountDiffers, with a Swedish message). A
+// systemMatchCount is refused (MatchCountDiffers, with a Swedish message),
+// unless the answer is cut short (a bracket or a quoted text left open): then
+// it may end before the events the draw has, and it is Broken. A
 // score that is no number, a missing name or score anchor, or a cut that runs
 // past the end of the answer (a name or score, the odds without their end,
 // a close time shorter than date and time) makes the answer Broken.

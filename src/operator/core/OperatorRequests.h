@@ -4,6 +4,7 @@
 // one is missing, so a request without them is never sent. The addresses
 // hold the access key: never show, log or store them.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@
 namespace vindra {
 
 class OperatorSettings;
+
+// The longest answer each service may send, fitted to what it holds; a
+// longer one is refused as too large.
+inline constexpr std::size_t DrawListAnswerLimit = 4u << 20;    // every current draw with its distribution
+inline constexpr std::size_t DrawResultAnswerLimit = 1u << 20;  // one draw's events, odds and close time
+inline constexpr std::size_t FuseAnswerLimit = 1u << 20;        // 88 percentages as XML
+inline constexpr std::size_t WagerReplyLimit = 256u << 10;      // a receipt and a payment address
+inline constexpr std::size_t ClickTrackingAnswerLimit = 256u << 10;  // read only to be thrown away
 
 // Percent-encoding of a query part: every byte but the unreserved
 // A-Z a-z 0-9 - . _ ~ becomes %XX.

@@ -55,6 +55,27 @@ TEST(DrawResult, AResultOfAnotherMatchCountIsRefused) {
     EXPECT_EQ(ReadDrawResult("", true, 2).State, S::MatchCountDiffers);
 }
 
+// An answer of four events cut after the second (or anywhere before the
+// third's number) holds two events: it is no result, not one of two matches.
+// Whole answers of another count are still refused as such.
+TEST(DrawResult, AnAnswerCutBeforeTheDrawsEventsIsNoResult) {
+    const std::string four = DrawResultJson({{"A", "1-0"}, {"B", "2-2"}, {"C", "0-1"}, {"D", "3-0"}});
+    const auto second = four.find("}", four.find("ventNumber\":2")) + 1;
+    const auto third = four.find("ventNumber\":3");
+    for (std::size_t n : {second, second + 1, third - 1, third + 11}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ReadDrawResult(four.substr(0, n), true, 4).State, S::Broken);
+        EXPECT_EQ(ReadDrawResult(four.substr(0, n), false, 4).State, S::Broken);
+    }
+    // Cut before any event number: no count, and no result either.
+    EXPECT_EQ(ReadDrawResult(four.substr(0, four.find("ventNumber\":1")), true, 2).State, S::Broken);
+    // A quoted text left open counts as cut too.
+    const std::string two = DrawResultJson({{"A", "1-0"}, {"B", "2-2"}});
+    EXPECT_EQ(ReadDrawResult(two.substr(0, two.find("closeTime") + 14) + "}}", true, 4).State, S::Broken);
+    EXPECT_EQ(ReadDrawResult(two, true, 4).State, S::MatchCountDiffers);
+    EXPECT_EQ(ReadDrawResult(four, true, 3).State, S::MatchCountDiffers);
+}
+
 TEST(DrawResult, ABrokenAnswerIsRefusedWhole) {
     for (const char* score : {"F-2", "x-1", "2-x", "-", ""}) {
         SCOPED_TRACE(score);

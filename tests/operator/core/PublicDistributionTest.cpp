@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "operator/core/TextCutting.h"
 #include "support/OperatorFixtures.h"
 
 namespace vindra {
@@ -68,6 +69,31 @@ TEST(FuseReading, OneAndTwoDigitsAndTheRangeOfAPercentage) {
         const auto r = ReadFuseAnswer(answer, 2);
         EXPECT_EQ(r.Ok, c.Ok);
         EXPECT_EQ(r.Values[1][5], c.Read);
+    }
+}
+
+// After alternative 0 of team 1, alternative 1 counts only when its whole
+// anchor lies within the first 100 characters of what is left: one that
+// ends at the 100th is read, one that begins inside and ends at the 101st
+// reads as 0 and changes nothing else.
+TEST(FuseReading, TheHundredCharacterRuleAtItsBoundary) {
+    const TeamGoalGrid<int> v = NumberedDistribution(2);
+    const std::string zero = "<home alternative=\"0\"", one = "<home alternative=\"1\"";
+    for (const int end : {100, 101}) {
+        SCOPED_TRACE(end);
+        std::string answer = FuseXml(v, 2);
+        // What is left begins just after the first character of 0's value.
+        const std::size_t left = answer.find(zero) + 32;
+        const std::size_t at = answer.find(one);
+        const std::size_t wanted = left + static_cast<std::size_t>(end) - one.size();
+        ASSERT_LE(at, wanted);
+        answer.insert(at, wanted - at, ' ');
+        ASSERT_EQ(ToText(answer.substr(left)).find(ToText(one)) + one.size(), static_cast<std::size_t>(end));
+        const auto r = ReadFuseAnswer(answer, 2);
+        EXPECT_TRUE(r.Ok);
+        EXPECT_EQ(r.Values[1][1], end == 100 ? v[1][1] : 0);
+        EXPECT_EQ(r.Values[1][0], v[1][0]);
+        EXPECT_EQ(r.Values[2][0], v[2][0]);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/RowEngine.h"
 #include "printing/core/CouponBuilder.h"
+#include "support/CouponReference.h"
 
 namespace vindra {
 namespace {
@@ -159,6 +160,55 @@ TEST(CouponBuilder, WorkedFixtureGivesTheHandBuiltOrder) {
     }
 }
 
+// The positions go by the marked alternatives, not by the goals the rows
+// hold: marks 3, 2, 1, 1 put team 1 last, so the first pass runs along team
+// 1 although the rows hold only two of its goals, as team 2's.
+TEST(CouponBuilder, TheFirstPassRunsAlongTheTeamWithTheMostMarks) {
+    auto model = CreateModel();
+    for (const NamedBuilder& b : Builders) {
+        SystemModel& m = *model;
+        InitializeVariables(m);
+        m.MatchCount = 2;
+        Mark(m, 1, {0, 1, 2});
+        Mark(m, 2, {0, 1});
+        Mark(m, 3, {0});
+        Mark(m, 4, {0});
+        m.TotalGoalsMax = 1;
+        ClickHost host;
+        ComputeRows(m, host);
+        ASSERT_EQ(m.RowCount, 3);
+        b.Run(m, host);
+        ASSERT_EQ(m.CouponCount, 2) << b.Name;
+        EXPECT_EQ(GoalsOf(m.Coupons[1], 2), (CouponGoals{{0, 1}, {0}, {0}, {0}})) << b.Name;
+        EXPECT_EQ(m.Coupons[1].RowsCovered, 2) << b.Name;
+        EXPECT_EQ(GoalsOf(m.Coupons[2], 2), (CouponGoals{{0}, {1}, {0}, {0}})) << b.Name;
+        EXPECT_EQ(m.Coupons[2].RowsCovered, 1) << b.Name;
+    }
+}
+
+// A build with fewer matches than the one before leaves no mask of the
+// teams now out of play.
+TEST(CouponBuilder, FewerMatchesThanTheBuildBeforeLeaveNoMasksOutOfPlay) {
+    auto model = CreateModel();
+    for (const NamedBuilder& b : Builders) {
+        SystemModel& m = *model;
+        InitializeVariables(m);
+        m.MatchCount = 4;
+        StoreRows(m, {MakeRow({1, 2, 3, 4, 5, 6, 7, 8})}, false);
+        ClickHost host;
+        b.Run(m, host);
+        ASSERT_EQ(m.Coupons[1].TeamMask[8], 1 << 8) << b.Name;
+
+        m.MatchCount = 2;
+        StoreRows(m, {MakeRow({1, 2, 3, 4})}, false);
+        b.Run(m, host);
+        ASSERT_EQ(m.CouponCount, 1) << b.Name;
+        EXPECT_EQ(GoalsOf(m.Coupons[1], 2), (CouponGoals{{1}, {2}, {3}, {4}})) << b.Name;
+        for (int t = 5; t <= 8; ++t) EXPECT_EQ(m.Coupons[1].TeamMask[t], 0) << b.Name << " team " << t;
+        EXPECT_EQ(m.Coupons[1].RowsCovered, 1) << b.Name;
+    }
+}
+
 TEST(CouponBuilder, PositionsGoByCountOfMarkedAlternatives) {
     auto model = CreateModel();
     SystemModel& m = *model;
@@ -300,13 +350,17 @@ TEST(CouponBuilder, FastBuildGivesTheLiteralRecords) {
         const std::string where = "round " + std::to_string(round) + ", " + std::to_string(matches) +
                                   " matches, " + std::to_string(rows.size()) + " rows";
 
+        // Both builds against the second builder, which shares nothing with them.
+        const std::vector<test::ReferenceCoupon> reference = test::ReferenceCoupons(m);
         ClickHost host;
         const CouponBuildResult literal = BuildCouponsLiteral(m, host);
         const std::vector<CouponRecord> expected = Built(m);
+        EXPECT_TRUE(test::BuiltCoupons(m) == reference) << where << ": literal";
         const CouponBuildResult fast = BuildCouponsCore(m, host);
         EXPECT_FALSE(literal.Stopped || fast.Stopped) << where;
         EXPECT_EQ(fast.Count, literal.Count) << where;
         EXPECT_TRUE(SameRecords(Built(m), expected)) << where;
+        EXPECT_TRUE(test::BuiltCoupons(m) == reference) << where << ": fast";
         ExpectPartition(m, rows, where);
     }
 }

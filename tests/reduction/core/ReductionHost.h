@@ -21,8 +21,13 @@ public:
     std::mt19937 Generator{1};
     std::set<int> ClicksAt;     // click check numbers (from 1) that find a press
 
+    // A run that keeps drawing past this many draws has gone wrong: the test
+    // fails instead of hanging.
+    int DrawCap = 5'000'000;
+
     // Counters and records.
     int DrawsMade = 0;
+    std::vector<int> DrawSizes;  // the n of every draw, in order
     int ChecksMade = 0;
     std::vector<int> ReducedCounts;       // LKRader
     std::vector<bool> StoppedShown;       // LAvbr
@@ -35,7 +40,8 @@ public:
     std::vector<bool> CouponButtonsDisabled;  // the flag: coupon filling too
 
     int UniformRandom(int n) override {
-        ++DrawsMade;
+        if (++DrawsMade > DrawCap) throw std::runtime_error("the run drew more than its cap");
+        DrawSizes.push_back(n);
         if (!Draws.empty()) {
             const int r = Draws.front();
             Draws.pop_front();

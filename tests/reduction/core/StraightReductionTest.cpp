@@ -39,6 +39,8 @@ TEST(StraightReduction, KeepsTheTargetInTheOrderOfTheRows) {
 
         EXPECT_EQ(ReduceStraight(*m, host, c.Target), ReductionResult::Reduced);
         EXPECT_TRUE(host.Draws.empty());
+        // Every draw is of a row number 0..N-1.
+        EXPECT_EQ(host.DrawSizes, std::vector<int>(c.Draws.size(), 10));
         ASSERT_EQ(m->ReducedRowCount, c.Target);
         std::vector<Row> kept;
         for (int i : c.KeptRows) kept.push_back(m->Rows[i]);
@@ -46,6 +48,24 @@ TEST(StraightReduction, KeepsTheTargetInTheOrderOfTheRows) {
         EXPECT_EQ(reduced, kept);  // whole rows
         EXPECT_EQ(host.ReducedCounts, std::vector<int>{c.Target});
     }
+}
+
+// Six rows, three kept: three draws, each of a row number 0..5; the last row
+// can be drawn and kept.
+TEST(StraightReduction, EveryRowCanBeDrawn) {
+    auto m = CreateModel();
+    ReductionHost host;
+    SetMatchCount(*m, host, 2);
+    MarkGoals(*m, 1, {0, 1, 2});
+    MarkGoals(*m, 2, {0, 1});
+    MarkGoals(*m, 3, {0});
+    MarkGoals(*m, 4, {0});
+    ComputeRows(*m, host);
+    ASSERT_EQ(m->RowCount, 6);
+    host.Draws = {5, 0, 2};
+    ASSERT_EQ(ReduceStraight(*m, host, 3), ReductionResult::Reduced);
+    EXPECT_EQ(host.DrawSizes, (std::vector<int>{6, 6, 6}));
+    EXPECT_EQ(ReducedRowsOf(*m), RowsNumbered(*m, {1, 3, 6}));
 }
 
 TEST(StraightReduction, ThreeQuartersOfAFullStoreAfterEarlierRuns) {
@@ -142,13 +162,22 @@ TEST(ReductionRun, PercentagesRoundHalvesToEven) {
     ASSERT_EQ(RunReduction(*m, host, ReductionMethod::Straight), ReductionResult::Reduced);
 
     EXPECT_EQ(m->ReducedGoalFrequency[1][0], 5);
-    EXPECT_EQ(m->ReducedGoalPercent[1][0], 62);  // 62.5
-    EXPECT_EQ(m->ReducedGoalPercent[1][1], 38);  // 37.5
-    EXPECT_EQ(m->ReducedGoalPercent[2][0], 25);
-    EXPECT_EQ(m->ReducedGoalPercent[2][3], 12);  // 12.5
-    EXPECT_EQ(m->ReducedGoalPercent[2][4], 12);
-    EXPECT_EQ(m->ReducedGoalPercent[3][0], 100);
-    EXPECT_EQ(m->ReducedGoalPercent[5][0], 77);
+    // Every cell of every team: team 1 on 0 five times and on 1 three times,
+    // team 2 on 0, 1, 2 twice and on 3, 4 once, teams 3 and 4 always on 0.
+    TeamGoalGrid<Integer> expected{};
+    expected[1][0] = 62;  // 62.5
+    expected[1][1] = 38;  // 37.5
+    expected[2][0] = expected[2][1] = expected[2][2] = 25;
+    expected[2][3] = expected[2][4] = 12;  // 12.5
+    expected[3][0] = 100;
+    expected[4][0] = 100;
+    expected[5][0] = 77;
+    EXPECT_EQ(m->ReducedGoalPercent, expected);
+    for (int t = 1; t <= 4; ++t) {
+        int rows = 0;
+        for (int g = 0; g <= 10; ++g) rows += m->ReducedGoalFrequency[t][g];
+        EXPECT_EQ(rows, 8) << "team " << t;
+    }
 
     // What the windows show after the run.
     ASSERT_FALSE(host.DistributionWrites.empty());

@@ -227,6 +227,18 @@ std::vector<FaultFixture> FaultFixtures() {
              ComputeRows(m, host);
              m.GoalConditionCounts[1][0] = 0;
          }},
+        // The rows left out lie between computed rows (team 4 is the last
+        // digit of the key), not above them all.
+        {"goal-condition count cells of the last team changed",
+         [allOn](SystemModel& m, RecordingHost& host) {
+             MarkAllOnGoalsUpTo(m, 2, 3);
+             m.GoalConditionActive[1] = 1;
+             m.GoalConditionMarks[1][4][0] = m.GoalConditionMarks[1][4][1] = 1;
+             m.GoalConditionCounts[1][0] = 1;  // team 4 on 0 or 1
+             allOn(host);
+             ComputeRows(m, host);
+             m.GoalConditionCounts[1][0] = 0;
+         }},
         {"letter-group count cells changed",
          [allOn](SystemModel& m, RecordingHost& host) {
              MarkAllOnGoalsUpTo(m, 2, 3);
