@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -243,21 +244,42 @@ std::string PlainRowList(const SystemModel& m) {
 }
 
 void BenchRowList(Program& p) {
-    const char* action = "Se raderna (200,000 rows)";
+    const char* action = "Se raderna (a new set of 200,000 rows)";
+    const char* again = "Se raderna (the same 200,000 rows again)";
     CapSystem(p);
-    p.Main().Button13->Click();
-    Settle();
     TSerad& list = *p.Ctx.Serad;
+    auto show = [&] {
+        const auto start = Clock::now();
+        p.Main().Knappraderna->Click();
+        Settle();
+        return MillisecondsSince(start);
+    };
+    // Each run lists other rows: the limit of the total goals alternates.
+    int limit = 30;
     const double ms = Best(
-        5, [&] { list.hide(); Settle(); },
+        5,
         [&] {
-            const auto start = Clock::now();
-            p.Main().Knappraderna->Click();
+            list.hide();
+            p.Main().EMaxmal->SetText(QString::number(limit));
+            limit = limit == 30 ? 29 : 30;
+            p.Main().Button13->Click();
             Settle();
-            return MillisecondsSince(start);
-        });
+        },
+        show);
     Report(action, ms, FirstRun());
     if (list.Memo1->Text().toStdString() != PlainRowList(*p.Model)) Differs(action, "the listed lines");
+
+    const double againMs = Best(
+        5,
+        [&] {
+            list.Memo1->verticalScrollBar()->setValue(5000);
+            list.hide();
+            Settle();
+        },
+        show);
+    Report(again, againMs, FirstRun());
+    if (list.Memo1->Text().toStdString() != PlainRowList(*p.Model)) Differs(again, "the listed lines");
+    if (list.Memo1->verticalScrollBar()->value() != 0) Differs(again, "the list is not at its top");
     list.hide();
     Settle();
 }
