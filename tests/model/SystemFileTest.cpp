@@ -491,8 +491,9 @@ TEST(SystemFile, AnyOtherDistributionMarkerMeansNone) {
 TEST(SystemFile, BlockReaderAgreesWithThePlainReader) {
     const Fixture fx;
     const auto base = Lines(fx.File());
-    const std::size_t firstGoal = base.size() - 13 - 24;  // reduced row 1, team 1 (0-based)
+    const std::size_t firstGoal = 66054;  // reduced row 1, team 1 (0-based)
     ASSERT_EQ(base[firstGoal - 2], "Reducering finns");
+    ASSERT_EQ(base[firstGoal - 1], "3");
     const char* forms[] = {"7", "10", "00", "-0", "010", "11", "+1", "1 ", "", "xå", "-1", "99999999999"};
     for (const char* form : forms) {
         auto lines = base;
