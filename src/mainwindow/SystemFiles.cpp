@@ -131,7 +131,8 @@ void LoadSystemFile(AppContext& ctx) {
 
     // The whole file is checked before anything changes: a file that is not
     // a whole system leaves the player's system as it is.
-    const SystemFileRead read = ReadSystemFile(*bytes);
+    // The content alone: the live model is the only whole model.
+    const SystemFileRead read = ReadSystemFile(*bytes, FileModel::None);
     if (!read.Accepted) {
         m.SystemLoading = 0;
         ctx.Dlg.Message(Utf8(SystemFileRejectedMessage));
@@ -145,8 +146,8 @@ void LoadSystemFile(AppContext& ctx) {
     ShowLoadedControls(ctx, read);
     // The reduction comes after those lines in the file: the handlers they
     // ran discarded the rows, the reduction with them, before it was read.
-    m.RowsReduced = read.Model->RowsReduced;
-    m.ReducedRowCount = read.Model->ReducedRowCount;
+    m.RowsReduced = read.Content->RowsReduced;
+    m.ReducedRowCount = read.Content->ReducedRowCount;
 
     // Loading, like saving, leaves the system saved, unless the recount
     // shows that the file no longer gives the system it held.

@@ -43,15 +43,31 @@ public:
     // reads as no otherwise. Returns whether the marked section follows.
     virtual bool Marker(Byte& flag, std::string_view yes, std::string_view no, bool strict) = 0;
     virtual void End(std::string_view word) = 0;
+    // count rows of eight goal lines each (0 to GoalF), team 1 to team 8.
+    // One line at a time unless the visitor has a faster way.
+    virtual void RowBlock(Row* rows, int count) {
+        for (int i = 0; i < count; ++i)
+            for (Byte& goals : rows[i].Goals) Number(goals, 0, GoalF);
+    }
 };
 
-// Everything a walk reaches: the model, the controls and, when reading, the
-// edit texts.
+// Everything a walk reaches: the model (the live one when writing, the
+// file's content when reading), the controls and, when reading, the edit
+// texts.
+template <class Model>
 struct FileParts {
-    SystemModel& M;
+    Model& M;
     SavedControls& C;
     LoadedEditTexts& E;
 };
+
+// The reduced rows of a walk's model as one block of count rows: the
+// model's store from row 1, or the content's list made count rows long.
+Row* ReducedRowBlock(SystemModel& m, int) { return &m.ReducedRows[1]; }
+Row* ReducedRowBlock(SystemFileContent& c, int count) {
+    c.ReducedRows.resize(static_cast<std::size_t>(count));
+    return c.ReducedRows.data();
+}
 
 // One line per cell of a table of Integers (any 32-bit value) or of bytes
 // (0 to hi).
@@ -66,8 +82,9 @@ void Numbers(LineVisitor& v, Table<Byte, Lo, Hi>& t, int hi = 255) {
 
 // --- The blocks of the file, in file order ------------------------------
 
-void WalkVersionAndHeader(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkVersionAndHeader(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     if (v.Version()) v.Number(m.DrawNumber, AnyInteger, AnyIntegerMax);
     v.Number(m.MatchCount, 2, 4);
     v.Number(m.RowCount, 0, MaxRows);
@@ -80,8 +97,9 @@ void WalkVersionAndHeader(LineVisitor& v, FileParts& p) {
     v.Text(p.C.CouponCountLabel);
 }
 
-void WalkMatchConditions(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkMatchConditions(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     for (int c = 1; c <= 20; ++c) {
         Numbers(v, m.MatchConditionMatches[c]);
         v.Number(m.MatchConditionActive[c], AnyInteger, AnyIntegerMax);
@@ -97,8 +115,9 @@ void WalkMatchConditions(LineVisitor& v, FileParts& p) {
     v.Number(m.MatchConditionCount, AnyInteger, AnyIntegerMax);
 }
 
-void WalkTeamConditions(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkTeamConditions(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     for (int c = 1; c <= 20; ++c) {
         v.Number(m.TeamConditionActive[c], AnyInteger, AnyIntegerMax);
         Numbers(v, m.TeamConditionTeams[c]);
@@ -113,8 +132,9 @@ void WalkTeamConditions(LineVisitor& v, FileParts& p) {
     v.Number(m.TeamConditionCount, AnyInteger, AnyIntegerMax);
 }
 
-void WalkGoalConditions(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkGoalConditions(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     for (int c = 1; c <= 20; ++c) {
         v.Number(m.GoalConditionActive[c], AnyInteger, AnyIntegerMax);
         for (int t = 1; t <= 8; ++t) Numbers(v, m.GoalConditionMarks[c][t]);
@@ -123,8 +143,9 @@ void WalkGoalConditions(LineVisitor& v, FileParts& p) {
     v.Number(m.GoalConditionCount, AnyInteger, AnyIntegerMax);
 }
 
-void WalkLetterConditions(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkLetterConditions(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     for (int c = 1; c <= 20; ++c) {
         for (int t = 1; t <= 8; ++t) Numbers(v, m.LetterConditionMarks[c][t]);
         Numbers(v, m.LetterConditionCounts[c]);
@@ -133,8 +154,9 @@ void WalkLetterConditions(LineVisitor& v, FileParts& p) {
     v.Number(m.LetterConditionCount, AnyInteger, AnyIntegerMax);
 }
 
-void WalkResultConditions(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkResultConditions(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     for (int c = 1; c <= 100; ++c) {
         for (int r = 1; r <= 121; ++r) {
             for (int match = 1; match <= 4; ++match)
@@ -148,8 +170,9 @@ void WalkResultConditions(LineVisitor& v, FileParts& p) {
     }
 }
 
-void WalkDigitAndGroupConditions(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkDigitAndGroupConditions(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     Numbers(v, m.DigitPatterns);
     for (int match = 1; match <= 4; ++match) {
         Numbers(v, m.GroupSignMarks[match]);
@@ -163,8 +186,9 @@ void WalkDigitAndGroupConditions(LineVisitor& v, FileParts& p) {
     }
 }
 
-void WalkQuickConditions(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkQuickConditions(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     for (int match = 1; match <= 4; ++match) {
         Numbers(v, m.MatchSignAllowed[match]);
         Numbers(v, m.MatchGoalsAllowed[match]);
@@ -183,8 +207,9 @@ void WalkQuickConditions(LineVisitor& v, FileParts& p) {
     v.Number(m.AwayGoalsMin, 0, 255, &p.E.EMinmalB);
 }
 
-void WalkGoalGrids(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkGoalGrids(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     for (int t = 1; t <= 8; ++t)
         for (int g = 0; g <= 10; ++g) {
             v.Number(m.ReductionPoints[t][g], AnyInteger, AnyIntegerMax);
@@ -195,22 +220,24 @@ void WalkGoalGrids(LineVisitor& v, FileParts& p) {
     for (int t = 1; t <= 8; ++t) Numbers(v, m.GoalMarks[t], LetterD);
 }
 
-void WalkReduction(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkReduction(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     if (!v.Marker(m.RowsReduced, "Reducering finns", "Ej reducerat", true)) return;
     v.Number(m.ReducedRowCount, 0, MaxRows);
-    for (int i = 1; i <= m.ReducedRowCount; ++i)
-        for (Byte& goals : m.ReducedRows[i].Goals) v.Number(goals, 0, GoalF);  // all eight teams
+    v.RowBlock(ReducedRowBlock(m, m.ReducedRowCount), m.ReducedRowCount);  // all eight teams
 }
 
-void WalkPayoutAndKeys(LineVisitor& v, FileParts& p) {
+template <class Model>
+void WalkPayoutAndKeys(LineVisitor& v, FileParts<Model>& p) {
     v.Number(p.M.PayoutMin, AnyInteger, AnyIntegerMax);
     v.Number(p.M.PayoutMax, AnyInteger, AnyIntegerMax);
     for (int k = 0; k < SwitchKeyCount; ++k) v.Key(p.C.Switches[k], CheckBoxKeys[k]);
 }
 
-void WalkDistributionAndEnd(LineVisitor& v, FileParts& p) {
-    SystemModel& m = p.M;
+template <class Model>
+void WalkDistributionAndEnd(LineVisitor& v, FileParts<Model>& p) {
+    auto& m = p.M;
     if (v.Marker(m.DistributionFetched, "kryssenfinns", "kryssenfinnsej", false)) {
         const int liveTeams = std::min(2 * m.MatchCount, 8);
         for (int t = 1; t <= liveTeams; ++t) Numbers(v, m.PublicDistribution[t]);
@@ -220,35 +247,39 @@ void WalkDistributionAndEnd(LineVisitor& v, FileParts& p) {
 }
 
 // The line layout: the blocks in file order.
+template <class Model>
 struct LayoutBlock {
     std::string_view Content;
-    void (*Walk)(LineVisitor&, FileParts&);
+    void (*Walk)(LineVisitor&, FileParts<Model>&);
 };
 
-constexpr LayoutBlock SystemFileLayout[] = {
-    {"version, draw number (3.1 only), header", WalkVersionAndHeader},
-    {"20 match-condition slots, their count", WalkMatchConditions},
-    {"20 team-condition slots, their count", WalkTeamConditions},
-    {"20 goal-condition slots, their count", WalkGoalConditions},
-    {"20 letter-group slots, their count", WalkLetterConditions},
-    {"100 result-condition slots", WalkResultConditions},
-    {"digit patterns, group marks and counts", WalkDigitAndGroupConditions},
-    {"quick conditions and goal limits", WalkQuickConditions},
-    {"four goal grids, goal marks", WalkGoalGrids},
-    {"reduction marker and reduced rows", WalkReduction},
-    {"payout interval, eight check-box keys", WalkPayoutAndKeys},
-    {"distribution marker and distribution, end marker", WalkDistributionAndEnd},
+template <class Model>
+constexpr LayoutBlock<Model> SystemFileLayout[] = {
+    {"version, draw number (3.1 only), header", WalkVersionAndHeader<Model>},
+    {"20 match-condition slots, their count", WalkMatchConditions<Model>},
+    {"20 team-condition slots, their count", WalkTeamConditions<Model>},
+    {"20 goal-condition slots, their count", WalkGoalConditions<Model>},
+    {"20 letter-group slots, their count", WalkLetterConditions<Model>},
+    {"100 result-condition slots", WalkResultConditions<Model>},
+    {"digit patterns, group marks and counts", WalkDigitAndGroupConditions<Model>},
+    {"quick conditions and goal limits", WalkQuickConditions<Model>},
+    {"four goal grids, goal marks", WalkGoalGrids<Model>},
+    {"reduction marker and reduced rows", WalkReduction<Model>},
+    {"payout interval, eight check-box keys", WalkPayoutAndKeys<Model>},
+    {"distribution marker and distribution, end marker", WalkDistributionAndEnd<Model>},
 };
 
-void WalkSystemFile(LineVisitor& v, FileParts& p) {
-    for (const LayoutBlock& block : SystemFileLayout) block.Walk(v, p);
+template <class Model>
+void WalkSystemFile(LineVisitor& v, FileParts<Model>& p) {
+    for (const LayoutBlock<Model>& block : SystemFileLayout<Model>) block.Walk(v, p);
 }
 
 // --- Writing ----------------------------------------------------------------
 
 class FileWriter final : public LineVisitor {
 public:
-    explicit FileWriter(std::size_t expectedLines) { out_.reserve(expectedLines * 4); }
+    // A plain writer writes the reduced rows one line at a time too.
+    FileWriter(std::size_t expectedBytes, bool plain) : plain_(plain) { out_.reserve(expectedBytes); }
     std::string Take() { return std::move(out_); }
 
     bool Version() override {
@@ -270,6 +301,24 @@ public:
         return flag == 1;
     }
     void End(std::string_view word) override { Line(word); }
+    // Each row's eight lines made in a small buffer and added at once.
+    void RowBlock(Row* rows, int count) override {
+        if (plain_) return LineVisitor::RowBlock(rows, count);
+        char buf[8 * 5];  // eight lines of at most "255\r\n"
+        for (int i = 0; i < count; ++i) {
+            char* p = buf;
+            for (const Byte goals : rows[i].Goals) {
+                if (goals < 10) {
+                    *p++ = static_cast<char>('0' + goals);
+                } else {
+                    p = std::to_chars(p, buf + sizeof buf, goals).ptr;
+                }
+                *p++ = '\r';
+                *p++ = '\n';
+            }
+            out_.append(buf, static_cast<std::size_t>(p - buf));
+        }
+    }
 
 private:
     void Line(std::string_view text) {
@@ -284,13 +333,78 @@ private:
         out_ += "\r\n";
     }
     std::string out_;
+    bool plain_;
 };
+
+std::string Write(const SystemModel& model, const SavedControls& controls, bool plain) {
+    // Most lines are a digit or two: room for the fixed part and the rows.
+    const std::size_t rows = model.RowsReduced == 1 ? static_cast<std::size_t>(std::max(0, model.ReducedRowCount)) : 0;
+    FileWriter writer(66065 * 4 + rows * 8 * 4, plain);
+    LoadedEditTexts unused;
+    // The writer only reads the cells it is handed.
+    FileParts<SystemModel> parts{const_cast<SystemModel&>(model), const_cast<SavedControls&>(controls), unused};
+    WalkSystemFile(writer, parts);
+    return writer.Take();
+}
 
 // --- Reading ----------------------------------------------------------------
 
+// The lines of a file, taken one after the other where they stand in its
+// bytes: ended by CR LF, LF or CR, a line end after the last line making no
+// empty line of its own (as SplitLines splits them). A Windows-1252 file is
+// read in its own bytes, where every line end and every digit is the byte
+// it is in UTF-8; only the lines kept as texts are converted.
+class ScannedLines {
+public:
+    ScannedLines(std::string_view text, bool windows1252) : text_(text), windows1252_(windows1252) {}
+
+    bool Next(std::string_view& line) {
+        const std::size_t n = text_.size();
+        if (pos_ >= n) return false;
+        std::size_t i = pos_;
+        while (i < n && text_[i] != '\r' && text_[i] != '\n') ++i;
+        line = text_.substr(pos_, i - pos_);
+        if (i < n) {
+            if (text_[i] == '\r' && i + 1 < n && text_[i + 1] == '\n') ++i;
+            ++i;
+        }
+        pos_ = i;
+        return true;
+    }
+    std::string Text(std::string_view line) const {
+        return windows1252_ ? Windows1252ToUtf8(line) : std::string(line);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool windows1252_;
+};
+
+// The plain way: the whole file decoded to UTF-8 and split into a list of
+// lines first.
+class ListedLines {
+public:
+    explicit ListedLines(std::string_view bytes) : text_(DecodeTextFile(bytes)), lines_(SplitLines(text_)) {}
+
+    bool Next(std::string_view& line) {
+        if (next_ >= lines_.size()) return false;
+        line = lines_[next_++];
+        return true;
+    }
+    std::string Text(std::string_view line) const { return std::string(line); }
+
+private:
+    std::string text_;
+    std::vector<std::string_view> lines_;
+    std::size_t next_ = 0;
+};
+
+template <class Lines>
 class FileReader final : public LineVisitor {
 public:
-    explicit FileReader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+    // A plain reader reads the reduced rows one line at a time too.
+    FileReader(Lines& lines, bool plain) : lines_(lines), plain_(plain) {}
 
     bool Failed() const { return !fault_.empty(); }
     const std::string& Fault() const { return fault_; }
@@ -299,7 +413,7 @@ public:
     bool Version() override {
         const auto line = Next();
         if (!line) return false;
-        version_ = std::string(*line);
+        version_ = lines_.Text(*line);
         if (*line == SystemFileVersionWritten) return true;
         if (*line != "Vindra 3" && *line != "Vindra 4") Fail("okänd version");
         return false;
@@ -311,7 +425,7 @@ public:
         if (auto value = ReadNumber(lo, hi, lineText)) cell = static_cast<Byte>(*value);
     }
     void Text(std::string& text) override {
-        if (const auto line = Next()) text = std::string(*line);
+        if (const auto line = Next()) text = lines_.Text(*line);
     }
     void Key(bool& on, const CheckBoxKey& key) override {
         if (const auto line = Next()) on = *line == key.OnWord;
@@ -328,16 +442,37 @@ public:
         if (line && *line != word) Fail("väntade \"" + std::string(word) + "\"");
         // Lines after the end marker are not read.
     }
+    // A goal line is nearly always one digit or "10"; any other line is
+    // judged as every number line is.
+    void RowBlock(Row* rows, int count) override {
+        if (plain_) return LineVisitor::RowBlock(rows, count);
+        for (int i = 0; i < count; ++i)
+            for (Byte& goals : rows[i].Goals) {
+                const auto line = Next();
+                if (!line) return;
+                if (line->size() == 1 && (*line)[0] >= '0' && (*line)[0] <= '9') {
+                    goals = static_cast<Byte>((*line)[0] - '0');
+                } else if (*line == "10") {
+                    goals = GoalF;
+                } else if (const auto value = NumberOf(*line, 0, GoalF, nullptr)) {
+                    goals = static_cast<Byte>(*value);
+                } else {
+                    return;
+                }
+            }
+    }
 
 private:
     // The next line, or nothing once the file has failed or ended.
     std::optional<std::string_view> Next() {
         if (Failed()) return std::nullopt;
-        if (next_ >= lines_.size()) {
+        std::string_view line;
+        if (!lines_.Next(line)) {
             fault_ = "filen slutar före rad " + std::to_string(next_ + 1);
             return std::nullopt;
         }
-        return lines_[next_++];
+        ++next_;
+        return line;
     }
     void Fail(const std::string& why) {
         if (!Failed()) fault_ = "rad " + std::to_string(next_) + ": " + why;
@@ -345,86 +480,105 @@ private:
     std::optional<long long> ReadNumber(long long lo, long long hi, std::string* lineText) {
         const auto line = Next();
         if (!line) return std::nullopt;
-        const char* first = line->data();
-        const char* last = first + line->size();
+        return NumberOf(*line, lo, hi, lineText);
+    }
+    // The line just taken as a number within lo to hi, else the file fails.
+    std::optional<long long> NumberOf(std::string_view line, long long lo, long long hi, std::string* lineText) {
+        const char* first = line.data();
+        const char* last = first + line.size();
         long long value = 0;
         auto [end, ec] = std::from_chars(first, last, value);
         // Digits with an optional minus sign, and nothing else on the line.
-        if (line->empty() || ec != std::errc() || end != last || *first == '+') {
-            Fail("\"" + std::string(*line) + "\" är inget heltal");
+        if (line.empty() || ec != std::errc() || end != last || *first == '+') {
+            Fail("\"" + lines_.Text(line) + "\" är inget heltal");
             return std::nullopt;
         }
         if (value < lo || value > hi) {
-            Fail(std::string(*line) + " ligger utanför " + std::to_string(lo) + " till " + std::to_string(hi));
+            Fail(std::string(line) + " ligger utanför " + std::to_string(lo) + " till " + std::to_string(hi));
             return std::nullopt;
         }
-        if (lineText) *lineText = std::string(*line);
+        if (lineText) *lineText = std::string(line);
         return value;
     }
 
-    std::vector<std::string_view> lines_;
+    Lines& lines_;
+    bool plain_;
     std::size_t next_ = 0;
     std::string fault_;
     std::string version_;
 };
 
-}  // namespace
-
-std::string WriteSystemFile(const SystemModel& model, const SavedControls& controls) {
-    const std::size_t lines = 66065 + 8 * static_cast<std::size_t>(model.RowsReduced == 1 ? model.ReducedRowCount : 0);
-    FileWriter writer(lines);
-    LoadedEditTexts unused;
-    // The writer only reads the cells it is handed.
-    FileParts parts{const_cast<SystemModel&>(model), const_cast<SavedControls&>(controls), unused};
-    WalkSystemFile(writer, parts);
-    return writer.Take();
+// A rejected file keeps nothing it held but the fault.
+void Reject(SystemFileRead& result, const std::string& fault) {
+    result.Fault = fault;
+    result.Controls = SavedControls{};
+    result.EditTexts = LoadedEditTexts{};
 }
 
-SystemFileRead ReadSystemFile(std::string_view bytes) {
+void Accept(SystemFileRead& result, std::unique_ptr<SystemFileContent> content, FileModel model) {
+    result.Accepted = true;
+    result.HasDrawNumber = result.Version == SystemFileVersionWritten;
+    result.Content = std::move(content);
+    if (model == FileModel::Built) {
+        result.Model = CreateModel();
+        ApplyLoadedSystem(result, *result.Model);
+    }
+}
+
+template <class Lines>
+SystemFileRead Read(Lines& lines, bool plain, FileModel model) {
     SystemFileRead result;
-    const std::string text = DecodeTextFile(bytes);
-    FileReader reader(SplitLines(text));
-    auto model = CreateModel();
-    FileParts parts{*model, result.Controls, result.EditTexts};
+    FileReader<Lines> reader(lines, plain);
+    auto content = std::make_unique<SystemFileContent>();
+    FileParts<SystemFileContent> parts{*content, result.Controls, result.EditTexts};
     WalkSystemFile(reader, parts);
     result.Version = reader.VersionLine();
     if (reader.Failed()) {
-        result.Fault = reader.Fault();
-        result.Controls = SavedControls{};
-        result.EditTexts = LoadedEditTexts{};
+        Reject(result, reader.Fault());
         return result;
     }
-    result.Accepted = true;
-    result.HasDrawNumber = result.Version == SystemFileVersionWritten;
-
-    SystemModel& m = *model;
-    m.LoadedRowCount = m.RowCount;
-    for (int i = 1; i <= 4; ++i) m.LoadedMatchNames[i] = result.Controls.MatchNames[i - 1];
-    const auto& s = result.Controls.Switches;
-    m.LoadedSwitchMatch = s[KeyMatch];
-    m.LoadedSwitchTeam = s[KeyTeam];
-    m.LoadedSwitchGoal = s[KeyGoal];
-    m.LoadedSwitchLetter = s[KeyLetter];
-    m.LoadedSwitchResult = s[KeyResult];
-    m.LoadedSwitchPayout = s[KeyPayout];
-    m.LoadedSwitchDigit = s[KeyDigit];
-    m.LoadedSwitchGroup = s[KeyGroup];
-    result.Model = std::move(model);
+    Accept(result, std::move(content), model);
     return result;
 }
 
+}  // namespace
+
+std::string WriteSystemFile(const SystemModel& model, const SavedControls& controls) {
+    return Write(model, controls, false);
+}
+
+std::string WriteSystemFileByLines(const SystemModel& model, const SavedControls& controls) {
+    return Write(model, controls, true);
+}
+
+SystemFileRead ReadSystemFile(std::string_view bytes, FileModel model) {
+    // Only UTF-16 needs converting before the lines can be found.
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        const std::string utf8 = DecodeTextFile(bytes);
+        ScannedLines lines(utf8, false);
+        return Read(lines, false, model);
+    }
+    const bool utf8 = bytes.starts_with("\xEF\xBB\xBF");
+    ScannedLines lines(utf8 ? bytes.substr(3) : bytes, !utf8);
+    return Read(lines, false, model);
+}
+
+SystemFileRead ReadSystemFileByLines(std::string_view bytes, FileModel model) {
+    ListedLines lines(bytes);
+    return Read(lines, true, model);
+}
+
 void ApplyLoadedSystem(const SystemFileRead& read, SystemModel& live) {
-    if (!read.Accepted || !read.Model) return;
-    const SystemModel& f = *read.Model;
+    if (!read.Accepted || !read.Content) return;
+    const SystemFileContent& f = *read.Content;
 
     if (read.HasDrawNumber) live.DrawNumber = f.DrawNumber;
     live.MatchCount = f.MatchCount;
     live.RowCount = f.RowCount;
-    live.LoadedRowCount = f.LoadedRowCount;
-    live.LoadedMatchNames = f.LoadedMatchNames;
+    live.LoadedRowCount = f.RowCount;
+    for (int i = 1; i <= 4; ++i) live.LoadedMatchNames[i] = read.Controls.MatchNames[static_cast<std::size_t>(i - 1)];
     live.GameNumber = f.GameNumber;
     live.Stake = f.Stake;
-
     live.MatchConditionMatches = f.MatchConditionMatches;
     live.MatchConditionActive = f.MatchConditionActive;
     live.MatchConditionGoalsMin = f.MatchConditionGoalsMin;
@@ -491,18 +645,19 @@ void ApplyLoadedSystem(const SystemFileRead& read, SystemModel& live) {
 
     live.RowsReduced = f.RowsReduced;
     live.ReducedRowCount = f.ReducedRowCount;
-    for (int i = 1; i <= f.ReducedRowCount; ++i) live.ReducedRows[i] = f.ReducedRows[i];
+    std::copy(f.ReducedRows.begin(), f.ReducedRows.end(), &live.ReducedRows[1]);
 
     live.PayoutMin = f.PayoutMin;
     live.PayoutMax = f.PayoutMax;
-    live.LoadedSwitchMatch = f.LoadedSwitchMatch;
-    live.LoadedSwitchTeam = f.LoadedSwitchTeam;
-    live.LoadedSwitchGoal = f.LoadedSwitchGoal;
-    live.LoadedSwitchLetter = f.LoadedSwitchLetter;
-    live.LoadedSwitchResult = f.LoadedSwitchResult;
-    live.LoadedSwitchPayout = f.LoadedSwitchPayout;
-    live.LoadedSwitchDigit = f.LoadedSwitchDigit;
-    live.LoadedSwitchGroup = f.LoadedSwitchGroup;
+    const auto& s = read.Controls.Switches;
+    live.LoadedSwitchMatch = s[KeyMatch];
+    live.LoadedSwitchTeam = s[KeyTeam];
+    live.LoadedSwitchGoal = s[KeyGoal];
+    live.LoadedSwitchLetter = s[KeyLetter];
+    live.LoadedSwitchResult = s[KeyResult];
+    live.LoadedSwitchPayout = s[KeyPayout];
+    live.LoadedSwitchDigit = s[KeyDigit];
+    live.LoadedSwitchGroup = s[KeyGroup];
 
     live.DistributionFetched = f.DistributionFetched;
     live.PublicDistribution = f.PublicDistribution;

@@ -7,12 +7,19 @@
 // mark, built in one buffer. Reading: "Vindra 3.1", or "Vindra 3" and
 // "Vindra 4", which lack the draw-number line; CR LF, LF or CR; Windows-1252
 // unless the file starts with a UTF-8 or UTF-16 byte-order mark. The reader
-// checks the whole file into a separate model before anything is applied.
+// checks the whole file into a SystemFileContent, which holds only what the
+// file holds, before anything is applied to the live model.
+//
+// The reduced rows, the bulk of a large file, are written and read as one
+// block. WriteSystemFileByLines and ReadSystemFileByLines are the plain
+// forms, one line at a time over the file split into a list of lines, that
+// the fast ones are checked against.
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/SystemModel.h"
 
@@ -58,6 +65,94 @@ struct LoadedEditTexts {
 // as a blank, and a character Windows-1252 cannot hold as "?".
 std::string WriteSystemFile(const SystemModel& model, const SavedControls& controls);
 
+// Every value of the model that the file stores, under the model's names
+// and types, and nothing else: no row, odds or coupon stores. RowCount is the
+// saved count. The reduced rows are a list of ReducedRowCount rows, reduced
+// row i at index i - 1. The public distribution holds the live teams read
+// and 0 for the others.
+struct SystemFileContent {
+    using M = SystemModel;
+    decltype(M::DrawNumber) DrawNumber{};
+    decltype(M::MatchCount) MatchCount{};
+    decltype(M::RowCount) RowCount{};
+    decltype(M::GameNumber) GameNumber{};
+    decltype(M::Stake) Stake{};
+
+    decltype(M::MatchConditionMatches) MatchConditionMatches{};
+    decltype(M::MatchConditionActive) MatchConditionActive{};
+    decltype(M::MatchConditionGoalsMin) MatchConditionGoalsMin{};
+    decltype(M::MatchConditionGoalsMax) MatchConditionGoalsMax{};
+    decltype(M::MatchConditionGoalsCounts) MatchConditionGoalsCounts{};
+    decltype(M::MatchConditionTotalMin) MatchConditionTotalMin{};
+    decltype(M::MatchConditionTotalMax) MatchConditionTotalMax{};
+    decltype(M::MatchConditionDiffMin) MatchConditionDiffMin{};
+    decltype(M::MatchConditionDiffMax) MatchConditionDiffMax{};
+    decltype(M::MatchConditionDiffCounts) MatchConditionDiffCounts{};
+    decltype(M::MatchConditionCount) MatchConditionCount{};
+
+    decltype(M::TeamConditionActive) TeamConditionActive{};
+    decltype(M::TeamConditionTeams) TeamConditionTeams{};
+    decltype(M::TeamConditionGoalsMin) TeamConditionGoalsMin{};
+    decltype(M::TeamConditionGoalsMax) TeamConditionGoalsMax{};
+    decltype(M::TeamConditionCounts) TeamConditionCounts{};
+    decltype(M::TeamConditionTotalMin) TeamConditionTotalMin{};
+    decltype(M::TeamConditionTotalMax) TeamConditionTotalMax{};
+    decltype(M::TeamConditionSpreadMin) TeamConditionSpreadMin{};
+    decltype(M::TeamConditionSpreadMax) TeamConditionSpreadMax{};
+    decltype(M::TeamConditionCount) TeamConditionCount{};
+
+    decltype(M::GoalConditionActive) GoalConditionActive{};
+    decltype(M::GoalConditionMarks) GoalConditionMarks{};
+    decltype(M::GoalConditionCounts) GoalConditionCounts{};
+    decltype(M::GoalConditionCount) GoalConditionCount{};
+
+    decltype(M::LetterConditionMarks) LetterConditionMarks{};
+    decltype(M::LetterConditionCounts) LetterConditionCounts{};
+    decltype(M::LetterConditionActive) LetterConditionActive{};
+    decltype(M::LetterConditionCount) LetterConditionCount{};
+
+    decltype(M::PerMatchResultMarks) PerMatchResultMarks{};
+    decltype(M::AnyMatchResultMarks) AnyMatchResultMarks{};
+    decltype(M::PerMatchResultCounts) PerMatchResultCounts{};
+    decltype(M::AnyMatchResultCounts) AnyMatchResultCounts{};
+
+    decltype(M::DigitPatterns) DigitPatterns{};
+    decltype(M::GroupSignMarks) GroupSignMarks{};
+    decltype(M::GroupGoalSumMarks) GroupGoalSumMarks{};
+    decltype(M::GroupGoalDiffMarks) GroupGoalDiffMarks{};
+    decltype(M::GroupSignCountAllowed) GroupSignCountAllowed{};
+    decltype(M::GroupGoalSumCountAllowed) GroupGoalSumCountAllowed{};
+    decltype(M::GroupGoalDiffCountAllowed) GroupGoalDiffCountAllowed{};
+
+    decltype(M::MatchSignAllowed) MatchSignAllowed{};
+    decltype(M::MatchGoalsAllowed) MatchGoalsAllowed{};
+    decltype(M::MatchDiffAllowed) MatchDiffAllowed{};
+    decltype(M::LetterCountAllowed) LetterCountAllowed{};
+    decltype(M::SignCountAllowed) SignCountAllowed{};
+    decltype(M::TotalGoalsMax) TotalGoalsMax{};
+    decltype(M::TotalGoalsMin) TotalGoalsMin{};
+    decltype(M::HomeGoalsMax) HomeGoalsMax{};
+    decltype(M::HomeGoalsMin) HomeGoalsMin{};
+    decltype(M::AwayGoalsMax) AwayGoalsMax{};
+    decltype(M::AwayGoalsMin) AwayGoalsMin{};
+
+    decltype(M::ReductionPoints) ReductionPoints{};
+    decltype(M::GoalFrequency) GoalFrequency{};
+    decltype(M::ReducedGoalFrequency) ReducedGoalFrequency{};
+    decltype(M::ReducedGoalPercent) ReducedGoalPercent{};
+    decltype(M::GoalMarks) GoalMarks{};
+
+    decltype(M::RowsReduced) RowsReduced{};
+    decltype(M::ReducedRowCount) ReducedRowCount{};
+    std::vector<Row> ReducedRows;
+
+    decltype(M::PayoutMin) PayoutMin{};
+    decltype(M::PayoutMax) PayoutMax{};
+    decltype(M::DistributionFetched) DistributionFetched{};
+    decltype(M::PublicDistribution) PublicDistribution{};
+    decltype(M::DistributionFetchedAt) DistributionFetchedAt;
+};
+
 struct SystemFileRead {
     bool Accepted = false;
     // Why a file was rejected (line number and cause), for diagnosis; the
@@ -65,21 +160,35 @@ struct SystemFileRead {
     std::string Fault;
     std::string Version;         // the first line
     bool HasDrawNumber = false;  // "Vindra 3.1": DrawNumber is in the file
-    // Accepted only: a model at its defaults holding everything the file
-    // holds, LoadedRowCount, LoadedMatchNames and the eight LoadedSwitch
-    // flags included (RowCount is the saved count, as the load sets it).
+    // Accepted only: everything the file holds of the model.
+    std::unique_ptr<SystemFileContent> Content;
+    // Accepted and asked for only (FileModel::Built): a model at its
+    // defaults holding everything the file holds, LoadedRowCount,
+    // LoadedMatchNames and the eight LoadedSwitch flags included (RowCount is
+    // the saved count, as the load sets it).
     std::unique_ptr<SystemModel> Model;
     SavedControls Controls;
     LoadedEditTexts EditTexts;
 };
 
-// Reads a file's bytes. A rejected file leaves Model empty.
-SystemFileRead ReadSystemFile(std::string_view bytes);
+// Whether a read also builds a whole model of what it read. A load needs
+// none: it applies the content to the live model. A whole model is a second
+// set of row and coupon stores, megabytes to allocate and clear.
+enum class FileModel { Built, None };
+
+// Reads a file's bytes. A rejected file leaves Content and Model empty.
+SystemFileRead ReadSystemFile(std::string_view bytes, FileModel model = FileModel::Built);
 
 // Puts an accepted file's content into the live model, over a reset system:
 // every stored table and value, the reduced rows, the distribution, the
 // Loaded* values, and DrawNumber only when the file holds it. Nothing that
 // the file does not store is touched.
 void ApplyLoadedSystem(const SystemFileRead& read, SystemModel& live);
+
+// The plain forms of the writer and the reader: the same lines, one cell at
+// a time, the reader over the whole file decoded and split into a list of
+// lines. They give what WriteSystemFile and ReadSystemFile give.
+std::string WriteSystemFileByLines(const SystemModel& model, const SavedControls& controls);
+SystemFileRead ReadSystemFileByLines(std::string_view bytes, FileModel model = FileModel::Built);
 
 }  // namespace vindra

@@ -1,5 +1,8 @@
 #include "printing/Serader.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "model/OwnRowsFile.h"
@@ -86,8 +89,21 @@ void TSerad::FormActivate() {
 void TSerad::Button1Click() { FillList(SE1->Value(), SE2->Value()); }
 
 void TSerad::FillList(int first, int last) {
+    std::string text = RowListText(ctx_.Model, first, last);
+    // Every activation fills the list again. A memo of 200,000 lines takes
+    // a long time to build, and the same list built again would show what
+    // the memo shows already: then it is only brought back to where a new
+    // fill leaves it, at its first line, nothing selected.
+    if (text == listed_ && Memo1->document()->revision() == listedRevision_) {
+        Memo1->moveCursor(QTextCursor::Start);
+        Memo1->horizontalScrollBar()->setValue(0);
+        Memo1->verticalScrollBar()->setValue(0);
+        return;
+    }
     Memo1->clear();
-    Memo1->SetText(QString::fromStdString(RowListText(ctx_.Model, first, last)));
+    Memo1->SetText(QString::fromStdString(text));
+    listed_ = std::move(text);
+    listedRevision_ = Memo1->document()->revision();
 }
 
 }  // namespace vindra

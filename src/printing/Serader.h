@@ -39,6 +39,10 @@ private:
     void FillList(int first, int last);
 
     AppContext& ctx_;
+    // The list the memo was last filled with, and the memo's revision then:
+    // a fill with the same list only brings the memo back to its top.
+    std::string listed_;
+    int listedRevision_ = -1;
 };
 
 }  // namespace vindra

@@ -483,6 +483,37 @@ TEST(SystemFile, AnyOtherDistributionMarkerMeansNone) {
     EXPECT_EQ(read.Model->DistributionFetched, 0);
 }
 
+// The reduced rows are read as one block, a goal line of one digit or "10"
+// taken at once and any other line judged as every number line is; the
+// lines are taken where they stand in the bytes. Both readers agree on each
+// form of a goal line, on a fault's line and text, and without a model of
+// its own a read still gives the whole content.
+TEST(SystemFile, BlockReaderAgreesWithThePlainReader) {
+    const Fixture fx;
+    const auto base = Lines(fx.File());
+    const std::size_t firstGoal = 66054;  // reduced row 1, team 1 (0-based)
+    ASSERT_EQ(base[firstGoal - 2], "Reducering finns");
+    ASSERT_EQ(base[firstGoal - 1], "3");
+    const char* forms[] = {"7", "10", "00", "-0", "010", "11", "+1", "1 ", "", "xå", "-1", "99999999999"};
+    for (const char* form : forms) {
+        auto lines = base;
+        lines[firstGoal + 9] = form;  // reduced row 2, team 2
+        const std::string bytes = Join(lines);
+        const SystemFileRead fast = ReadSystemFile(bytes, FileModel::None);
+        const SystemFileRead plain = ReadSystemFileByLines(bytes);
+        ASSERT_EQ(fast.Accepted, plain.Accepted) << form;
+        EXPECT_EQ(fast.Fault, plain.Fault) << form;
+        EXPECT_EQ(fast.Model, nullptr);
+        if (!fast.Accepted) continue;
+        auto live = CreateModel();
+        ApplyLoadedSystem(fast, *live);
+        EXPECT_EQ(FirstDifference(WriteSystemFile(*live, fast.Controls), WriteSystemFile(*plain.Model, plain.Controls)),
+                  "")
+            << form;
+        EXPECT_EQ(WriteSystemFile(*live, fast.Controls), WriteSystemFileByLines(*live, fast.Controls)) << form;
+    }
+}
+
 TEST(SystemFile, LinesAfterTheEndAreIgnored) {
     const Fixture fx;
     const std::string bytes = fx.File();

@@ -2,6 +2,7 @@
 // and missing rows, and "Visa" over a range of the current set.
 #include <QCoreApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/AllWindows.h"
@@ -117,6 +118,28 @@ TEST_F(RowList, VisaWithNoCurrentRowsListsNone) {
     EXPECT_EQ(Lines(), QStringList{""});
     QTest::mouseClick(S.Button1, Qt::LeftButton);
     EXPECT_EQ(Lines(), QStringList{""});
+}
+
+// Every activation lists the set again. The same list comes back at its
+// first line with nothing selected, as a new fill leaves it; other rows of
+// the same number are listed anew.
+TEST_F(RowList, ListingAgainStartsAtTheTop) {
+    ComputedRows(300);
+    Open();
+    S.Memo1->setFocus();
+    QTest::keyClick(S.Memo1, Qt::Key_A, Qt::ControlModifier);
+    S.Memo1->verticalScrollBar()->setValue(S.Memo1->verticalScrollBar()->maximum());
+    ASSERT_TRUE(S.Memo1->textCursor().hasSelection());
+    ASSERT_GT(S.Memo1->verticalScrollBar()->value(), 0);
+    S.Activate();
+    EXPECT_EQ(Lines().size(), 302);
+    EXPECT_FALSE(S.Memo1->textCursor().hasSelection());
+    EXPECT_EQ(S.Memo1->textCursor().position(), 0);
+    EXPECT_EQ(S.Memo1->verticalScrollBar()->value(), 0);
+
+    M.Rows[300] = MakeRow({10, 10, 10, 10});
+    S.Activate();
+    EXPECT_EQ(Lines().back(), "  300.   F-F    F-F");
 }
 
 TEST_F(RowList, SavesAPicture) {
