@@ -163,9 +163,10 @@ std::optional<QMargins> FrameOf(const QWidget& w) {
 // Tells the X window system which window owns a window that is already
 // shown. The toolkit sends the owner only when it shows a window.
 void TellOwnerToWindowSystem(QWindow& window, QWindow* owner) {
+    if (QGuiApplication::platformName() != "xcb" || !window.handle()) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.handle()) return;
-    xcb_connection_t* c = x11->connection();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     if (owner && owner->handle()) {
         const auto ownerId = static_cast<xcb_window_t>(owner->winId());

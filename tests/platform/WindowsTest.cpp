@@ -41,7 +41,10 @@ void ClickAt(QWidget* w) {
 // runs; without one there is no frame to wait for).
 void WaitForFrame(Form& f) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    if (test::WindowManagerRuns()) QTest::qWaitFor([&] { return f.frameGeometry() != f.geometry(); }, 2000);
+    if (test::WindowManagerRuns()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry() != f.geometry(); }, 2000))
+            << "the window manager framed the window";
+    }
 }
 
 }  // namespace

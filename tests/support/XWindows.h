@@ -12,6 +12,7 @@
 namespace vindra::test {
 
 inline xcb_connection_t* XConnection() {
+    if (QGuiApplication::platformName() != "xcb") return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
