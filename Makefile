@@ -5,10 +5,10 @@ JOBS       ?= $(shell nproc)
 # WERROR=ON turns compiler warnings into errors (CI sets it).
 WERROR     ?= OFF
 
-# Build tools, libraries, the fonts that stand in for the designed fonts
+# Build tools, libraries (libxcb for the X window ownership), the fonts that stand in for the designed fonts
 # (Liberation Sans/Serif/Mono, DejaVu Sans), the desktop's browser opener, and
 # the PDF tools that the printout tests read their output with.
-PKGS := cmake g++ make qt6-base-dev libgl-dev \
+PKGS := cmake g++ make qt6-base-dev libgl-dev libxcb1-dev \
         libgtest-dev libgmock-dev libbenchmark-dev \
         libcurl4-openssl-dev libcpp-httplib-dev libssl-dev pkg-config \
         fontconfig fonts-liberation fonts-dejavu-core xdg-utils poppler-utils

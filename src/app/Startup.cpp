@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include <QWindow>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -93,11 +92,7 @@ void ForEachWindowSlot(AppContext& c, F&& f) {
 
 // The main window owns the task-bar button: every other window is owned by
 // it, so it has no button of its own and stays in front of the main window.
-void OwnByMainWindow(Form& window, Form& main) {
-    window.winId();
-    main.winId();
-    window.windowHandle()->setTransientParent(main.windowHandle());
-}
+void OwnByMainWindow(Form& window, Form& main) { window.SetOwner(&main); }
 }  // namespace
 
 void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created) {

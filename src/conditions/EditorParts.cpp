@@ -1,6 +1,5 @@
 #include "conditions/EditorParts.h"
 
-#include <QWindow>
 #include <algorithm>
 
 #include "model/RowEngine.h"
@@ -112,7 +111,9 @@ SwitchCell& SlotEditor::AddCell(Label* cell, int block, const CellStates& states
 void SlotEditor::AddSpin(SpinEdit* spin, int block, SlotEntry entry) {
     spins_.push_back({spin, {block, entry}});
     spin->OnChange = [this, spin, block, entry] {
-        entry(SlotOf(block)) = spin->Value();
+        // A typed number outside the range stands in the field until it is
+        // left, but the slot only ever holds a number of the range.
+        entry(SlotOf(block)) = std::clamp(spin->Value(), spin->Minimum(), spin->Maximum());
         ResetRowsNow();
     };
 }
@@ -137,12 +138,9 @@ void SlotEditor::ResetRowsNow() {
 
 // ---------------------------------------------------------------- Help
 
-void ShowHelpOver(Form& help, Form& editor) {
-    // A window owned by the modal editor is not blocked by it.
-    help.winId();
-    editor.winId();
-    if (help.windowHandle() && editor.windowHandle())
-        help.windowHandle()->setTransientParent(editor.windowHandle());
+void ShowHelpOver(Form& help, Form&) {
+    // Shown while the editor is up modally, the help window lies over it and
+    // takes input beside it.
     help.Show();
 }
 

@@ -171,8 +171,9 @@ private:
     std::vector<std::pair<SpinEdit*, SpinBinding>> spins_;
 };
 
-// The help window opened from an editor: modeless, and owned by the editor
-// so that it takes clicks while the editor is shown modally.
+// The help window opened from an editor: modeless. Shown while the editor is
+// up modally, it lies over the editor and takes input beside it (as every
+// window shown over a modal one does).
 void ShowHelpOver(Form& help, Form& editor);
 
 }  // namespace vindra

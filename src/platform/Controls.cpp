@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,8 +12,14 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
+#include <QWindow>
+#include <algorithm>
 #include <optional>
+#include <vector>
+
+#include <xcb/xcb.h>
 
 #include "platform/Application.h"
 
@@ -130,6 +137,96 @@ void Form::SetColor(const QColor& color) {
 
 QColor Form::Color() const { return palette().color(QPalette::Window); }
 
+namespace {
+// The modal windows that are up, the innermost last.
+std::vector<QPointer<Form>>& ModalForms() {
+    static std::vector<QPointer<Form>> forms;
+    return forms;
+}
+
+Form* InnermostModalForm(const Form* except) {
+    for (auto it = ModalForms().rbegin(); it != ModalForms().rend(); ++it)
+        if (*it && *it != except && (*it)->isVisible()) return *it;
+    return nullptr;
+}
+
+// The frame round a shown window; nothing while the window system has not
+// framed it (or draws no frames).
+std::optional<QMargins> FrameOf(const QWidget& w) {
+    if (!w.isVisible()) return std::nullopt;
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    if (f == g || !f.contains(g)) return std::nullopt;
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                    f.bottom() - g.bottom());
+}
+
+// Tells the X window system which window owns a window that is already
+// shown. The toolkit sends the owner only when it shows a window.
+void TellOwnerToWindowSystem(QWindow& window, QWindow* owner) {
+    if (QGuiApplication::platformName() != "xcb" || !window.handle()) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (owner && owner->handle()) {
+        const auto ownerId = static_cast<xcb_window_t>(owner->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                            32, 1, &ownerId);
+    } else {
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(c);
+}
+}  // namespace
+
+void Form::SetOwner(Form* owner) {
+    owner_ = owner == this ? nullptr : owner;
+    if (!owner_) return;
+    // The X window system keeps owned windows in front of their owner, and
+    // off the task bar, for the window types it reports as transient: an
+    // owned form is a dialog-type window with the same frame and buttons.
+    if (windowType() != Qt::Dialog && !isVisible())
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    BelongTo(owner_);
+}
+
+void Form::BelongTo(Form* owner) {
+    if (owner == this) owner = nullptr;
+    if (!owner && !windowHandle()) return;
+    winId();
+    QWindow* want = nullptr;
+    if (owner) {
+        owner->winId();
+        want = owner->windowHandle();
+    }
+    QWindow* window = windowHandle();
+    if (!window || window->transientParent() == want) return;
+    window->setTransientParent(want);
+    if (isVisible()) TellOwnerToWindowSystem(*window, want);
+}
+
+void Form::setVisible(bool visible) {
+    if (!visible)
+        if (const std::optional<QMargins> f = FrameOf(*this)) frame_ = f;
+    QWidget::setVisible(visible);
+}
+
+namespace {
+// The frame a window is about to get: its own as it was last shown, else the
+// main window's (the window system frames the windows alike), else none.
+QMargins ExpectedFrame(const std::optional<QMargins>& own, const Form* window) {
+    if (own) return *own;
+    const Form* main = Form::MainForm();
+    if (main && main != window) return FrameOf(*main).value_or(QMargins());
+    return {};
+}
+}  // namespace
+
+void Form::MoveFrameTo(QPoint topLeft) {
+    const QMargins m = ExpectedFrame(frame_, this);
+    setGeometry(QRect(topLeft + QPoint(m.left(), m.top()), size()));
+}
+
 void Form::Place() {
     // A window that is already open stays where the player put it; one
     // being opened is centred again, on the main window as it stands now.
@@ -140,26 +237,36 @@ void Form::Place() {
     else if (placement_ != Placement::Designed && screen())
         area = screen()->availableGeometry();
     if (!area.isValid()) {
-        if (!placed_) move(designedLeft_, designedTop_);
+        // The designed position holds for the first opening; later the
+        // window opens where it was closed.
+        if (!placed_) MoveFrameTo(QPoint(designedLeft_, designedTop_));
         placed_ = true;
         return;
     }
-    // The frame is known once the window has been shown; before that the
-    // client size stands in for it.
-    const QSize outer = placed_ ? frameGeometry().size() : size();
     placed_ = true;
-    // A window's position is that of its frame.
-    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    // Positions and sizes are those of the frame.
+    const QSize outer = size().grownBy(ExpectedFrame(frame_, this));
+    MoveFrameTo(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
-void Form::Show() {
-    Place();
+void Form::Present() {
+    // A minimised window comes back as it was.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
     // A form that is shown becomes active at once, whenever the window
     // system gets round to telling it.
     if (isVisible()) MoveActivationTo(this);
+}
+
+void Form::Show() {
+    // Shown while a modal window is up, the window belongs to that window:
+    // it lies above it and takes input while that window blocks the others.
+    Form* modal = InnermostModalForm(this);
+    BelongTo(modal ? modal : owner_);
+    Place();
+    Present();
 }
 
 void Form::ShowModal() {
@@ -171,17 +278,27 @@ void Form::ShowModal() {
         ActiveProgramWindow() = this;
         ModalHook()(*this);
     } else {
+        Form* outer = InnermostModalForm(this);
+        BelongTo(outer ? outer : owner_);
         Place();
         setWindowModality(Qt::ApplicationModal);
-        show();
-        raise();
-        activateWindow();
-        if (isVisible()) MoveActivationTo(this);
+        ModalForms().push_back(this);
+        Present();
         QEventLoop loop;
         // However the window goes away (closed, or hidden by code), the wait ends.
         connect(this, &Form::Hidden, &loop, &QEventLoop::quit);
         if (isVisible()) loop.exec();
+        ModalForms().erase(std::remove(ModalForms().begin(), ModalForms().end(), this),
+                           ModalForms().end());
         setWindowModality(Qt::NonModal);
+        // The windows that were shown over this one and stay open go back to
+        // their own owners.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form*>(w); f && f != this && f->windowHandle() &&
+                                                  f->windowHandle()->transientParent() == windowHandle()) {
+                Form* modal = InnermostModalForm(f);
+                f->BelongTo(modal ? modal : f->owner_);
+            }
     }
     modal_ = false;
     ReturnActivationTo(opener);
@@ -347,23 +464,88 @@ void Button::Click() {
     click();
 }
 
+void Button::keyPressEvent(QKeyEvent* e) {
+    // The toolkit presses a focused button on Return only inside its own
+    // dialogs; a form's button takes it as the designed toolkit does.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat()) click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 // ---------------------------------------------------------------- SpinButton
+
+namespace {
+// An arrow of a spin button: it takes no focus itself and draws the focus
+// frame of its spin button while that has the focus.
+class SpinArrow : public QToolButton {
+public:
+    SpinArrow(SpinButton* owner, Qt::ArrowType type) : QToolButton(owner), owner_(owner) {
+        setArrowType(type);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoRepeat(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QToolButton::paintEvent(e);
+        if (!owner_->hasFocus() || owner_->FocusedArrow() != this) return;
+        QPainter p(this);
+        QStyleOptionFocusRect o;
+        o.initFrom(this);
+        o.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+    }
+
+private:
+    SpinButton* owner_;
+};
+}  // namespace
 
 SpinButton::SpinButton(QWidget* parent, const QString& name, int left, int top, int width,
                        int height)
     : QWidget(parent) {
     Place(this, name, left, top, width, height);
+    // The arrows take no focus: a press on one gives it to the control, as
+    // the toolkit hands a click's focus to the nearest parent that takes it.
+    setFocusPolicy(Qt::StrongFocus);
     auto arrow = [this](Qt::ArrowType type, int y, int h, Handler SpinButton::*handler) {
-        auto* b = new QToolButton(this);
-        b->setArrowType(type);
+        auto* b = new SpinArrow(this, type);
         b->setGeometry(0, y, this->width(), h);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoRepeat(true);
         connect(b, &QToolButton::clicked, this, [this, handler] { RunHandler(this->*handler); });
         return b;
     };
     up_ = arrow(Qt::UpArrow, 0, height / 2, &SpinButton::OnUpClick);
     down_ = arrow(Qt::DownArrow, height / 2, height - height / 2, &SpinButton::OnDownClick);
+    focused_ = up_;
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+        QAbstractButton* arrow = e->key() == Qt::Key_Up ? up_ : down_;
+        if (focused_ != arrow) {
+            focused_ = arrow;
+            up_->update();
+            down_->update();
+        }
+        RunHandler(e->key() == Qt::Key_Up ? OnUpClick : OnDownClick);
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void SpinButton::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    focused_->update();
+}
+
+void SpinButton::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    focused_->update();
 }
 
 // ---------------------------------------------------------------- CheckBox, RadioButton
@@ -372,6 +554,9 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, int left, int top, int 
                    int height, const QString& caption)
     : QCheckBox(caption, parent) {
     Place(this, name, left, top, width, height);
+    // A click takes the focus before the tick changes, so the exit handler
+    // of the edit that had it runs first.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QCheckBox::toggled, this, [this] { RunHandler(OnClick); });
 }
 
@@ -379,6 +564,7 @@ RadioButton::RadioButton(QWidget* parent, const QString& name, int left, int top
                          int height, const QString& caption)
     : QRadioButton(caption, parent) {
     Place(this, name, left, top, width, height);
+    setFocusPolicy(Qt::StrongFocus);
     // The toolkit's own exclusivity would refuse an uncheck by code; the
     // group is kept here instead.
     setAutoExclusive(false);
@@ -402,6 +588,9 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, int left, int top, in
                      int height, Qt::Orientation o, int min, int max, int largeStep)
     : QScrollBar(o, parent) {
     Place(this, name, left, top, width, height);
+    // The toolkit's scroll bars take no focus; the designed ones do, so a
+    // click on one is left by the edit that had the focus first.
+    setFocusPolicy(Qt::StrongFocus);
     setRange(min, max);
     setPageStep(largeStep);
     setSingleStep(1);

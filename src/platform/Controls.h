@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace vindra {
 
@@ -56,7 +57,16 @@ public:
     void SetPlacement(Placement p) { placement_ = p; }
     void SetDesignedPosition(int left, int top) { designedLeft_ = left; designedTop_ = top; }
 
-    // Shows the window beside the others and brings it to the front.
+    // The window that owns this one (the main window owns every other): the
+    // window system keeps an owned window in front of its owner and gives it
+    // no task-bar button of its own. Set once, before the window is first
+    // shown.
+    void SetOwner(Form* owner);
+    Form* Owner() const { return owner_; }
+
+    // Shows the window beside the others and brings it to the front; a
+    // minimised window is restored. Shown while a modal window is up, it lies
+    // above that window and takes input as it does.
     void Show();
     // Shows the window and waits until it is closed. Activation then goes
     // back to the form that was active before, which runs its activate
@@ -89,6 +99,9 @@ public:
     // Tests replace the modal loop: the hook is called instead of waiting.
     static std::function<void(Form&)>& ModalHook();
 
+    // Hiding remembers the window's frame, so that it opens again by its frame.
+    void setVisible(bool visible) override;
+
 signals:
     void Closed();
     void Hidden();
@@ -101,7 +114,17 @@ protected:
 
 private:
     void Place();
+    // Moves the window so that its frame's top left corner lies at topLeft.
+    void MoveFrameTo(QPoint topLeft);
+    // Restores a minimised window, shows it in front and gives it the
+    // activation.
+    void Present();
+    // Makes the window transient for owner (the modal window that is up, or
+    // its own owner), in the window system too when it is already shown.
+    void BelongTo(Form* owner);
     Placement placement_ = Placement::Designed;
+    Form* owner_ = nullptr;
+    std::optional<QMargins> frame_;  // the frame as last shown
     int designedLeft_ = 0, designedTop_ = 0;
     bool modal_ = false;
     bool placed_ = false;
@@ -183,7 +206,8 @@ private:
 };
 
 // A push button. A click takes the focus first, so the exit handler of the
-// edit that had it runs before the click handler.
+// edit that had it runs before the click handler. With the focus, Return or
+// Enter presses it, as Space does.
 class Button : public QPushButton {
 public:
     Button(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -192,10 +216,15 @@ public:
     // A click as the player makes it (only while the button is enabled): the
     // focus moves to the button, then the click handler runs.
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Two arrow buttons one above the other, each with its click handler; held
-// down, an arrow repeats. The arrows take no focus.
+// down, an arrow repeats. The control is in the tab order: a click on an
+// arrow takes the focus first, and with the focus the Up and Down keys act
+// as a click on the upper and the lower arrow.
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
@@ -204,10 +233,19 @@ public:
     Handler OnDownClick;
     QAbstractButton* UpArrow() const { return up_; }
     QAbstractButton* DownArrow() const { return down_; }
+    // The arrow that shows the focus frame while the control has the focus:
+    // the one last stepped with a key, the upper one at first.
+    QAbstractButton* FocusedArrow() const { return focused_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QAbstractButton* up_;
     QAbstractButton* down_;
+    QAbstractButton* focused_;
 };
 
 // A check box whose click handler runs whenever the tick changes, by the
@@ -243,7 +281,8 @@ protected:
     void nextCheckState() override;
 };
 
-// A scroll bar whose change handler runs whenever the position changes.
+// A scroll bar whose change handler runs whenever the position changes. Like
+// every control the player can click, it takes the focus on a click.
 class ScrollBar : public QScrollBar {
 public:
     ScrollBar(QWidget* parent, const QString& name, int left, int top, int width, int height,

@@ -1,7 +1,9 @@
 // Long work on the GUI thread: the hourglass, input held back, and the
-// left-button check that stops long loops.
+// left-button check that stops long loops. A dialog that the work opens
+// takes its own input meanwhile.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -24,12 +26,17 @@ public:
     void Begin() {
         if (depth_++ > 0) return;
         pressed_ = false;
+        paused_ = false;
+        // A modal window that is up already (the window the work runs
+        // from) is no dialog of the work's own.
+        modalAtBegin_ = QGuiApplication::modalWindow();
         sinceLook_.start();
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
 
     void End() {
         if (depth_ == 0 || --depth_ > 0) return;
+        SetPaused(false);
         QApplication::restoreOverrideCursor();
         // The input that waited is handled now, in the order it came.
         std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held;
@@ -52,6 +59,10 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override {
         if (depth_ == 0 && !swallowRelease_) return false;
+        // A dialog that the work opens (a message, a question, a file
+        // dialog) takes its input as always, under the arrow.
+        if (depth_ > 0) SetPaused(DialogOpen());
+        if (paused_) return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -71,6 +82,26 @@ protected:
     }
 
 private:
+    // A modal window opened since the work began.
+    bool DialogOpen() const {
+        QWindow* modal = QGuiApplication::modalWindow();
+        return modal && modal != modalAtBegin_;
+    }
+
+    void SetPaused(bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        if (paused) {
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            // Input that waited for the work is not meant for what follows
+            // the dialog: it is dropped, never handed on after the dialog.
+            held_.clear();
+            swallowRelease_ = false;
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    }
+
     // The window of the program that an input event is addressed to.
     static bool InProgramWindow(QObject* receiver) {
         if (qobject_cast<QWindow*>(receiver)) return true;  // one of ours: it gets our events
@@ -99,7 +130,9 @@ private:
 
     int depth_ = 0;
     bool pressed_ = false;
+    bool paused_ = false;
     bool swallowRelease_ = false;
+    QPointer<QWindow> modalAtBegin_;
     QElapsedTimer sinceLook_;
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };

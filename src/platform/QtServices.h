@@ -86,7 +86,9 @@ private:
 // player's input back: a left press in one of the program's windows is
 // taken as the stop signal (it and its release reach no control); other
 // keys and buttons are posted again, in order, when the work ends; mouse
-// moves are dropped. LeftButtonPressed looks at the window system's queue
+// moves are dropped. A dialog that opens meanwhile (a message, a question, a
+// file dialog) takes its own input under the arrow, and the input held
+// before it is dropped. LeftButtonPressed looks at the window system's queue
 // at most every LookIntervalMs and otherwise only reads a flag.
 class QtLongWork : public LongWork {
 public:

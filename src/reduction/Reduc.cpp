@@ -52,6 +52,9 @@ std::optional<int> ReadInteger(const QString& text) {
     return v;
 }
 
+// A minus sign alone: the start of a negative number being typed.
+bool IsLoneMinus(const QString& text) { return text.trimmed() == "-"; }
+
 void SetText(Edit* e, const QString& text) {
     if (e->Text() != text) e->SetText(text);
 }
@@ -227,12 +230,20 @@ void TReducera::ConnectHandlers() {
     Button5->OnClick = [this] { Button5Click(); };
     Button28->OnClick = [this] { Button28Click(); };
     Edit1->OnChange = [this] { Edit1Change(); };
+    // A minus sign left alone gives way to the number it stood for.
+    Edit1->OnExit = [this] {
+        if (IsLoneMinus(Edit1->Text())) SetText(Edit1, Num(ctx_.Model.ReductionTarget));
+    };
     for (int t = 1; t <= 8; ++t)
         for (int goal = 0; goal <= 10; ++goal) {
-            if (t == 2 && goal == 3)
+            if (t == 2 && goal == 3) {
                 E[t][goal]->OnChange = [this] { E23Change(); };
-            else
+                E[t][goal]->OnExit = [this] {
+                    if (IsLoneMinus(E[2][3]->Text())) ReadPointCell(2, 3);
+                };
+            } else {
                 E[t][goal]->OnExit = [this, t, goal] { PointCellExit(t, goal); };
+            }
         }
 }
 
@@ -334,9 +345,11 @@ void TReducera::Button28Click() {
 // ---------------------------------------------------------------- Edits
 
 // The target is the edit's whole number; a text that is no number gives way
-// to the target as it stands. Either way the edit shows the target.
+// to the target as it stands. Either way the edit shows the target, except
+// for a minus sign typed alone, which stands as the start of a number.
 void TReducera::Edit1Change() {
     SystemModel& m = ctx_.Model;
+    if (IsLoneMinus(Edit1->Text())) return;
     if (const auto v = ReadInteger(Edit1->Text())) m.ReductionTarget = *v;
     SetText(Edit1, Num(m.ReductionTarget));
 }
@@ -351,7 +364,9 @@ void TReducera::ReadPointCell(int team, int goal) {
 
 void TReducera::PointCellExit(int team, int goal) { ReadPointCell(team, goal); }
 
-void TReducera::E23Change() { ReadPointCell(2, 3); }
+void TReducera::E23Change() {
+    if (!IsLoneMinus(E[2][3]->Text())) ReadPointCell(2, 3);
+}
 
 // ---------------------------------------------------------------- Services
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QWindow>
+#include <initializer_list>
 #include <vector>
 
 #include "app/Startup.h"
@@ -38,6 +39,7 @@
 #include "reduction/Poeng.h"
 #include "reduction/Reduc.h"
 #include "support/TestDoubles.h"
+#include "support/XWindows.h"
 
 using namespace vindra;
 
@@ -136,4 +138,23 @@ TEST(Startup, CreatesTheFortyWindowsInOrderMainWindowFirst) {
     EXPECT_EQ(ctx.Vindra, nullptr);
     EXPECT_EQ(ctx.Lemnain, nullptr);
     EXPECT_EQ(Form::MainForm(), nullptr);
+}
+
+TEST(Startup, EveryWindowButTheMainOneIsOwnedByItOnTheDesktop) {
+    if (!test::XConnection()) GTEST_SKIP() << "the owner is a property of the X window system";
+    auto model = CreateModel();
+    test::FakeServices fakes;
+    AppContext ctx{*model, fakes.All};
+    CreateAllWindows(ctx);
+    // The windows the player keeps open beside the main window: the row
+    // list, the odds window and a help window, and the help window of the
+    // reduction window.
+    for (Form* w : std::initializer_list<Form*>{ctx.Serad, ctx.Poengf, ctx.InfoPgm, ctx.InfoReduc}) {
+        SCOPED_TRACE(w->Caption().toStdString());
+        w->Show();
+        EXPECT_EQ(test::XTransientFor(*w), test::XId(*ctx.Vindra));
+        w->hide();
+    }
+    EXPECT_EQ(test::XTransientFor(*ctx.Vindra), 0u) << "the main window has the task-bar button";
+    DestroyAllWindows(ctx);
 }

@@ -101,7 +101,8 @@ TEST_F(MatchEditor, SpinEditsHoldTheirOwnRanges) {
         SCOPED_TRACE(c.Spin);
         SpinEdit* s = Find<SpinEdit>(E(), c.Spin);
         Type(s, c.Typed);
-        EXPECT_EQ(c.Entry(*Model), QString(c.Typed).toInt()) << "stored while typed";
+        EXPECT_EQ(s->Text(), c.Typed) << "the typed number stands";
+        EXPECT_EQ(c.Entry(*Model), c.Stored) << "the slot holds the bound at once";
         Leave(s);
         EXPECT_EQ(c.Entry(*Model), c.Stored);
         EXPECT_EQ(s->Text(), QString::number(c.Stored));

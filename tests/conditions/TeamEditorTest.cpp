@@ -97,11 +97,12 @@ TEST_F(TeamEditor, TypedValuesStandUntilTheFieldIsLeftThenTheBound) {
         int WhileTyping, AfterLeaving;
         Integer& (*Entry)(SystemModel&);  // slot 1 or 2 as the block shows
     } cases[] = {
-        {"SE2max", "25", 25, 10, [](SystemModel& m) -> Integer& { return m.TeamConditionGoalsMax[2]; }},
-        {"T1min", "75", 75, 60, [](SystemModel& m) -> Integer& { return m.TeamConditionTotalMin[1]; }},
-        {"T1max", "95", 95, 80, [](SystemModel& m) -> Integer& { return m.TeamConditionTotalMax[1]; }},
-        {"SEmsmin1", "61", 61, 60, [](SystemModel& m) -> Integer& { return m.TeamConditionSpreadMin[1]; }},
-        {"SEmsmax1", "11", 11, 10, [](SystemModel& m) -> Integer& { return m.TeamConditionSpreadMax[1]; }},
+        // The typed number stands in the field; the slot holds the bound at once.
+        {"SE2max", "25", 10, 10, [](SystemModel& m) -> Integer& { return m.TeamConditionGoalsMax[2]; }},
+        {"T1min", "75", 60, 60, [](SystemModel& m) -> Integer& { return m.TeamConditionTotalMin[1]; }},
+        {"T1max", "95", 80, 80, [](SystemModel& m) -> Integer& { return m.TeamConditionTotalMax[1]; }},
+        {"SEmsmin1", "61", 60, 60, [](SystemModel& m) -> Integer& { return m.TeamConditionSpreadMin[1]; }},
+        {"SEmsmax1", "11", 10, 10, [](SystemModel& m) -> Integer& { return m.TeamConditionSpreadMax[1]; }},
         {"T1max", "", 0, 0, [](SystemModel& m) -> Integer& { return m.TeamConditionTotalMax[1]; }},
         {"SE1max", "x", 0, 0, [](SystemModel& m) -> Integer& { return m.TeamConditionGoalsMax[1]; }},
     };
@@ -117,6 +118,25 @@ TEST_F(TeamEditor, TypedValuesStandUntilTheFieldIsLeftThenTheBound) {
         EXPECT_EQ(s->Text(), c.Typed[0] == '\0' || c.Typed[0] == 'x' ? QString(c.Typed)
                                                                       : QString::number(c.AfterLeaving));
     }
+}
+
+TEST_F(TeamEditor, AClickOnTheScrollBarLeavesATypedCountFirst) {
+    Open(E());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&E()));
+    SpinEdit* goalsMin = Find<SpinEdit>(E(), "SE1min");  // "Antal mål" of slot 1, 0..10
+    QTest::mouseClick(goalsMin->LineEdit(), Qt::LeftButton);
+    goalsMin->LineEdit()->selectAll();
+    QTest::keyClicks(goalsMin->LineEdit(), "12");
+    EXPECT_EQ(Model->TeamConditionGoalsMin[1], 10) << "the slot never holds a number out of range";
+    // The right arrow of the scroll bar, clicked as the player does.
+    ScrollBar* bar = Find<ScrollBar>(E(), "ScrollBar1");
+    const QPoint arrow = bar->mapTo(&E(), QPoint(bar->width() - 4, bar->height() / 2));
+    QTest::mouseClick(E().windowHandle(), Qt::LeftButton, {}, arrow);
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->Position(), 2);
+    EXPECT_EQ(Model->TeamConditionGoalsMin[1], 10);
+    bar->SetPosition(1);
+    EXPECT_EQ(goalsMin->Text(), "10");
 }
 
 TEST_F(TeamEditor, TeamNamesComeFromTheMatchLabelsOnEveryActivation) {

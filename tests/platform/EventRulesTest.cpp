@@ -88,6 +88,85 @@ TEST(EventRules, AClickOnAButtonRunsTheExitHandlerOfTheEditFirst) {
     EXPECT_EQ(log, (std::vector<QString>{"exit 7", "click", "spin exit 10", "click"}));
 }
 
+TEST(EventRules, AClickOnAnyControlTakesTheFocusSoTheSpinEditIsLeftFirst) {
+    Form form("F", "Test", 400, 300);
+    auto* spin = new SpinEdit(&form, "S", 0, 0, 60, 21, 0, 10, 0);
+    auto* bar = new ScrollBar(&form, "SB", 0, 40, 200, 17, Qt::Horizontal, 1, 16, 5);
+    auto* grid = new StringGrid(&form, "G", 0, 70, 150, 60, 3, 3);
+    auto* box = new CheckBox(&form, "CB", 0, 140, 80, 20, "aktiv");
+    auto* radio = new RadioButton(&form, "RB", 100, 140, 80, 20, "en");
+    auto* arrows = new SpinButton(&form, "SpB", 200, 0, 17, 28);
+    std::vector<QString> log;
+    spin->OnExit = [&] { log.push_back("exit " + spin->Text()); };
+    bar->OnChange = [&] { log.push_back("bar"); };
+    box->OnClick = [&] { log.push_back("box"); };
+    radio->OnClick = [&] { log.push_back("radio"); };
+    arrows->OnUpClick = [&] { log.push_back("up"); };
+    ASSERT_TRUE(ShowActive(form));
+
+    const struct {
+        const char* Name;
+        QWidget* Target;  // where the click lands
+        QPoint At;        // in the target
+        QWidget* Focus;   // the control that takes the focus
+        std::vector<QString> Log;
+    } cases[] = {
+        {"scroll bar arrow", bar, QPoint(195, 8), bar, {"exit 10", "bar"}},
+        {"grid cell", grid->viewport(), QPoint(10, 10), grid, {"exit 10"}},
+        {"check box", box, QPoint(40, 10), box, {"exit 10", "box"}},
+        {"radio button", radio, QPoint(40, 10), radio, {"exit 10", "radio"}},
+        {"spin button arrow", arrows->UpArrow(), QPoint(8, 7), arrows, {"exit 10", "up"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTest::mouseClick(spin->LineEdit(), Qt::LeftButton);
+        spin->LineEdit()->selectAll();
+        QTest::keyClicks(spin->LineEdit(), "12");
+        log.clear();
+        // As the window system delivers the click: to the window.
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, c.Target->mapTo(&form, c.At));
+        EXPECT_EQ(QApplication::focusWidget(), c.Focus);
+        EXPECT_EQ(log, c.Log);
+    }
+    form.hide();
+}
+
+// ---------------------------------------------------------------- keyboard
+
+TEST(EventRules, TheFocusedButtonTakesReturnEnterAndSpaceAndSpinButtonsStepOnArrowKeys) {
+    Form form("F", "Test", 300, 200);
+    auto* edit = new Edit(&form, "E", 0, 0, 60, 20);
+    auto* button = new Button(&form, "B", 0, 30, 80, 24, "Stäng");
+    auto* arrows = new SpinButton(&form, "SpinButton1", 100, 30, 17, 28);
+    int clicks = 0;
+    QStringList steps;
+    button->OnClick = [&] { ++clicks; };
+    arrows->OnUpClick = [&] { steps << "upp"; };
+    arrows->OnDownClick = [&] { steps << "ner"; };
+    ASSERT_TRUE(ShowActive(form));
+    QWindow* window = form.windowHandle();
+    edit->setFocus();
+
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1) << "Return";
+    QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 2) << "Enter";
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(clicks, 3) << "Space";
+
+    // The spin button is in the tab order, and the arrow keys step it.
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), arrows);
+    QTest::keyClick(window, Qt::Key_Up);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_EQ(steps, (QStringList{"upp", "ner", "upp"}));
+    EXPECT_EQ(clicks, 3);
+    form.hide();
+}
+
 // ---------------------------------------------------------------- radio groups
 
 TEST(EventRules, RadioButtonsOfOneParentAreOneGroup) {

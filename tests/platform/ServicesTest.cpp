@@ -6,11 +6,15 @@
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -57,6 +61,57 @@ TEST_F(LongWorkForm, ALeftPressStopsTheWorkAndReachesNoControlWhileOtherInputWai
     QCoreApplication::processEvents();
     EXPECT_EQ(edit->Text(), "42");  // the keys came through afterwards
     EXPECT_EQ(clicks, 0);           // the press that stopped the work never did
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LongWorkForm, ADialogOpenedDuringTheWorkTakesItsOwnInputUnderTheArrow) {
+    QtDialogs dialogs("Kavett Vindra");
+    std::vector<Qt::CursorShape> cursors;  // over each dialog
+    auto shape = [] { return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor; };
+    // Acts on the dialog once it is up, from inside its modal loop. A dialog
+    // that the act leaves open is closed after a while, so that the test
+    // fails instead of waiting for ever.
+    auto whenUp = [&](const char* type, std::function<void(QWidget&)> act) {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [&, type, act, poll] {
+            QWidget* up = QApplication::activeModalWidget();
+            if (!up || !up->inherits(type)) return QTimer::singleShot(10, *poll);
+            cursors.push_back(shape());
+            act(*up);
+            QTimer::singleShot(3000, up, [up] {
+                if (!up->isVisible()) return;
+                ADD_FAILURE() << up->metaObject()->className() << " took no input";
+                static_cast<QDialog*>(up)->done(0);
+            });
+        };
+        QTimer::singleShot(0, *poll);
+    };
+    {
+        LongWorkScope scope(work);
+        QTest::keyClicks(edit, "9");  // held: the work runs
+        whenUp("QMessageBox", [](QWidget& box) { QTest::keyClick(box.windowHandle(), Qt::Key_Return); });
+        dialogs.Message("Fyll i poängen!");
+        EXPECT_TRUE(Hourglass()) << "back to the hourglass after the message";
+
+        whenUp("QMessageBox", [](QWidget& box) {
+            for (QAbstractButton* b : static_cast<QMessageBox&>(box).buttons())
+                if (b->text() == "Ja")
+                    QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, b->mapTo(&box, b->rect().center()));
+        });
+        EXPECT_EQ(dialogs.Ask("Ska systemet sparas?"), Reply::Yes);
+        EXPECT_FALSE(scope.LeftButtonPressed()) << "a click in a dialog stops nothing";
+
+        QFileDialog files(&form, "Öppna");
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        whenUp("QFileDialog", [](QWidget& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); });
+        EXPECT_EQ(files.exec(), QDialog::Rejected);
+        EXPECT_TRUE(Hourglass());
+    }
+    EXPECT_EQ(cursors, (std::vector<Qt::CursorShape>(3, Qt::ArrowCursor)));
+    EXPECT_FALSE(Hourglass());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->Text(), "") << "no held key is handed on after a dialog";
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
 }
@@ -214,11 +269,12 @@ TEST(ClockAndRandom, TheWaitWaitsAndDrawsStayInRange) {
 
 // ---------------------------------------------------------------- spin button
 
-TEST(SpinButtonControl, EachArrowRunsItsOwnHandlerAndTakesNoFocus) {
+TEST(SpinButtonControl, EachArrowRunsItsOwnHandlerAfterTakingTheFocus) {
     Form form("F", "Test", 200, 100);
     auto* edit = new Edit(&form, "E", 0, 0, 60, 20);
     auto* spin = new SpinButton(&form, "SpinButton1", 100, 0, 16, 24);
     QStringList log;
+    edit->OnExit = [&] { log << "lämnad"; };
     spin->OnUpClick = [&] { log << "upp"; };
     spin->OnDownClick = [&] { log << "ner"; };
     form.Show();
@@ -227,8 +283,8 @@ TEST(SpinButtonControl, EachArrowRunsItsOwnHandlerAndTakesNoFocus) {
     QTest::mouseClick(spin->UpArrow(), Qt::LeftButton);
     QTest::mouseClick(spin->DownArrow(), Qt::LeftButton);
     QTest::mouseClick(spin->UpArrow(), Qt::LeftButton);
-    EXPECT_EQ(log, (QStringList{"upp", "ner", "upp"}));
-    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(log, (QStringList{"lämnad", "upp", "ner", "upp"}));
+    EXPECT_TRUE(spin->hasFocus());
     EXPECT_EQ(spin->UpArrow()->geometry(), QRect(0, 0, 16, 12));
     EXPECT_EQ(spin->DownArrow()->geometry(), QRect(0, 12, 16, 12));
     form.hide();

@@ -77,6 +77,29 @@ TEST_F(ReducWindow, TargetIsTheEditsNumberFromTheStart) {
     EXPECT_EQ(Model->ReductionTarget, 12);
 }
 
+TEST_F(ReducWindow, AMinusSignTypedOverTheTargetStartsANegativeNumber) {
+    ComputeTenRows();
+    OpenReductionWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(R));
+    TypeInto(R->Edit1, "-");
+    EXPECT_EQ(R->Edit1->Text(), "-");
+    EXPECT_EQ(Model->ReductionTarget, 10) << "no number yet";
+    QTest::keyClicks(R->Edit1, "5");
+    EXPECT_EQ(R->Edit1->Text(), "-5");
+    EXPECT_EQ(Model->ReductionTarget, -5);
+    Dialogs.Clear();
+    QTest::mouseClick(R->findChild<Button*>("Button2"), Qt::LeftButton);  // "Reducera"
+    EXPECT_EQ(Dialogs.Messages, std::vector<QString>{QString::fromUtf8("Antal rader? Ändra!.")});
+    EXPECT_EQ(R->Edit1->Text(), "-5");
+
+    // A minus sign left alone gives way to the target when the edit is left.
+    TypeInto(R->Edit1, "7");
+    TypeInto(R->Edit1, "-");
+    Leave(R->Edit1, R->findChild<Button*>("Button2"));
+    EXPECT_EQ(R->Edit1->Text(), "7");
+    EXPECT_EQ(Model->ReductionTarget, 7);
+}
+
 // ---------------------------------------------------------------- activation
 
 TEST_F(ReducWindow, ActivationCoversTheMatchesNotInPlayAndShowsTheComputedRows) {

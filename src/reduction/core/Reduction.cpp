@@ -26,6 +26,19 @@ void CountReducedDistribution(SystemModel& m) {
             m.ReducedGoalPercent[t][g] = RoundedPercent(m.ReducedGoalFrequency[t][g], m.ReducedRowCount);
 }
 
+// The hourglass for the lifetime of the scope: the default cursor comes
+// back on every way out of the run, an error included.
+class BusyCursor {
+public:
+    explicit BusyCursor(EngineHost& host) : host_(host) { host_.ShowBusyCursor(true); }
+    ~BusyCursor() { host_.ShowBusyCursor(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    EngineHost& host_;
+};
+
 // A new row set makes any built coupons stale.
 void DropCoupons(SystemModel& m, EngineHost& host, bool couponFillingToo) {
     m.CouponsBuilt = 0;
@@ -56,12 +69,13 @@ ReductionResult RunReduction(SystemModel& m, EngineHost& host, ReductionMethod m
     if (tooHigh || tooLow) return ReductionResult::TargetRefused;
 
     host.ShowReductionStopped(false);
-    host.ShowBusyCursor(true);
-    DropCoupons(m, host, false);
-
-    const ReductionResult result = method == ReductionMethod::Varying ? ReduceVarying(m, host, target)
-                                                                      : ReduceStraight(m, host, target);
-    host.ShowBusyCursor(false);
+    ReductionResult result;
+    {
+        BusyCursor hourglass(host);
+        DropCoupons(m, host, false);
+        result = method == ReductionMethod::Varying ? ReduceVarying(m, host, target)
+                                                    : ReduceStraight(m, host, target);
+    }
     if (Refused(result)) return result;
 
     // A varying run stopped before its first row leaves RowsReduced = 1 with

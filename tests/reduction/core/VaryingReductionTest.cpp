@@ -74,6 +74,16 @@ TEST(VaryingReduction, PointsOnlyOnUnmarkedGoalsAreRefused) {
     EXPECT_TRUE(host.RemoveEnabled.empty());
 }
 
+TEST(VaryingReduction, AnErrorInTheRunStillTakesTheHourglassDown) {
+    auto m = CreateModel();
+    ReductionHost host;
+    TeamOneDecides(*m, host, {{0, 50}, {1, 50}});
+    m->ReductionTarget = 2;
+    host.Draws = TeamOneDraws({0});  // the second draw fails
+    EXPECT_THROW(RunReduction(*m, host, ReductionMethod::Varying), std::runtime_error);
+    EXPECT_EQ(host.BusyCursor, (std::vector<bool>{true, false}));
+}
+
 TEST(VaryingReduction, FewerDrawableRowsThanTheTargetEndOnlyAtTheClick) {
     auto m = CreateModel();
     ReductionHost host;

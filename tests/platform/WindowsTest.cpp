@@ -1,0 +1,144 @@
+// Windows as the desktop shows them, with a real modal showing: a window
+// shown over a modal one lies above it and takes clicks and the stop press
+// of long work; windows open again by their frame where they were; a
+// minimised window comes back when it is shown.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/QtServices.h"
+#include "support/XWindows.h"
+
+using namespace vindra;
+
+namespace {
+
+// Keeps Form's statics as a test found them, with the real modal wait.
+struct RealModalShowing {
+    Form* Main = Form::MainForm();
+    std::function<void(Form&)> Hook = Form::ModalHook();
+    RealModalShowing() { Form::ModalHook() = nullptr; }
+    ~RealModalShowing() {
+        Form::MainForm() = Main;
+        Form::ModalHook() = Hook;
+    }
+};
+
+// A left click as the window system delivers it, in the middle of w.
+void ClickAt(QWidget* w) {
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                      w->mapTo(w->window(), w->rect().center()));
+}
+
+// Once the window system has framed the shown window (when a window manager
+// runs; without one there is no frame to wait for).
+void WaitForFrame(Form& f) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    if (test::WindowManagerRuns()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry() != f.geometry(); }, 2000))
+            << "the window manager framed the window";
+    }
+}
+
+}  // namespace
+
+TEST(ModalWindows, AWindowShownOverAModalOneTakesInputAndStopsLongWork) {
+    RealModalShowing real;
+    Form main("M", "Huvud", 400, 300);
+    Form modal("R", "Reducering", 300, 200, FormStyle{.Placement = FormPlacement::MainFormCenter});
+    Form help("H", "Hjälp", 200, 150);
+    Form::MainForm() = &main;
+    modal.SetOwner(&main);
+    help.SetOwner(&main);
+    auto* info = new Button(&modal, "Info", 10, 10, 60, 24, "Info");
+    auto* close = new Button(&help, "Stang", 10, 10, 60, 24, "Stäng");
+    info->OnClick = [&] { help.Show(); };
+    close->OnClick = [&] { help.CloseForm(); };
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    bool stopped = false, closedByClick = false;
+    QTimer::singleShot(0, &modal, [&] {
+        ClickAt(info);
+        EXPECT_TRUE(help.isVisible());
+        EXPECT_EQ(help.windowHandle()->transientParent(), modal.windowHandle());
+        if (test::XConnection()) {
+            EXPECT_EQ(test::XTransientFor(help), test::XId(modal)) << "the window system keeps it above";
+        }
+        // A left press in it stops long work, as one in the modal window does.
+        QtLongWork work;
+        {
+            LongWorkScope scope(work);
+            QTimer::singleShot(20, &help, [&] {
+                QTest::mousePress(help.windowHandle(), Qt::LeftButton, {}, QPoint(150, 100));
+            });
+            QElapsedTimer guard;
+            guard.start();
+            while (!(stopped = scope.LeftButtonPressed()) && guard.elapsed() < 5000) {
+            }
+        }
+        QTest::mouseRelease(help.windowHandle(), Qt::LeftButton, {}, QPoint(150, 100));
+        // Its buttons take clicks.
+        ClickAt(close);
+        closedByClick = !help.isVisible();
+        // Left open when the modal window closes, it goes back to the main window.
+        help.Show();
+        modal.CloseForm();
+    });
+    modal.ShowModal();
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(closedByClick);
+    EXPECT_EQ(help.windowHandle()->transientParent(), main.windowHandle());
+    if (test::XConnection()) {
+        EXPECT_EQ(test::XTransientFor(help), test::XId(main));
+    }
+    help.hide();
+    main.hide();
+}
+
+TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
+    RealModalShowing real;
+    Form main("M", "Huvud", 500, 400, FormStyle{.Placement = FormPlacement::ScreenCenter});
+    Form centred("C", "Reducering", 300, 200, FormStyle{.Placement = FormPlacement::MainFormCenter});
+    Form designed("D", "Spelprogram", 200, 100, FormStyle{.Left = 50, .Top = 60});
+    Form::MainForm() = &main;
+    centred.SetOwner(&main);
+    designed.SetOwner(&main);
+    main.Show();
+    WaitForFrame(main);
+
+    // Opened modally again and again, the window lies where it lay.
+    std::vector<QRect> frames;
+    for (int i = 0; i < 3; ++i) {
+        QTimer::singleShot(0, &centred, [&] {
+            WaitForFrame(centred);
+            frames.push_back(centred.frameGeometry());
+            centred.CloseForm();
+        });
+        centred.ShowModal();
+    }
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1], frames[0]);
+    EXPECT_EQ(frames[2], frames[0]);
+    const QPoint offCentre = frames[0].center() - main.frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << "centred on the main window by the frame";
+
+    // The designed position is that of the frame.
+    designed.Show();
+    WaitForFrame(designed);
+    EXPECT_EQ(designed.frameGeometry().topLeft(), QPoint(50, 60));
+
+    designed.showMinimized();
+    QCoreApplication::processEvents();
+    designed.Show();
+    EXPECT_FALSE(designed.isMinimized());
+    designed.hide();
+    main.hide();
+}
