@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -75,6 +76,7 @@ QString FitMessageText(const QString& text, const QFont& font, const QRect& avai
 void SetUpMessageBox(QMessageBox& box, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::NoTextInteraction);
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setOpenExternalLinks(false);
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     box.setText(FitMessageText(text, box.font(), available));
