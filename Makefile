@@ -5,17 +5,19 @@ JOBS       ?= $(shell nproc)
 # WERROR=ON turns compiler warnings into errors (CI sets it).
 WERROR     ?= OFF
 
-# Build tools, libraries (libxcb for the X window ownership), the fonts that stand in for the designed fonts
-# (Liberation Sans/Serif/Mono, DejaVu Sans), the desktop's browser opener, and
-# the PDF tools that the printout tests read their output with.
-PKGS := cmake g++ make qt6-base-dev libgl-dev libxcb1-dev \
+# Build tools, libraries (libxcb for the window ownership on X), Qt's
+# translations (its own dialogs in Swedish), the fonts that stand in for the
+# designed fonts (Liberation Sans/Serif/Mono, DejaVu Sans), the desktop's
+# browser opener, the PDF tools that the printout tests read their output
+# with, and the virtual X server the window tests run on.
+PKGS := cmake g++ make qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n \
         libgtest-dev libgmock-dev libbenchmark-dev \
         libcurl4-openssl-dev libcpp-httplib-dev libssl-dev pkg-config \
-        fontconfig fonts-liberation fonts-dejavu-core xdg-utils poppler-utils
+        fontconfig fonts-liberation fonts-dejavu-core xdg-utils poppler-utils \
+        xvfb xauth
 
 # Root installs directly, everyone else through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-TEST_ENV := QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen}
 # Leaks are not checked (Qt keeps allocations until exit); any undefined
 # behaviour stops the test that caused it.
 SAN_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -42,15 +44,17 @@ build: deps
 run: build
 	cd $(BUILD) && ./vindra
 
+# The window tests run on private virtual X servers (xvfb-run, the xcb
+# platform); QT_QPA_PLATFORM=offscreen runs them without one.
 test: build
-	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every test once more in a Debug build (Table bounds checks on) under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR)
 	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SAN_ENV) $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The sanitizers over the plain-C++ tests only (the model, the row engine and
 # every algorithm core): a short build, which CI runs on small machines.

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <functional>
+#include <memory>
+
+class QTranslator;
 
 namespace vindra {
 
@@ -12,13 +15,24 @@ class Dialogs;
 
 // The application. It sets no display name of its own, so the window system
 // shows every window's caption exactly as designed, with nothing appended.
+// The toolkit's own texts (file and printer dialogs, standard buttons, the
+// edits' menus) are Swedish whatever the machine's language.
 class VindraApplication : public QApplication {
 public:
     VindraApplication(int& argc, char** argv);
+    ~VindraApplication() override;
     // The last line behind RunHandler, for errors out of the toolkit's own
     // event code.
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::unique_ptr<QTranslator> swedish_;
 };
+
+// The toolkit's texts in Swedish: Qt's Swedish catalogue from the toolkit's
+// translations folder, with the texts it lacks filled in. Installed by
+// VindraApplication; catalogueFound tells whether the catalogue was read.
+std::unique_ptr<QTranslator> MakeToolkitSwedish(bool* catalogueFound = nullptr);
 
 // Font substitutes so the forms keep their designed metrics on machines
 // without the designed fonts. Safe to call more than once.

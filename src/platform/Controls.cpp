@@ -34,6 +34,14 @@ MouseButton ButtonOf(Qt::MouseButton b) {
     }
 }
 
+// Makes a label show its text literally: no markup, no links, no guess at
+// rich text from the text's look.
+void ShowAsPlainText(QLabel& label) {
+    label.setTextFormat(Qt::PlainText);
+    label.setOpenExternalLinks(false);
+    label.setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
 QFont DesignFont() {
     QFont f("Arial");
     f.setPixelSize(11);
@@ -350,8 +358,12 @@ void Form::closeEvent(QCloseEvent* e) {
 
 Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
              const QString& caption)
-    : QLabel(caption, parent) {
+    : QLabel(parent) {
     Place(this, name, left, top, width, height);
+    // Captions come from servers, files and the player too: always shown as
+    // the literal text, never as markup, and nothing in them opens a link.
+    ShowAsPlainText(*this);
+    setText(caption);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -5,11 +5,14 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -29,17 +32,68 @@ qreal ScreenDpi() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->logicalDotsPerInchY() : 96.0;
 }
+
+// The longest line of a message box and the room kept beside and below its
+// text for the frame, the margins, the icon and the button row.
+constexpr int MessageLineMaxPx = 420;
+constexpr int MessageFrameRoomPx = 100;
+constexpr int MessageButtonRoomPx = 160;
+
+QString FitMessageText(const QString& text, const QFont& font, const QRect& available) {
+    const qreal width = std::clamp(available.width() / 2 - MessageFrameRoomPx, 100, MessageLineMaxPx);
+    const QFontMetricsF metrics(font);
+    const int room = std::max(1, static_cast<int>((available.height() - MessageButtonRoomPx) / metrics.lineSpacing()));
+    QStringList lines;
+    bool cut = false;
+    for (const QString& para : text.split('\n')) {
+        if (para.isEmpty()) {
+            lines << QString();
+        } else {
+            QTextLayout layout(para, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines << para.mid(line.textStart(), line.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        if (lines.size() > room) {
+            cut = true;
+            break;
+        }
+    }
+    if (cut) {
+        lines = lines.mid(0, room - 1);
+        lines << QString::fromUtf8("…");
+    }
+    return lines.join('\n');
+}
+
+// A message box that shows its text literally, within the screen.
+void SetUpMessageBox(QMessageBox& box, const QString& text) {
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setOpenExternalLinks(false);
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    box.setText(FitMessageText(text, box.font(), available));
+}
 }  // namespace
 
 // Message boxes and questions are the program's own windows (they count for
 // the activate handlers); the file and font dialogs are the desktop's.
 void QtDialogs::Message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title_, text, QMessageBox::Ok, DialogParent());
+    QMessageBox box(QMessageBox::NoIcon, title_, QString(), QMessageBox::Ok, DialogParent());
+    SetUpMessageBox(box, text);
     ExecProgramDialog(box);
 }
 
 Reply QtDialogs::Ask(const QString& text) {
-    QMessageBox box(QMessageBox::Question, title_, text, QMessageBox::NoButton, DialogParent());
+    QMessageBox box(QMessageBox::Question, title_, QString(), QMessageBox::NoButton, DialogParent());
+    SetUpMessageBox(box, text);
     QAbstractButton* yes = box.addButton("Ja", QMessageBox::YesRole);
     QAbstractButton* no = box.addButton("Nej", QMessageBox::NoRole);
     // Esc and the close box land on a button of their own, so that a
@@ -54,7 +108,17 @@ Reply QtDialogs::Ask(const QString& text) {
 }
 
 QString QtDialogs::OpenFileName(const QString& filter, const QString& initialName) {
-    return QFileDialog::getOpenFileName(DialogParent(), "Öppna", initialName, filter);
+    // Any name is taken, one that does not exist too: the callers set the
+    // extension first and check the file themselves. The desktop's own
+    // dialogs would refuse such a name, so the toolkit's dialog is used.
+    QFileDialog dialog(DialogParent(), "Öppna", initialName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!initialName.isEmpty()) dialog.selectFile(initialName);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 QString QtDialogs::SaveFileName(const QString& filter, const QString& initialName,

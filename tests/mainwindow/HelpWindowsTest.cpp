@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "app/AllWindows.h"
 #include "context/Palette.h"
@@ -366,12 +367,14 @@ TEST_F(HelpWindows, AboutWindowShowsNameAndVersionModallyUntilOk) {
     EXPECT_TRUE(endedByOk);
     EXPECT_FALSE(about.IsModalShowing());
 
-    // OK is the default button: Enter closes the window as a click does.
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    // OK is the default button: Return and the keypad's Enter close the
+    // window as a click does. The keys go to the active window, as the
+    // window system delivers them.
+    for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                  std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
         about.Show();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(about.isVisible());
-        QTest::keyClick(about.Version, key);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(about.windowHandle(), key, modifiers);
         EXPECT_FALSE(about.isVisible()) << key;
     }
 }

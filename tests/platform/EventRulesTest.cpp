@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -234,9 +235,16 @@ TEST(EventRules, ExitRunsWhenTheFocusMovesWithinTheWindowOnly) {
     QtDialogs dialogs("Kavett Vindra");
     WhenUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
     dialogs.Message("Hej");
-    // Another program: the program has no active window for a while.
-    QApplication::setActiveWindow(nullptr);
-    QCoreApplication::processEvents();
+    // Another program: a window that is none of the program's takes the
+    // activation from the window system, so the program has no active
+    // window for a while and gets the activation back from it.
+    QWindow otherProgram;
+    otherProgram.setGeometry(400, 300, 80, 60);
+    otherProgram.show();
+    otherProgram.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    otherProgram.hide();
     ASSERT_TRUE(ShowActive(form));
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(edit->hasFocus());  // the focus came back with the activation

@@ -1,6 +1,8 @@
-// Runs the GUI tests inside one application object, with the designed fonts'
-// substitutes installed and modal windows not waiting. Offscreen unless
-// QT_QPA_PLATFORM names another platform (xcb under a real X server).
+// Runs the GUI tests inside one application object made as the program makes
+// it (the designed fonts' substitutes, the toolkit's texts in Swedish), with
+// modal windows not waiting. `make test` and CTest run the program on a
+// private virtual X server with the xcb platform (support/run_gui_tests.sh);
+// started by hand without QT_QPA_PLATFORM it runs offscreen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
