@@ -171,6 +171,8 @@ TEST_F(FillingWindow, SettingsFailuresSayWhyOrArePassedOver) {
 
     std::filesystem::resize_file(FolderFile("instbkup.kup"), 1u << 20);
     Model->Stake = 20;
+    for (int i = 1; i <= 7; ++i) W->Insats[i]->SetChecked(false);
+    Model->Stake = 20;
     W->FormCreate();
     EXPECT_EQ(W->topp->Value(), 350);
     EXPECT_EQ(Model->Stake, 20);
