@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mainwindow/HelpTexts.h"
+#include "platform/PrintStart.h"
 
 namespace vindra {
 
@@ -30,8 +31,9 @@ void TInfoPgm::Button3Click() {
 }
 
 void TInfoPgm::Button4Click() {
+    if (!PrinterChosen(ctx_.Prn)) return;
     if (!PrintGuideLines(ctx_.Prn, printFont_, Memo1->ShownLines()))
-        ctx_.Dlg.Message(QString::fromUtf8("Utskriften kunde inte startas."));
+        ctx_.Dlg.Message(QString::fromUtf8(PrintStartFailedMessage));
 }
 
 bool PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& lines) {

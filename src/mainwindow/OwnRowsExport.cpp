@@ -47,8 +47,9 @@ void ExportOwnRows(AppContext& ctx) {
     }
 
     const RowSet rows = CurrentRowSet(m);
-    if (!WriteFileReplacing(file, WriteOwnRowsFile(m, rows.Rows, 1, rows.Count)))
-        ctx.Dlg.Message(Utf8(CannotWriteFileMessage(file)));
+    if (const FileWriteResult written = WriteFileReplacing(file, WriteOwnRowsFile(m, rows.Rows, 1, rows.Count));
+        !written)
+        ctx.Dlg.Message(Utf8(CannotWriteFileMessage(file, written)));
 }
 
 }  // namespace vindra

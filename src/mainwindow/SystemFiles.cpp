@@ -68,6 +68,15 @@ void ShowLoadedControls(AppContext& ctx, const SystemFileRead& read) {
     w.CBNr->setEnabled(m.LoadedSwitchDigit == 1);
 }
 
+// Every typed or fetched text the file holds, for the code-page check.
+std::string TextsOfTheFile(const SavedControls& c, const SystemModel& m) {
+    std::string texts;
+    for (const std::string& name : c.MatchNames) texts += name;
+    texts += c.SystemName + c.PlayDate + c.RowsLabel + c.CouponCountLabel;
+    if (m.DistributionFetched == 1) texts += m.DistributionFetchedAt;
+    return texts;
+}
+
 }  // namespace
 
 SavedControls MainWindowControlsToSave(AppContext& ctx) {
@@ -100,9 +109,12 @@ void SaveSystemFile(AppContext& ctx) {
 
     // One buffer, written to a temporary file that replaces the old file
     // only once it is complete.
-    const std::string text = WriteSystemFile(m, MainWindowControlsToSave(ctx));
-    if (!WriteFileReplacing(path, text)) {
-        ctx.Dlg.Message(Utf8(CannotWriteFileMessage(path)));
+    const SavedControls controls = MainWindowControlsToSave(ctx);
+    if (const std::string lost = LostCharactersMessage(TextsOfTheFile(controls, m)); !lost.empty())
+        ctx.Dlg.Message(Utf8(lost));
+    const std::string text = WriteSystemFile(m, controls);
+    if (const FileWriteResult written = WriteFileReplacing(path, text); !written) {
+        ctx.Dlg.Message(Utf8(CannotWriteFileMessage(path, written)));
         return;
     }
     w.SaveDialogSpara.FileName = Utf8(PathText(path));
@@ -122,17 +134,24 @@ void LoadSystemFile(AppContext& ctx) {
         ctx.Dlg.Message("Filen " + Utf8(PathText(path)) + " finns ej.");
         return;
     }
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes) {
+    // A file too large to be a system, or one that does not begin as one,
+    // is refused before the rest of it is read.
+    const FileReadResult file = ReadFileChecked(path, MaxSystemFileBytes, IsSystemFileVersion);
+    if (file.Status == FileReadStatus::Unreadable) {
         ctx.Dlg.Message(Utf8(CannotReadFileMessage(path)));
         return;
     }
     w.OpenDialog1.FileName = Utf8(PathText(path));
+    if (!file.Ok()) {
+        m.SystemLoading = 0;
+        ctx.Dlg.Message(Utf8(SystemFileRejectedMessage));
+        return;
+    }
 
     // The whole file is checked before anything changes: a file that is not
     // a whole system leaves the player's system as it is.
     // The content alone: the live model is the only whole model.
-    const SystemFileRead read = ReadSystemFile(*bytes, FileModel::None);
+    const SystemFileRead read = ReadSystemFile(file.Bytes, FileModel::None);
     if (!read.Accepted) {
         m.SystemLoading = 0;
         ctx.Dlg.Message(Utf8(SystemFileRejectedMessage));

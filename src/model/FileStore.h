@@ -2,7 +2,9 @@
 // Reading and writing the program's files by their full Unicode paths, and
 // the extension rule of the file dialogs.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,14 +19,58 @@ std::filesystem::path WithExtension(const std::filesystem::path& path, std::stri
 
 struct FileWriteResult {
     bool Ok = false;
-    std::string Reason;  // the system's cause when not Ok
+    int Error = 0;       // the system's error number of the cause when not Ok
+    std::string Reason;  // that cause in Swedish, without a full stop
     explicit operator bool() const { return Ok; }
 };
 
-// Writes bytes to a new temporary file in the target's folder and, once it
-// is complete, renames it over the target. On any failure the temporary
-// file is removed and an earlier file at the target is left as it was.
+// The one way every file of the program is written. The bytes go to a new
+// temporary file in the target's folder, are flushed to the disk and only
+// then renamed over the target; the folder is flushed after the rename, so
+// that a power cut leaves either the old file or the new one.
+// - A link is followed: the file it leads to is replaced and the link kept.
+// - A file without any write permission (mode bits), or one the user may
+//   not write, is refused and left as it is; so is a folder without any
+//   write permission. The program decides this from the mode bits itself,
+//   so the refusal holds for every user, the administrator included.
+// - A replaced file keeps its mode (and, where the system allows, its owner
+//   and group); a new file gets the mode the user's umask gives.
+// On any failure the temporary file is removed and an earlier file at the
+// target is left as it was.
 FileWriteResult WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
+
+// Why a read was refused.
+enum class FileReadStatus {
+    Ok,
+    Unreadable,      // missing, not a plain file, or a read error
+    TooLarge,        // larger than the heaviest valid file of its kind
+    WrongFirstLine,  // the first line is not one the file's kind begins with
+};
+
+struct FileReadResult {
+    FileReadStatus Status = FileReadStatus::Unreadable;
+    std::string Bytes;  // the whole file when Ok
+    bool Ok() const { return Status == FileReadStatus::Ok; }
+};
+
+// The first line of a file as its reader decodes it (UTF-8, after a UTF-8
+// or UTF-16 byte-order mark, else Windows-1252), without its line end.
+using FirstLineCheck = std::function<bool(std::string_view firstLine)>;
+
+// Reads a file only when it can be one of its kind: its size is checked
+// before anything is read, and its first line before the rest is read, so
+// that a huge or wrong file is refused at once. A file that grows past
+// maxBytes while it is read is refused too.
+FileReadResult ReadFileChecked(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                               const FirstLineCheck& firstLineOk);
+
+// The first-line check of the settings and notes files: a line of text (no
+// control characters) of at most MaxSettingsLineBytes bytes.
+inline constexpr std::size_t MaxSettingsLineBytes = 1024;
+bool IsTextLine(std::string_view line);
+
+// The largest settings file ("inst.pap", "instbkup.kup"): fifteen short lines.
+inline constexpr std::uintmax_t MaxSettingsFileBytes = 64 * 1024;
 
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
@@ -35,5 +81,12 @@ std::string PathText(const std::filesystem::path& path);
 // "Filen " + path + " kunde inte sparas." and "... kunde inte läsas."
 std::string CannotWriteFileMessage(const std::filesystem::path& path);
 std::string CannotReadFileMessage(const std::filesystem::path& path);
+// "Filen " + path + " kunde inte sparas: " + the cause + ".".
+std::string CannotWriteFileMessage(const std::filesystem::path& path, const FileWriteResult& failure);
+
+// The message shown once before a save when the texts hold characters that
+// the files' code page (Windows-1252) cannot hold, naming them; they are
+// saved as "?". Empty when every character can be saved.
+std::string LostCharactersMessage(std::string_view utf8);
 
 }  // namespace vindra

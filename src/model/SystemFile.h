@@ -16,6 +16,7 @@
 // the fast ones are checked against.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ namespace vindra {
 inline constexpr std::string_view SystemFileVersionWritten = "Vindra 3.1";
 inline constexpr std::string_view SystemFileExtension = ".vdr";
 inline constexpr std::string_view SystemFileRejectedMessage = "Systemet kunde inte läsas in.";
+// The first lines a reader accepts.
+inline bool IsSystemFileVersion(std::string_view firstLine) {
+    return firstLine == SystemFileVersionWritten || firstLine == "Vindra 3" || firstLine == "Vindra 4";
+}
+// The largest file a reader reads. The heaviest file written, a reduction
+// of MaxRows rows (1.6 million goal lines of up to two digits) beside the
+// 66,065 other lines at their widest numbers, is about 7.3 MB; an editor
+// that saves it as UTF-16 doubles that. Anything larger is no system.
+inline constexpr std::uintmax_t MaxSystemFileBytes = 16u * 1024u * 1024u;
 // Initial caption of the main window's hidden label Labelrader.
 inline constexpr std::string_view InitialRowsLabel =
     "Ram: 567002345 rader    System : 146789 rader reduc. till 25000 r.";

@@ -1,5 +1,7 @@
 #include "model/TextCodec.h"
 
+#include <algorithm>
+
 namespace vindra {
 
 namespace {
@@ -114,6 +116,24 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
         out += c < 0 ? '?' : ToWindows1252(static_cast<char32_t>(c));
     }
     return out;
+}
+
+std::vector<std::string> CharactersOutsideWindows1252(std::string_view utf8) {
+    std::vector<std::string> lost;
+    std::vector<char32_t> seen;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const long c = NextUtf8(utf8, i);
+        const char32_t code = c < 0 ? char32_t{0xFFFD} : static_cast<char32_t>(c);
+        if (c >= 0 && ToWindows1252(code) != '?') continue;
+        if (code == U'?') continue;
+        if (std::find(seen.begin(), seen.end(), code) != seen.end()) continue;
+        seen.push_back(code);
+        std::string one;
+        AppendUtf8(one, code);
+        lost.push_back(std::move(one));
+    }
+    return lost;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

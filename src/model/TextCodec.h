@@ -13,6 +13,11 @@ namespace vindra {
 // and so does every byte of a broken UTF-8 sequence.
 std::string Utf8ToWindows1252(std::string_view utf8);
 
+// The characters of a UTF-8 text that Utf8ToWindows1252 turns into "?",
+// each once, in the order they first appear (a broken sequence counts as
+// the replacement character U+FFFD).
+std::vector<std::string> CharactersOutsideWindows1252(std::string_view utf8);
+
 // Windows-1252 to UTF-8. The five bytes the code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same
 // number, as Windows decodes them, so that they survive a round trip.

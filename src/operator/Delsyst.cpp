@@ -82,8 +82,9 @@ void TDelsystem::Button3Click() {
         if (ctx_.Dlg.Ask("Ska filen " + name + " skrivas över?") != Reply::Yes) return;
     }
 
-    if (!WriteFileReplacing(file, WriteOwnRowsFile(m, rows.Rows, m.PartFrom, m.PartTo))) {
-        ctx_.Dlg.Message(Utf8(CannotWriteFileMessage(file)));
+    if (const FileWriteResult written = WriteFileReplacing(file, WriteOwnRowsFile(m, rows.Rows, m.PartFrom, m.PartTo));
+        !written) {
+        ctx_.Dlg.Message(Utf8(CannotWriteFileMessage(file, written)));
         return;
     }
 

@@ -94,7 +94,12 @@ struct Roots {
 }
 
 void LoadRoots(const std::string& file, Roots& roots) {
-    std::ifstream in(std::filesystem::path(std::u8string(file.begin(), file.end())), std::ios::binary);
+    const std::filesystem::path path(std::u8string(file.begin(), file.end()));
+    // The size is checked before anything is read.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > MaxCertificateFileSize) ThrowUnreadableRoots();
+    std::ifstream in(path, std::ios::binary);
     if (!in) ThrowUnreadableRoots();
     std::ostringstream buffer;
     buffer << in.rdbuf();

@@ -169,12 +169,12 @@ FontSpec FromQFont(const QFont& f) {
     return s;
 }
 
-QtPrinter::QtPrinter(const QString& pdfPath) : printer_(QPrinter::HighResolution) {
-    printer_.setFullPage(true);
-    printer_.setPageSize(QPageSize(QPageSize::A4));
+QtPrinter::QtPrinter(const QString& pdfPath) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    printer_->setFullPage(true);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
     if (!pdfPath.isEmpty()) {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(pdfPath);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfPath);
     }
 }
 
@@ -182,48 +182,79 @@ QtPrinter::~QtPrinter() {
     if (painter_) painter_->end();
 }
 
-int QtPrinter::PageWidthPx() { return printer_.width(); }
-int QtPrinter::PageHeightPx() { return printer_.height(); }
-int QtPrinter::PageWidthMm() { return printer_.widthMM(); }
-int QtPrinter::PageHeightMm() { return printer_.heightMM(); }
-bool QtPrinter::Portrait() { return printer_.pageLayout().orientation() == QPageLayout::Portrait; }
+int QtPrinter::PageWidthPx() { return printer_->width(); }
+int QtPrinter::PageHeightPx() { return printer_->height(); }
+int QtPrinter::PageWidthMm() { return printer_->widthMM(); }
+int QtPrinter::PageHeightMm() { return printer_->heightMM(); }
+bool QtPrinter::Portrait() { return printer_->pageLayout().orientation() == QPageLayout::Portrait; }
 void QtPrinter::SetPortrait(bool portrait) {
-    printer_.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    printer_->setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
-QFont QtPrinter::DeviceFont() { return QFont(ToQFont(font_), &printer_); }
+QFont QtPrinter::DeviceFont() { return QFont(ToQFont(font_), printer_.get()); }
 
 void QtPrinter::SetFont(const FontSpec& font) {
     font_ = font;
     if (painter_) painter_->setFont(DeviceFont());
 }
 
-int QtPrinter::TextHeight(const QString&) { return QFontMetrics(DeviceFont(), &printer_).height(); }
+int QtPrinter::TextHeight(const QString&) { return QFontMetrics(DeviceFont(), printer_.get()).height(); }
 
 int QtPrinter::TextWidth(const QString& text) {
-    return QFontMetrics(DeviceFont(), &printer_).horizontalAdvance(text);
+    return QFontMetrics(DeviceFont(), printer_.get()).horizontalAdvance(text);
 }
 
 bool QtPrinter::Setup() {
-    QPrintDialog dlg(&printer_, DialogParent());
+    QPrintDialog dlg(printer_.get(), DialogParent());
     return dlg.exec() == QDialog::Accepted;
+}
+
+// Without any printer Qt prints to a PDF file, and until one is named the
+// pages would go nowhere.
+bool QtPrinter::HasDestination() {
+    return !(printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty());
 }
 
 bool QtPrinter::BeginDoc(const QString& title) {
     if (painter_) return false;  // a job is already running
-    printer_.setDocName(title);
+    printer_->setDocName(title);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
+    if (!painter_->begin(printer_.get())) {
         painter_.reset();
+        ReplaceActiveDevice();
         return false;
     }
     painter_->setFont(DeviceFont());
     return true;
 }
 
+void QtPrinter::ReplaceActiveDevice() {
+    if (printer_->printerState() != QPrinter::Active) return;
+    const QPrinter& old = *printer_;
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (old.outputFormat() == QPrinter::NativeFormat) {
+        fresh->setOutputFormat(QPrinter::NativeFormat);
+        fresh->setPrinterName(old.printerName());
+    } else {
+        fresh->setOutputFormat(QPrinter::PdfFormat);
+        fresh->setOutputFileName(old.outputFileName());
+    }
+    fresh->setResolution(old.resolution());
+    fresh->setFullPage(old.fullPage());
+    fresh->setPageLayout(old.pageLayout());
+    fresh->setColorMode(old.colorMode());
+    fresh->setDuplex(old.duplex());
+    fresh->setCopyCount(old.copyCount());
+    fresh->setCollateCopies(old.collateCopies());
+    fresh->setPageOrder(old.pageOrder());
+    fresh->setDocName(old.docName());
+    fresh->setCreator(old.creator());
+    printer_ = std::move(fresh);
+}
+
 void QtPrinter::TextOut(int x, int y, const QString& text) {
     if (!painter_) return;
-    const QFontMetrics fm(painter_->font(), &printer_);
+    const QFontMetrics fm(painter_->font(), printer_.get());
     painter_->drawText(x, y + fm.ascent(), text);
 }
 
@@ -236,12 +267,13 @@ void QtPrinter::Line(int x1, int y1, int x2, int y2, int penWidth) {
 }
 
 void QtPrinter::NewPage() {
-    if (painter_) printer_.newPage();
+    if (painter_) printer_->newPage();
 }
 
 void QtPrinter::EndDoc() {
     if (painter_) painter_->end();
     painter_.reset();
+    ReplaceActiveDevice();
 }
 
 }  // namespace vindra

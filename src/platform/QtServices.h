@@ -34,6 +34,11 @@ private:
 QFont ToQFont(const FontSpec& f);
 FontSpec FromQFont(const QFont& f);
 
+// A job that cannot start never leaves the Qt printer active: Qt keeps a
+// printer whose start failed (a machine without printers and no file
+// chosen) in its active state, where it refuses every later change and
+// every later job, so such a printer is replaced by a fresh one with the
+// same settings.
 class QtPrinter : public Printer {
 public:
     // With a path the pages go to that PDF file instead of a printer.
@@ -50,17 +55,20 @@ public:
     int TextHeight(const QString& text) override;
     int TextWidth(const QString& text) override;
     bool Setup() override;
+    bool HasDestination() override;
     [[nodiscard]] bool BeginDoc(const QString& title) override;
     void TextOut(int x, int y, const QString& text) override;
     void Line(int x1, int y1, int x2, int y2, int penWidth) override;
     void NewPage() override;
     void EndDoc() override;
     // The Qt printer underneath (resolution and page set-up for PDF runs).
-    QPrinter& Device() { return printer_; }
+    // A failed start may replace it: take it anew after BeginDoc.
+    QPrinter& Device() { return *printer_; }
 
 private:
     QFont DeviceFont();
-    QPrinter printer_;
+    void ReplaceActiveDevice();
+    std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     FontSpec font_;
 };

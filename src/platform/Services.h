@@ -85,6 +85,9 @@ public:
     virtual int TextWidth(const QString& text) = 0;
     // The printer set-up dialog on this printer; false when cancelled.
     virtual bool Setup() = 0;
+    // False while the pages would reach nothing: on a machine without any
+    // printer, until the set-up dialog has chosen a file to print to.
+    virtual bool HasDestination() = 0;
     // Starts a print job; false when none can be started (the window then
     // says so in its own words). Nothing is drawn outside a job.
     [[nodiscard]] virtual bool BeginDoc(const QString& title) = 0;

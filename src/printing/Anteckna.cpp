@@ -12,7 +12,6 @@
 namespace vindra {
 
 namespace {
-const QString NotesFilter = QStringLiteral("Anteckningar (*.bmm)");
 constexpr int MemoTop = 30, MemoHeight = 323;
 constexpr int WidthStep = 6;
 constexpr int NarrowestToNarrow = 150, WidestToWiden = 400;
@@ -99,28 +98,49 @@ void TAnteckningar::SetMemoPlace(int left, int width) {
     Memo1->setGeometry(left, MemoTop, std::max(1, width), MemoHeight);
 }
 
-// "Spara": the chosen name with the extension ".bmm", the full path kept.
+// "Spara": the chosen name with the extension ".bmm", the full path kept,
+// an existing file replaced without a question.
 void TAnteckningar::Button1Click() {
-    const QString chosen = ctx_.Dlg.SaveFileName(NotesFilter);
+    const QString chosen = SaveDialog1.Execute(ctx_.Dlg);
     if (chosen.isEmpty()) return;
     const auto path = WithExtension(PathFromUtf8(chosen.toStdString()), NotesExtension);
-    if (!WriteFileReplacing(path, NotesFileBytes(State())))
-        ctx_.Dlg.Message(QString::fromStdString(CannotWriteFileMessage(path)));
+    const NotesState notes = State();
+    std::string texts = notes.Font.Name;
+    for (const std::string& line : notes.Lines) texts += line;
+    if (const std::string lost = LostCharactersMessage(texts); !lost.empty())
+        ctx_.Dlg.Message(QString::fromStdString(lost));
+    const std::string bytes = NotesFileBytes(notes);
+    // Notes too long for the reader would be saved but never read again.
+    if (bytes.size() > MaxNotesFileBytes) {
+        FileWriteResult tooLong;
+        tooLong.Reason = "anteckningarna är för långa";
+        ctx_.Dlg.Message(QString::fromStdString(CannotWriteFileMessage(path, tooLong)));
+        return;
+    }
+    if (const FileWriteResult written = WriteFileReplacing(path, bytes); !written) {
+        ctx_.Dlg.Message(QString::fromStdString(CannotWriteFileMessage(path, written)));
+        return;
+    }
+    SaveDialog1.FileName = QString::fromStdString(PathText(path));
 }
 
 // "Läs in": the notes are replaced only when a file is read; a cancelled
-// dialog or a missing file keeps them.
+// dialog or a missing file keeps them. A file too large for notes, or one
+// that does not begin with a line of text, is refused before the rest of it
+// is read.
 void TAnteckningar::Button2Click() {
-    const QString chosen = ctx_.Dlg.OpenFileName(NotesFilter);
+    const QString chosen = OpenDialog1.Execute(ctx_.Dlg);
     if (!chosen.isEmpty()) {
         const auto path = WithExtension(PathFromUtf8(chosen.toStdString()), NotesExtension);
         std::error_code ec;
+        FileReadResult file;
         if (!std::filesystem::is_regular_file(path, ec)) {
             ctx_.Dlg.Message("Filen " + QString::fromStdString(PathText(path)) + " finns ej.");
-        } else if (const auto bytes = ReadWholeFile(path); !bytes) {
+        } else if (file = ReadFileChecked(path, MaxNotesFileBytes, IsTextLine); !file.Ok()) {
             ctx_.Dlg.Message(QString::fromStdString(CannotReadFileMessage(path)));
         } else {
-            const NotesReading r = ReadNotesFile(*bytes, State());
+            OpenDialog1.FileName = QString::fromStdString(PathText(path));
+            const NotesReading r = ReadNotesFile(file.Bytes, State());
             notesFont_ = r.Notes.Font;
             SetMemoPlace(r.Notes.MemoLeft, r.Notes.MemoWidth);
             SpinEdit1->SetValue(r.Notes.ExtraMarginMm);

@@ -5,6 +5,7 @@
 
 #include "context/AppContext.h"
 #include "platform/Controls.h"
+#include "platform/Services.h"
 #include "printing/core/NotesFile.h"
 #include "printing/core/SystemPrintout.h"
 
@@ -31,6 +32,11 @@ public:
     Button* Button3 = nullptr;  // "Stäng"
     SpinButton* SpinButton1 = nullptr;  // "Spaltbredd"
     SpinEdit* SpinEdit1 = nullptr;      // "Extra vänstermarginal [mm]"
+    // Each opens on the name it was last used with: the save on the file
+    // last saved, the open on the file last read. The save asks nothing
+    // before an existing file is replaced.
+    FileDialog SaveDialog1{FileDialog::Kind::Save, "Anteckningar (*.bmm)", {}};
+    FileDialog OpenDialog1{FileDialog::Kind::Open, "Anteckningar (*.bmm)", {}};
 
 private:
     void Button1Click();

@@ -2,13 +2,13 @@
 
 #include <QButtonGroup>
 #include <algorithm>
-#include <exception>
 
 #include "mainwindow/Huvf.h"
 #include "model/FileStore.h"
 #include "model/SystemModel.h"
 #include "platform/Colors.h"
 #include "platform/Layout.h"
+#include "platform/PrintStart.h"
 #include "platform/Services.h"
 #include "printing/PrintFont.h"
 #include "printing/core/SettingsLines.h"
@@ -195,10 +195,13 @@ void TFyllikup::ApplySettings(const CouponSettings& s) {
     LegeT->SetValue(s.NumberTop);
 }
 
+// A file that cannot be read, or that is too large or begins with no line
+// of text, is passed over like a missing one, without a message.
 void TFyllikup::FormCreate() {
-    const auto bytes = ReadWholeFile(ProgramFile(ctx_.Model.ProgramFolder, CouponSettingsFileName));
-    if (bytes) {
-        const CouponSettingsReading r = ReadCouponSettings(*bytes, Settings());
+    const FileReadResult file = ReadFileChecked(ProgramFile(ctx_.Model.ProgramFolder, CouponSettingsFileName),
+                                                MaxSettingsFileBytes, IsTextLine);
+    if (file.Ok()) {
+        const CouponSettingsReading r = ReadCouponSettings(file.Bytes, Settings());
         ApplySettings(r.Settings);
         if (!r.Complete) ctx_.Model.Stake = 1;
     }
@@ -223,8 +226,11 @@ void TFyllikup::FormActivate() {
 
 void TFyllikup::Button5Click() {
     const auto path = ProgramFile(ctx_.Model.ProgramFolder, CouponSettingsFileName);
-    if (!WriteFileReplacing(path, CouponSettingsBytes(Settings())))
-        ctx_.Dlg.Message(QString::fromStdString(CannotWriteFileMessage(path)));
+    const CouponSettings settings = Settings();
+    if (const std::string lost = LostCharactersMessage(settings.Font.Name); !lost.empty())
+        ctx_.Dlg.Message(QString::fromStdString(lost));
+    if (const FileWriteResult written = WriteFileReplacing(path, CouponSettingsBytes(settings)); !written)
+        ctx_.Dlg.Message(QString::fromStdString(CannotWriteFileMessage(path, written)));
 }
 
 // "Teckensnitt": the dialog's font, chosen or unchanged, goes on the printer.
@@ -243,15 +249,6 @@ CouponLayout TFyllikup::DeviceGeometry() {
     return ComputeCouponLayout(page, Settings());
 }
 
-bool TFyllikup::BeginJob() {
-    try {
-        ctx_.Prn.BeginDoc(JobTitle);
-    } catch (const std::exception& e) {
-        ctx_.Dlg.Message(QString::fromUtf8(e.what()));
-        return false;
-    }
-    return true;
-}
 
 void TFyllikup::Draw(const std::vector<CouponMark>& marks) {
     for (const CouponMark& mark : marks) ctx_.Prn.TextOut(mark.X, mark.Y, QString::fromStdString(mark.Text));
@@ -276,9 +273,10 @@ void TFyllikup::SkrivknappClick() {
     // Only coupons of the system, whatever the spin edits still show.
     const int from = std::max(1, Skrivfromkup->Value());
     const int to = std::min(Skrivtomkup->Value(), static_cast<int>(m.CouponCount));
-    const CouponLayout layout = DeviceGeometry();
     if (from > to) return;
-    if (!BeginJob()) return;
+    if (!PrinterChosen(ctx_.Prn)) return;
+    const CouponLayout layout = DeviceGeometry();
+    if (!BeginPrintJob(ctx_.Prn, ctx_.Dlg, JobTitle)) return;
     for (int k = from; k <= to; ++k) {
         Draw(CouponSheetMarks(layout, choice, m.Coupons[k], m.MatchCount, k, m.CouponCount));
         if (k < to) ctx_.Prn.NewPage();
@@ -287,8 +285,9 @@ void TFyllikup::SkrivknappClick() {
 }
 
 void TFyllikup::Button4Click() {
+    if (!PrinterChosen(ctx_.Prn)) return;
     const CouponLayout layout = DeviceGeometry();
-    if (!BeginJob()) return;
+    if (!BeginPrintJob(ctx_.Prn, ctx_.Dlg, JobTitle)) return;
     Draw(TestCouponMarks(layout, CBNumrera->Checked()));
     ctx_.Prn.EndDoc();
 }

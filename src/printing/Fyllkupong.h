@@ -73,7 +73,6 @@ private:
     void TickStakeBoxes(int stake);
     // The geometry of the printer's page with the mark font set on it.
     CouponLayout DeviceGeometry();
-    bool BeginJob();
     void Draw(const std::vector<CouponMark>& marks);
 
     AppContext& ctx_;

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <algorithm>
-#include <exception>
 
 #include "conditions/Lagvillkor.h"
 #include "mainwindow/Huvf.h"
@@ -10,6 +9,7 @@
 #include "model/SystemModel.h"
 #include "platform/Colors.h"
 #include "platform/Layout.h"
+#include "platform/PrintStart.h"
 #include "platform/Services.h"
 #include "printing/Anteckna.h"
 #include "printing/PrintFont.h"
@@ -162,10 +162,13 @@ void TSkriva::ApplySettings(const PrintSettings& s) {
     }
 }
 
+// A file that cannot be read, or that is too large or begins with no line
+// of text, is passed over like a missing one, without a message.
 void TSkriva::FormCreate() {
-    const auto bytes = ReadWholeFile(ProgramFile(ctx_.Model.ProgramFolder, PrintSettingsFileName));
-    if (!bytes) return;
-    ApplySettings(ReadPrintSettings(*bytes, Settings()).Settings);
+    const FileReadResult file = ReadFileChecked(ProgramFile(ctx_.Model.ProgramFolder, PrintSettingsFileName),
+                                                MaxSettingsFileBytes, IsTextLine);
+    if (!file.Ok()) return;
+    ApplySettings(ReadPrintSettings(file.Bytes, Settings()).Settings);
 }
 
 void TSkriva::FormActivate() {
@@ -176,8 +179,11 @@ void TSkriva::FormActivate() {
 // "Spara": the 15 lines, replacing the file.
 void TSkriva::Button5Click() {
     const auto path = ProgramFile(ctx_.Model.ProgramFolder, PrintSettingsFileName);
-    if (!WriteFileReplacing(path, PrintSettingsBytes(Settings())))
-        ctx_.Dlg.Message(QString::fromStdString(CannotWriteFileMessage(path)));
+    const PrintSettings settings = Settings();
+    if (const std::string lost = LostCharactersMessage(settings.Font.Name); !lost.empty())
+        ctx_.Dlg.Message(QString::fromStdString(lost));
+    if (const FileWriteResult written = WriteFileReplacing(path, PrintSettingsBytes(settings)); !written)
+        ctx_.Dlg.Message(QString::fromStdString(CannotWriteFileMessage(path, written)));
 }
 
 // "Skrivarval": the orientation the printer has afterwards, confirmed or not.
@@ -252,6 +258,7 @@ void TSkriva::Button3Click() {
         ctx_.Dlg.Message(QString::fromStdString(start.Message));
         return;
     }
+    if (!PrinterChosen(ctx_.Prn)) return;
 
     // A page too small is refused before a job begins, so no blank sheet
     // comes out of the printer.
@@ -269,12 +276,7 @@ void TSkriva::Button3Click() {
     NotesForPrint notes;
     if (choice.Notes && ctx_.Anteckningar) notes = ctx_.Anteckningar->ForPrint();
     const PrintoutTexts texts = Texts();
-    try {
-        ctx_.Prn.BeginDoc("Systemutskrift");
-    } catch (const std::exception& e) {
-        ctx_.Dlg.Message(QString::fromUtf8(e.what()));
-        return;
-    }
+    if (!BeginPrintJob(ctx_.Prn, ctx_.Dlg, "Systemutskrift")) return;
     PrintJob job(canvas, page, printoutFont_);
     PrintSystem(job, m, texts, choice, start.Range, notes);
     ctx_.Prn.EndDoc();

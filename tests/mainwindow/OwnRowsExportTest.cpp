@@ -212,7 +212,24 @@ TEST_F(OwnRowsExportTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(Bytes(File("rader.txt")), "den gamla filen\r\n");
     EXPECT_EQ(FilesInFolder(), 1u) << "no temporary file is left";
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
-    EXPECT_EQ(Dialogs.Messages[0], QString::fromStdString(CannotWriteFileMessage(File("rader.txt"))));
+    EXPECT_EQ(Dialogs.Messages[0],
+              QString::fromStdString("Filen " + PathText(File("rader.txt")) + " kunde inte sparas: filen blir för stor."));
+}
+
+// After "Ja" a read-only file is refused and kept, and the message says why.
+TEST_F(OwnRowsExportTest, AReadOnlyFileIsRefusedAfterYes) {
+    Model->RowCount = 2;
+    for (int i = 1; i <= Model->RowCount; ++i) Model->Rows[i] = Row{{1, 2, 3, 4}};
+    Put(File("rader.txt"), "den gamla filen\r\n");
+    std::filesystem::permissions(File("rader.txt"), std::filesystem::perms(0444));
+    Choose("rader.txt");
+    Dialogs.Answers = {Reply::Yes};
+    Export();
+    EXPECT_EQ(Bytes(File("rader.txt")), "den gamla filen\r\n");
+    EXPECT_EQ(FilesInFolder(), 1u);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0],
+              QString::fromStdString("Filen " + PathText(File("rader.txt")) + " kunde inte sparas: filen är skrivskyddad."));
 }
 
 }  // namespace

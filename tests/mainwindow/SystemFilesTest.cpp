@@ -418,7 +418,63 @@ TEST_F(SystemFilesTest, AFailedWriteKeepsTheOldFileAndTheUnsavedState) {
     EXPECT_EQ(std::distance(fs::directory_iterator(File("")), fs::directory_iterator()), 1) << "no temporary file left";
     EXPECT_EQ(Model->SystemSaved, 0);
     EXPECT_TRUE(W->SaveDialogSpara.FileName.isEmpty());
-    EXPECT_EQ(Dialogs.Messages, std::vector<QString>{QString::fromStdString(CannotWriteFileMessage(File("gammal.vdr")))});
+    EXPECT_EQ(Dialogs.Messages,
+              std::vector<QString>{"Filen " + PathOf("gammal.vdr") + " kunde inte sparas: filen blir för stor."});
+}
+
+// The save follows a link, refuses a read-only file after "Ja" and warns
+// once of the characters the file cannot hold.
+TEST_F(SystemFilesTest, SavesThroughALinkRefusesAReadOnlyFileAndNamesLostCharacters) {
+    SmallRun();
+    fs::create_directory(File("moln"));
+    Put(File("moln/riktig.vdr"), "gammalt\r\n");
+    fs::create_symlink("moln/riktig.vdr", File("lank.vdr"));
+    Model->SystemSaved = 0;
+    Dialogs.Answers = {Reply::Yes};
+    Save("lank.vdr");
+    EXPECT_TRUE(fs::is_symlink(File("lank.vdr")));
+    EXPECT_EQ(Bytes(File("moln/riktig.vdr")), Fingerprint());
+    EXPECT_EQ(Model->SystemSaved, 1);
+
+    Put(File("skyddad.vdr"), "gammalt\r\n");
+    fs::permissions(File("skyddad.vdr"), fs::perms(0444));
+    Model->SystemSaved = 0;
+    Dialogs.Answers = {Reply::Yes};
+    Save("skyddad.vdr");
+    EXPECT_EQ(Dialogs.Questions.back(), "Ska systemet skyddad.vdr skrivas över?");
+    EXPECT_EQ(Dialogs.Messages,
+              std::vector<QString>{"Filen " + PathOf("skyddad.vdr") + " kunde inte sparas: filen är skrivskyddad."});
+    EXPECT_EQ(Bytes(File("skyddad.vdr")), "gammalt\r\n");
+    EXPECT_EQ(Model->SystemSaved, 0);
+    EXPECT_EQ(W->SaveDialogSpara.FileName, PathOf("lank.vdr"));
+
+    Dialogs.Messages.clear();
+    W->ESystemnamn->SetText("Veckans ł 😀");
+    Save("tecken.vdr");
+    EXPECT_EQ(Dialogs.Messages, std::vector<QString>{"Tecknen ł 😀 kan inte sparas i filen och blir \"?\"."});
+    EXPECT_EQ(Lines(Bytes(File("tecken.vdr"))).at(8), "Veckans ? ?");
+    EXPECT_EQ(Model->SystemSaved, 1);
+    for (const auto& e : fs::recursive_directory_iterator(File("")))
+        EXPECT_FALSE(e.path().filename().string().starts_with("~vindra")) << e.path();
+}
+
+// A file far too large to be a system, or one that begins as no system
+// does, is refused before the rest of it is read, and nothing changes.
+TEST_F(SystemFilesTest, AHugeOrWrongFileIsRefusedBeforeItIsRead) {
+    SmallRun();
+    W->ESystemnamn->SetText("kvar");
+    Model->SystemSaved = 0;
+    const std::string before = Fingerprint();
+    Put(File("stor.vdr"), "Vindra 3.1\r\n");
+    fs::resize_file(File("stor.vdr"), 256u << 20);
+    Load("stor.vdr");
+    Put(File("fel.vdr"), "Vindra 9\r\n" + std::string(100000, '1'));
+    Load("fel.vdr");
+    EXPECT_EQ(Dialogs.Messages, std::vector<QString>(2, "Systemet kunde inte läsas in."));
+    EXPECT_EQ(Fingerprint(), before);
+    EXPECT_EQ(Model->RowCount, 1);
+    EXPECT_EQ(Model->SystemLoading, 0);
+    EXPECT_EQ(W->ESystemnamn->Text(), "kvar");
 }
 
 // A cancelled dialog, a missing file and an unreadable one change nothing.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -8,9 +9,15 @@
 
 #include "model/FileStore.h"
 
-#if defined(__unix__)
+#include <sys/mount.h>
 #include <sys/resource.h>
-#endif
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "model/SystemFile.h"
+#include "model/SystemModel.h"
 
 namespace vindra {
 namespace {
@@ -86,7 +93,6 @@ TEST_F(FileStoreTest, AMissingFolderFailsWithoutAFile) {
     EXPECT_FALSE(fs::exists(target));
 }
 
-#if defined(__unix__)
 // The write breaks off part way (as on a full disk): the old file stays whole.
 TEST_F(FileStoreTest, AFailedWriteKeepsTheOldFile) {
     const fs::path target = folder_ / "system.vdr";
@@ -103,10 +109,238 @@ TEST_F(FileStoreTest, AFailedWriteKeepsTheOldFile) {
     std::signal(SIGXFSZ, previous);
 
     EXPECT_FALSE(result);
+    EXPECT_EQ(result.Reason, "filen blir för stor");
     EXPECT_EQ(Get(target), "the old system\r\n");
     EXPECT_EQ(EntriesInFolder(), 1u) << "the temporary file is removed";
 }
-#endif
+
+mode_t ModeOf(const fs::path& p) {
+    struct stat st{};
+    return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+bool HasTemporaryFile(const fs::path& folder) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->path().filename().string().starts_with("~vindra")) return true;
+    return false;
+}
+
+// Every case through the one writer: what happens to the file, and the cause
+// the message gives. Read-only cases are decided by the mode bits, so they
+// hold for the administrator too.
+TEST_F(FileStoreTest, TheOneWriterFollowsLinksKeepsModesAndNamesTheCause) {
+    struct Case {
+        const char* Name;
+        std::function<fs::path(const fs::path& dir)> Prepare;  // gives the path saved to
+        const char* Reason;                                    // empty: saved
+        std::function<void(const fs::path& dir)> Check;
+    };
+    const mode_t oldMask = ::umask(027);
+    const Case cases[] = {
+        {"a new file gets the umask's mode", [](const fs::path& d) { return d / "ny.vdr"; }, "",
+         [](const fs::path& d) {
+             EXPECT_EQ(Get(d / "ny.vdr"), "nytt");
+             EXPECT_EQ(ModeOf(d / "ny.vdr"), 0640u);
+         }},
+        {"a replaced file keeps its mode",
+         [](const fs::path& d) {
+             Put(d / "gammal.vdr", "gammalt");
+             fs::permissions(d / "gammal.vdr", fs::perms(0600));
+             return d / "gammal.vdr";
+         },
+         "",
+         [](const fs::path& d) {
+             EXPECT_EQ(Get(d / "gammal.vdr"), "nytt");
+             EXPECT_EQ(ModeOf(d / "gammal.vdr"), 0600u);
+         }},
+        {"a link is followed and kept",
+         [](const fs::path& d) {
+             fs::create_directory(d / "moln");
+             Put(d / "moln" / "riktig.vdr", "gammalt");
+             fs::create_symlink("moln/riktig.vdr", d / "lank.vdr");
+             return d / "lank.vdr";
+         },
+         "",
+         [](const fs::path& d) {
+             EXPECT_TRUE(fs::is_symlink(d / "lank.vdr"));
+             EXPECT_EQ(fs::read_symlink(d / "lank.vdr"), fs::path("moln/riktig.vdr"));
+             EXPECT_EQ(Get(d / "moln" / "riktig.vdr"), "nytt");
+         }},
+        {"a chain of links to no file makes the file at its end",
+         [](const fs::path& d) {
+             fs::create_symlink(d / "b.vdr", d / "a.vdr");
+             fs::create_symlink("c.vdr", d / "b.vdr");
+             return d / "a.vdr";
+         },
+         "",
+         [](const fs::path& d) {
+             EXPECT_TRUE(fs::is_symlink(d / "a.vdr"));
+             EXPECT_TRUE(fs::is_symlink(d / "b.vdr"));
+             EXPECT_EQ(Get(d / "c.vdr"), "nytt");
+         }},
+        {"a read-only file is refused",
+         [](const fs::path& d) {
+             Put(d / "skyddad.vdr", "gammalt");
+             fs::permissions(d / "skyddad.vdr", fs::perms(0444));
+             return d / "skyddad.vdr";
+         },
+         "filen är skrivskyddad",
+         [](const fs::path& d) {
+             EXPECT_EQ(Get(d / "skyddad.vdr"), "gammalt");
+             EXPECT_EQ(ModeOf(d / "skyddad.vdr"), 0444u);
+         }},
+        {"a read-only file behind a link is refused",
+         [](const fs::path& d) {
+             Put(d / "skyddad.vdr", "gammalt");
+             fs::permissions(d / "skyddad.vdr", fs::perms(0400));
+             fs::create_symlink("skyddad.vdr", d / "lank.vdr");
+             return d / "lank.vdr";
+         },
+         "filen är skrivskyddad",
+         [](const fs::path& d) { EXPECT_EQ(Get(d / "skyddad.vdr"), "gammalt"); }},
+        {"a read-only folder is refused",
+         [](const fs::path& d) {
+             fs::create_directory(d / "las");
+             Put(d / "las" / "gammal.vdr", "gammalt");
+             fs::permissions(d / "las", fs::perms(0555));
+             return d / "las" / "gammal.vdr";
+         },
+         "åtkomst nekad",
+         [](const fs::path& d) {
+             EXPECT_EQ(Get(d / "las" / "gammal.vdr"), "gammalt");
+             fs::permissions(d / "las", fs::perms(0755));
+         }},
+        {"a missing folder", [](const fs::path& d) { return d / "saknas" / "ny.vdr"; }, "mappen finns inte",
+         [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "saknas")); }},
+        {"a name too long", [](const fs::path& d) { return d / (std::string(300, 'n') + ".vdr"); },
+         "namnet är för långt", [](const fs::path&) {}},
+        {"a folder of that name",
+         [](const fs::path& d) {
+             fs::create_directory(d / "mapp.vdr");
+             return d / "mapp.vdr";
+         },
+         "det finns en mapp med det namnet", [](const fs::path& d) { EXPECT_TRUE(fs::is_directory(d / "mapp.vdr")); }},
+        {"a loop of links",
+         [](const fs::path& d) {
+             fs::create_symlink("y.vdr", d / "x.vdr");
+             fs::create_symlink("x.vdr", d / "y.vdr");
+             return d / "x.vdr";
+         },
+         "länken leder inte till någon fil", [](const fs::path&) {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path dir = folder_ / std::to_string(++n);
+        fs::create_directory(dir);
+        const fs::path target = c.Prepare(dir);
+        const FileWriteResult result = WriteFileReplacing(target, "nytt");
+        EXPECT_EQ(result.Ok, std::string(c.Reason).empty());
+        EXPECT_EQ(result.Reason, c.Reason);
+        if (!result) {
+            EXPECT_EQ(CannotWriteFileMessage(target, result),
+                      "Filen " + PathText(target) + " kunde inte sparas: " + c.Reason + ".");
+        }
+        c.Check(dir);
+        EXPECT_FALSE(HasTemporaryFile(dir)) << "no temporary file is left";
+    }
+    ::umask(oldMask);
+}
+
+// A full disk, on a small file system of its own where the test may mount
+// one.
+TEST_F(FileStoreTest, AFullDiskKeepsTheOldFileAndSaysSo) {
+    const fs::path small = folder_ / "liten";
+    fs::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small tmpfs can be mounted here (" << std::strerror(errno) << ")";
+    Put(small / "system.vdr", "the old system\r\n");
+    const FileWriteResult result = WriteFileReplacing(small / "system.vdr", std::string(1 << 20, 'n'));
+    const std::string old = Get(small / "system.vdr");
+    const bool temporaryLeft = HasTemporaryFile(small);
+    ::umount2(small.c_str(), MNT_DETACH);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Reason, "disken är full");
+    EXPECT_EQ(old, "the old system\r\n");
+    EXPECT_FALSE(temporaryLeft);
+}
+
+// The readers' check before anything past the first line is read.
+TEST_F(FileStoreTest, ACheckedReadRefusesAHugeOrWrongFileBeforeReadingIt) {
+    const auto system = [](std::string_view line) { return IsSystemFileVersion(line); };
+    struct Case {
+        const char* Name;
+        std::string Bytes;  // written as the file; a size alone makes a sparse file
+        std::uintmax_t SparseSize;
+        FirstLineCheck Check;
+        FileReadStatus Status;
+        std::uintmax_t Bound = MaxSystemFileBytes;
+    };
+    const std::string utf16 = std::string("\xFF\xFE") + std::string("V\0i\0n\0d\0r\0a\0 \0003\0.\0001\0\r\0\n\0", 24);
+    const Case cases[] = {
+        {"a system file", "Vindra 3.1\r\n12\r\n", 0, system, FileReadStatus::Ok},
+        {"an old system file with LF", "Vindra 4\n2\n", 0, system, FileReadStatus::Ok},
+        {"a UTF-8 system file", "\xEF\xBB\xBFVindra 3\r\n", 0, system, FileReadStatus::Ok},
+        {"a UTF-16 system file", utf16, 0, system, FileReadStatus::Ok},
+        {"another first line", "Vindra 5\r\n12\r\n", 0, system, FileReadStatus::WrongFirstLine},
+        {"an empty file", "", 0, system, FileReadStatus::WrongFirstLine},
+        {"a 256 MB file", "", 256u << 20, system, FileReadStatus::TooLarge},
+        {"just above the bound", "", MaxSystemFileBytes + 1, system, FileReadStatus::TooLarge},
+        {"a settings file", "ramen\r\nejovrigt\r\n", 0, IsTextLine, FileReadStatus::Ok},
+        {"an empty settings file", "", 0, IsTextLine, FileReadStatus::Ok},
+        {"a settings file of binary bytes", std::string("\x01\x02\0\x7F\r\n", 6), 0, IsTextLine,
+         FileReadStatus::WrongFirstLine},
+        {"a first line without an end", std::string(20000, 'x'), 0, IsTextLine, FileReadStatus::WrongFirstLine},
+        {"a settings file too large", "", MaxSettingsFileBytes + 1, IsTextLine, FileReadStatus::TooLarge,
+         MaxSettingsFileBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path file = folder_ / "fil.vdr";
+        fs::remove(file);
+        Put(file, c.Bytes);
+        if (c.SparseSize) fs::resize_file(file, c.SparseSize);
+        const FileReadResult read = ReadFileChecked(file, c.Bound, c.Check);
+        EXPECT_EQ(read.Status, c.Status);
+        EXPECT_EQ(read.Bytes, read.Ok() ? c.Bytes : std::string());
+    }
+    // Not a plain file.
+    EXPECT_EQ(ReadFileChecked(folder_, MaxSystemFileBytes, system).Status, FileReadStatus::Unreadable);
+    fs::create_symlink("/dev/zero", folder_ / "noll.vdr");
+    EXPECT_EQ(ReadFileChecked(folder_ / "noll.vdr", MaxSystemFileBytes, system).Status, FileReadStatus::Unreadable);
+    EXPECT_EQ(ReadFileChecked(folder_ / "saknas.vdr", MaxSystemFileBytes, system).Status, FileReadStatus::Unreadable);
+}
+
+// The bound fits the heaviest system file the program writes, also once an
+// editor has saved it as UTF-16.
+TEST_F(FileStoreTest, TheHeaviestSystemFileIsWithinTheBound) {
+    auto model = CreateModel();
+    SystemModel& m = *model;
+    m.MatchCount = 4;
+    m.RowsReduced = 1;
+    m.ReducedRowCount = MaxRows;
+    for (int i = 1; i <= MaxRows; ++i)
+        for (int t = 1; t <= 8; ++t) m.ReducedRows[i][t] = 10;
+    m.DistributionFetched = 1;
+    m.DistributionFetchedAt = std::string(200, 'd');
+    SavedControls controls;
+    for (auto& name : controls.MatchNames) name = std::string(200, 'm');
+    controls.SystemName = controls.PlayDate = controls.RowsLabel = controls.CouponCountLabel = std::string(200, 't');
+    const std::string text = WriteSystemFile(m, controls);
+    std::string wide = "\xFF\xFE";
+    for (const char c : text) wide += std::string{c, '\0'};
+    Put(folder_ / "stor.vdr", wide);
+    const FileReadResult read = ReadFileChecked(folder_ / "stor.vdr", MaxSystemFileBytes, IsSystemFileVersion);
+    EXPECT_EQ(read.Status, FileReadStatus::Ok) << wide.size();
+}
+
+TEST(LostCharacters, NamedOnceEachInTheOrderTheyCome) {
+    EXPECT_EQ(LostCharactersMessage("Åke, Ärla & Öbo – 100 € ?"), "");
+    EXPECT_EQ(LostCharactersMessage("Łukasz"), "Tecknet Ł kan inte sparas i filen och blir \"?\".");
+    EXPECT_EQ(LostCharactersMessage("ł 😀 漢字 ł 😀"), "Tecknen ł 😀 漢 字 kan inte sparas i filen och blir \"?\".");
+}
 
 TEST_F(FileStoreTest, ReadingAMissingFileOrAFolderGivesNothing) {
     EXPECT_FALSE(ReadWholeFile(folder_ / "saknas.vdr"));

@@ -172,7 +172,8 @@ TEST_F(PartExportTest, TheListHoldsTenFilesAndEmptiesWhenTheRowsChange) {
 TEST_F(PartExportTest, AFileThatCannotBeWrittenChangesNothing) {
     Save("1", "2", "saknad/del.txt");
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
-    EXPECT_EQ(Dialogs.Messages[0], QString::fromStdString(CannotWriteFileMessage(PathOf("saknad/del.txt"))));
+    EXPECT_EQ(Dialogs.Messages[0],
+              QString::fromStdString("Filen " + PathOf("saknad/del.txt") + " kunde inte sparas: mappen finns inte."));
     EXPECT_EQ(Model->PartFileCount, 0);
     EXPECT_EQ(ListLine(1), "");
 }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,6 +237,33 @@ TEST(QtPrinterJob, AJobThatCannotStartAnswersFalseAndTheCanvasFontStays) {
         EXPECT_EQ(printer.Font(), font);  // the next printout finds the same font
         EXPECT_EQ(printer.TextHeight("Åg"), height);
     }
+}
+
+// Without a printer Qt prints to a PDF file, and a start before a file is
+// named fails; Qt would then keep the printer active and refuse the file
+// chosen afterwards. The failed start leaves it ready for the next job.
+TEST(QtPrinterJob, AFailedStartWithoutADestinationLeavesThePrinterReady) {
+    QTemporaryDir dir;
+    QtPrinter printer;
+    printer.Device().setOutputFormat(QPrinter::PdfFormat);
+    printer.Device().setOutputFileName(QString());
+    printer.SetPortrait(false);
+    EXPECT_FALSE(printer.HasDestination());
+    EXPECT_FALSE(printer.BeginDoc("Utskrift"));
+    EXPECT_NE(printer.Device().printerState(), QPrinter::Active);
+    EXPECT_FALSE(printer.Portrait()) << "the settings stay";
+
+    const QString pdf = dir.filePath("vald.pdf");
+    printer.Device().setOutputFileName(pdf);  // as the set-up dialog does
+    EXPECT_EQ(printer.Device().outputFileName(), pdf);
+    EXPECT_TRUE(printer.HasDestination());
+    ASSERT_TRUE(printer.BeginDoc("Utskrift"));
+    printer.TextOut(100, 100, "rad");
+    printer.EndDoc();
+    EXPECT_NE(printer.Device().printerState(), QPrinter::Active);
+    QFile out(pdf);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.read(5) == "%PDF-");
 }
 
 // ---------------------------------------------------------------- clock and random

@@ -2,6 +2,7 @@
 // saving notes files, and what the printout takes from it.
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 
 #include "PrintingWindowsFixture.h"
 #include "printing/Anteckna.h"
@@ -79,6 +80,66 @@ TEST_F(NotesWindow, ReadsTheAnnouncedLinesAndSavesUnderTheFullPath) {
     EXPECT_EQ(ReadFile(saved), "Arial\r\n9\r\nejFet\r\nejKursiv\r\nejUnderstruken\r\nejGenomstruken\r\n"
                                "298\r\n4\r\n80\r\n2\r\nett\r\ntv\xE5\r\n");
     EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+// "Spara" replaces an existing file without a question, with ".bmm" typed
+// or not; each dialog opens on the name it was last used with.
+TEST_F(NotesWindow, SaveAsksNothingAndTheDialogsRememberTheirNames) {
+    using Opened = ScriptedDialogs::FileDialogOpened;
+    WriteFile(NotesPath("mina.bmm"), "gammalt\r\n");
+    W->Memo1->SetText("ny");
+    for (const char* typed : {"mina", "mina.bmm"}) {
+        SCOPED_TRACE(typed);
+        Dialogs.FileNames.push_back(QString::fromStdString(NotesPath(typed)));
+        W->Button1->Click();
+        const Opened& opened = Dialogs.FileDialogsOpened.back();
+        EXPECT_TRUE(opened.Save);
+        EXPECT_EQ(opened.Question, OverwriteQuestion::Caller);
+        EXPECT_TRUE(Dialogs.Questions.empty());
+        EXPECT_TRUE(Dialogs.Messages.empty());
+        EXPECT_TRUE(ReadFile(NotesPath("mina.bmm")).ends_with("1\r\nny\r\n"));
+    }
+    EXPECT_EQ(Dialogs.FileDialogsOpened.at(0).InitialName, "");
+    EXPECT_EQ(Dialogs.FileDialogsOpened.at(1).InitialName, QString::fromStdString(NotesPath("mina.bmm")));
+
+    WriteNotesFile("tre.bmm", 298);
+    Dialogs.FileNames.push_back(QString::fromStdString(NotesPath("tre")));
+    W->Button2->Click();
+    EXPECT_EQ(Dialogs.FileDialogsOpened.back().InitialName, "");
+    W->Button2->Click();  // cancelled
+    EXPECT_EQ(Dialogs.FileDialogsOpened.back().InitialName, QString::fromStdString(NotesPath("tre.bmm")));
+    W->Button1->Click();  // cancelled
+    EXPECT_EQ(Dialogs.FileDialogsOpened.back().InitialName, QString::fromStdString(NotesPath("mina.bmm")));
+}
+
+// A read-only file is refused with its cause; a file too large for notes is
+// refused before it is read; characters the file cannot hold are named once.
+TEST_F(NotesWindow, FailuresSayWhyAndLostCharactersAreNamed) {
+    WriteFile(NotesPath("skyddad.bmm"), "gammalt\r\n");
+    std::filesystem::permissions(NotesPath("skyddad.bmm"), std::filesystem::perms(0444));
+    Dialogs.FileNames.push_back(QString::fromStdString(NotesPath("skyddad")));
+    W->Button1->Click();
+    EXPECT_EQ(ReadFile(NotesPath("skyddad.bmm")), "gammalt\r\n");
+    EXPECT_TRUE(W->SaveDialog1.FileName.isEmpty());
+
+    WriteNotesFile("stor.bmm", 298);
+    std::filesystem::resize_file(NotesPath("stor.bmm"), 64u << 20);
+    W->Memo1->SetText("kvar");
+    Dialogs.FileNames.push_back(QString::fromStdString(NotesPath("stor.bmm")));
+    W->Button2->Click();
+    EXPECT_EQ(W->Memo1->Text(), "kvar");
+    EXPECT_EQ(W->Memo1->width(), 310);
+    EXPECT_TRUE(W->OpenDialog1.FileName.isEmpty());
+
+    W->Memo1->SetText("Łukasz 😀");
+    Dialogs.FileNames.push_back(QString::fromStdString(NotesPath("tecken")));
+    W->Button1->Click();
+    EXPECT_EQ(Dialogs.Messages,
+              (std::vector<QString>{"Filen " + QString::fromStdString(NotesPath("skyddad.bmm")) +
+                                        " kunde inte sparas: filen är skrivskyddad.",
+                                    "Filen " + QString::fromStdString(NotesPath("stor.bmm")) + " kunde inte läsas.",
+                                    "Tecknen Ł 😀 kan inte sparas i filen och blir \"?\"."}));
+    EXPECT_TRUE(ReadFile(NotesPath("tecken.bmm")).ends_with("1\r\n?ukasz ?\r\n"));
 }
 
 TEST_F(NotesWindow, TheFontDialogAndTheClearButton) {

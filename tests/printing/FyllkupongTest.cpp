@@ -4,6 +4,8 @@
 // activation, and "instbkup.kup".
 #include <QTest>
 
+#include <filesystem>
+
 #include "PrintingWindowsFixture.h"
 #include "printing/Fyllkupong.h"
 
@@ -153,6 +155,27 @@ TEST_F(FillingWindow, SettingsAreSavedAndADamagedFileIsReadUpToItsFault) {
     EXPECT_EQ(W->MarkFont(), (PrintFont{"Arial", 10}));
     EXPECT_EQ(Model->Stake, 1);
     EXPECT_TRUE(W->Insats[1]->Checked());
+}
+
+// A read-only settings file is kept and the message says why; one too
+// large is passed over like a missing one.
+TEST_F(FillingWindow, SettingsFailuresSayWhyOrArePassedOver) {
+    const std::string settings = "300\r\n250\r\n";
+    WriteFile(FolderFile("instbkup.kup"), settings);
+    std::filesystem::permissions(FolderFile("instbkup.kup"), std::filesystem::perms(0444));
+    W->Button5->Click();
+    EXPECT_EQ(ReadFile(FolderFile("instbkup.kup")), settings);
+    EXPECT_EQ(Dialogs.Messages, std::vector<QString>{"Filen " + QString::fromStdString(FolderFile("instbkup.kup")) +
+                                                     " kunde inte sparas: filen är skrivskyddad."});
+    std::filesystem::permissions(FolderFile("instbkup.kup"), std::filesystem::perms(0644));
+
+    std::filesystem::resize_file(FolderFile("instbkup.kup"), 1u << 20);
+    Model->Stake = 20;
+    for (int i = 1; i <= 7; ++i) W->Insats[i]->SetChecked(false);
+    Model->Stake = 20;
+    W->FormCreate();
+    EXPECT_EQ(W->topp->Value(), 350);
+    EXPECT_EQ(Model->Stake, 20);
 }
 
 TEST_F(FillingWindow, CouponStateHooks) {

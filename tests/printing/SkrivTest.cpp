@@ -2,6 +2,7 @@
 // job, a whole printout on the recording printer, the settings file
 // "inst.pap" and the window's other buttons.
 #include <QTest>
+#include <filesystem>
 
 #include "PrintingWindowsFixture.h"
 #include "printing/Anteckna.h"
@@ -136,6 +137,28 @@ TEST_F(SkrivWindow, SettingsAreReadAtCreationAndSaved) {
     EXPECT_EQ(ReadFile(FolderFile("inst.pap")),
               "ramen\r\nejovrigt\r\nkuponger\r\nanteckningar\r\n20\r\n12\r\nejalla\r\nejdel\r\n"
               "Arial\r\n11\r\nFet\r\nejKursiv\r\nUnderstruken\r\nejGenomstruken\r\nLandskap\r\n");
+}
+
+// A read-only settings file is kept and the message says why; a settings
+// file too large, or one that begins with no line of text, is passed over
+// before it is read.
+TEST_F(SkrivWindow, SettingsFailuresSayWhyOrArePassedOver) {
+    const std::string settings = "ramen\r\novrigt\r\n";
+    WriteFile(FolderFile("inst.pap"), settings);
+    std::filesystem::permissions(FolderFile("inst.pap"), std::filesystem::perms(0444));
+    W->Button5->Click();
+    EXPECT_EQ(ReadFile(FolderFile("inst.pap")), settings);
+    EXPECT_EQ(Dialogs.Messages, std::vector<QString>{"Filen " + QString::fromStdString(FolderFile("inst.pap")) +
+                                                     " kunde inte sparas: filen är skrivskyddad."});
+    std::filesystem::permissions(FolderFile("inst.pap"), std::filesystem::perms(0644));
+
+    std::filesystem::resize_file(FolderFile("inst.pap"), 1u << 20);
+    W->FormCreate();
+    EXPECT_FALSE(W->CBRamen->Checked());
+    WriteFile(FolderFile("inst.pap"), std::string("\x01\0\x02\r\novrigt\r\n", 10));
+    W->FormCreate();
+    EXPECT_FALSE(W->CBOvrigt->Checked());
+    EXPECT_EQ(Dialogs.Messages.size(), 1u);
 }
 
 TEST_F(SkrivWindow, PrinterSetupFontAndNotesButtons) {

@@ -87,6 +87,9 @@ public:
     FontSpec CurrentFont;  // the canvas font: kept from job to job
     bool BeginFails = false;   // BeginDoc answers false and starts nothing
     bool SetupAccepts = true;  // the answer of the set-up dialog
+    // False: a machine without printers where no file has been chosen yet;
+    // an accepted set-up chooses one.
+    bool Destination = true;
     int Setups = 0;
     int Pages = 0;  // pages begun in the last document
     int Documents = 0;
@@ -126,8 +129,10 @@ public:
     }
     bool Setup() override {
         ++Setups;
+        if (SetupAccepts) Destination = true;
         return SetupAccepts;
     }
+    bool HasDestination() override { return Destination; }
     bool BeginDoc(const QString& title) override {
         if (BeginFails) return false;
         Title = title;

@@ -1,9 +1,9 @@
 #include "operator/core/OperatorSettings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "model/FileStore.h"
 #include "operator/core/TextCutting.h"
 
 namespace vindra {
@@ -160,16 +160,10 @@ const std::map<std::string, std::string>& OperatorSettings::Values(const char* n
     if (!std::filesystem::is_regular_file(file, ec))
         throw SettingsError(std::string("Inställningen ") + needed + " saknas: filen " + FileName +
                             " finns inte i programmappen.");
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes;
-    if (in) {
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        bytes = buffer.str();
-    }
-    if (!in || bytes.size() > MaxSettingsFileSize)
-        throw SettingsError(std::string("Filen ") + FileName + " i programmappen kunde inte läsas.");
-    values_ = ParseSettingsText(bytes);
+    // Its size and first line are checked before the rest is read.
+    const FileReadResult read = ReadFileChecked(file, MaxSettingsFileSize, IsTextLine);
+    if (!read.Ok()) throw SettingsError(std::string("Filen ") + FileName + " i programmappen kunde inte läsas.");
+    values_ = ParseSettingsText(read.Bytes);
     return *values_;
 }
 

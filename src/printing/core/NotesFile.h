@@ -2,6 +2,7 @@
 // The notes file "*.bmm": the notes font, the notes box's width and left
 // position, the extra left margin of the printout and the notes' lines.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace vindra {
 inline const char* const NotesExtension = ".bmm";
 // The notes font's size after a damaged file.
 constexpr int NotesFallbackPoints = 10;
+// The largest notes file read or written: thousands of pages of notes.
+constexpr std::size_t MaxNotesFileBytes = 4u * 1024u * 1024u;
 
 struct NotesState {
     PrintFont Font = DesignPrintFont();
