@@ -138,13 +138,15 @@ TEST_F(HelpWindows, SeveralOpenAtOnceAndASecondOpenBringsTheSameWindowToTheFront
     Form* signs = ctx.InfoTipsteckenF;
     Form* diffs = ctx.InfoMalskillnadF;
     const int windowsBefore = QApplication::topLevelWidgets().size();
+    // A real display activates a window when its server says so, some time
+    // after the request: wait for it rather than for one pass of events.
     signs->Show();
     diffs->Show();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(diffs));
     EXPECT_EQ(QApplication::activeWindow(), diffs);
 
     signs->Show();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(signs));
     EXPECT_EQ(QApplication::activeWindow(), signs);
     EXPECT_TRUE(signs->isVisible());
     EXPECT_TRUE(diffs->isVisible());
