@@ -142,12 +142,13 @@ TEST_F(HelpWindows, SeveralOpenAtOnceAndASecondOpenBringsTheSameWindowToTheFront
     // after the request: wait for it rather than for one pass of events.
     signs->Show();
     diffs->Show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(diffs));
-    EXPECT_EQ(QApplication::activeWindow(), diffs);
+    const auto activeBecomes = [](Form* w) {
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 5000);
+    };
+    EXPECT_TRUE(activeBecomes(diffs));
 
     signs->Show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(signs));
-    EXPECT_EQ(QApplication::activeWindow(), signs);
+    EXPECT_TRUE(activeBecomes(signs));
     EXPECT_TRUE(signs->isVisible());
     EXPECT_TRUE(diffs->isVisible());
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
