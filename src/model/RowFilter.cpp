@@ -63,7 +63,7 @@ FilterSettings PrepareRowFilter(SystemModel& m, EngineHost& host) {
 
     TakeGoalLimits(m, host);
 
-    s.PayoutOff = m.PayoutMax == 100000000 && m.PayoutMin == 0;
+    s.PayoutOff = m.PayoutMax == PayoutGroupOffMax && m.PayoutMin == 0;
     return s;
 }
 

@@ -490,7 +490,10 @@ private:
         auto [end, ec] = std::from_chars(first, last, value);
         // Digits with an optional minus sign, and nothing else on the line.
         if (line.empty() || ec != std::errc() || end != last || *first == '+') {
-            Fail("\"" + lines_.Text(line) + "\" är inget heltal");
+            std::string why = "\"";
+            why += lines_.Text(line);
+            why += "\" är inget heltal";
+            Fail(why);
             return std::nullopt;
         }
         if (value < lo || value > hi) {

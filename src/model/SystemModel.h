@@ -21,6 +21,10 @@ constexpr int GoalF = 10;  // "F": ten goals or more
 
 // A highest payout of this or more sets no upper bound on the estimate.
 constexpr Integer PayoutNoUpperBound = 10000000;
+// A highest payout of exactly this with a lowest of 0 turns the payout group
+// off altogether. It is ten times the no-upper-bound value and beyond what the
+// interval edits offer, so only a loaded system file can set it.
+constexpr Integer PayoutGroupOffMax = 100000000;
 
 // States of a DigitPatterns entry.
 enum DigitPatternState { PatternMustOccur = 1, PatternMayOccur = 2, PatternMustNotOccur = 3 };

@@ -74,7 +74,6 @@ public:
     // IdHTTP2: the window's own HTTPS client; null when the context makes
     // no clients.
     HttpClient* Client() { return IdHTTP2.get(); }
-    const ResultCheckState& CheckState() const { return *check_; }
 
 private:
     void CreateControls();

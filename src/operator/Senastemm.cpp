@@ -4,9 +4,8 @@
 
 namespace vindra {
 
-TSenasteM::TSenasteM(AppContext& ctx)
+TSenasteM::TSenasteM(AppContext&)
     : Form("SenasteM", "Senaste matcher och möten.", 400, 300,
-           FormStyle{.Color = colors::BtnFace, .Placement = FormPlacement::ScreenCenter}),
-      ctx_(ctx) {}
+           FormStyle{.Color = colors::BtnFace, .Placement = FormPlacement::ScreenCenter}) {}
 
 }  // namespace vindra

@@ -8,9 +8,6 @@ namespace vindra {
 class TSenasteM : public Form {
 public:
     explicit TSenasteM(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
 };
 
 }  // namespace vindra

@@ -4,9 +4,8 @@
 
 namespace vindra {
 
-TTabell::TTabell(AppContext& ctx)
+TTabell::TTabell(AppContext&)
     : Form("Tabell", "Tabell", 400, 300,
-           FormStyle{.Color = colors::BtnFace, .Placement = FormPlacement::ScreenCenter}),
-      ctx_(ctx) {}
+           FormStyle{.Color = colors::BtnFace, .Placement = FormPlacement::ScreenCenter}) {}
 
 }  // namespace vindra

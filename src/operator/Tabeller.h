@@ -8,9 +8,6 @@ namespace vindra {
 class TTabell : public Form {
 public:
     explicit TTabell(AppContext& ctx);
-
-private:
-    AppContext& ctx_;
 };
 
 }  // namespace vindra

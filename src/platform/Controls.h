@@ -55,7 +55,6 @@ public:
     void SetColor(const QColor& color);
     QColor Color() const;
     void SetPlacement(Placement p) { placement_ = p; }
-    void SetDesignedPosition(int left, int top) { designedLeft_ = left; designedTop_ = top; }
 
     // The window that owns this one (the main window owns every other): the
     // window system keeps an owned window in front of its owner and gives it
@@ -150,7 +149,6 @@ public:
     // An opaque background in this colour.
     void SetColor(const QColor& c);
     QColor Color() const { return color_; }
-    bool Transparent() const { return !autoFillBackground(); }
     void SetTransparent();
     void SetFontColor(const QColor& c);
     QColor FontColor() const;

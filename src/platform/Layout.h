@@ -116,7 +116,6 @@ struct ControlSpec {
     ControlSpec& Frame(const QColor& c) { PenColor = c; HasBrush = false; return *this; }
     ControlSpec& Pen(const QColor& c) { PenColor = c; return *this; }
     ControlSpec& Ink(const QColor& c) { InkColor = c; return *this; }
-    ControlSpec& GreyInk(const QColor& c) { GreyColor = c; return *this; }
     ControlSpec& Pixels(int size) { PixelSize = size; return *this; }
     ControlSpec& Bold(bool b = true) { IsBold = b; return *this; }
     ControlSpec& Centre(bool c = true) {

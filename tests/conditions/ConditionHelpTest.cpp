@@ -113,7 +113,7 @@ TEST_P(EditorHelpWindows, OpenModelessFromTheModalEditorAndTakeClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorHelpWindows, ::testing::ValuesIn(HelpCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& p) { return std::string(p.param.Name); });
 
 struct EditorPictures : EditorTest {};
 

@@ -149,6 +149,6 @@ TEST_P(SlotEditors, TheCountLabelFollowsTheFlagsAfterAResetOrALoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, SlotEditors, ::testing::ValuesIn(Editors),
-                         [](const auto& info) { return std::string(info.param.Editor); });
+                         [](const auto& p) { return std::string(p.param.Editor); });
 
 }  // namespace

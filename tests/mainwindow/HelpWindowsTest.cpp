@@ -280,17 +280,17 @@ TEST_F(HelpWindows, GuidePrintThatCannotStartSaysSoAndPrintsNothing) {
 }
 
 TEST_F(HelpWindows, GuideMarginsRoundHalvesToEvenAndMissingLinesPrintEmpty) {
-    test::RecordingPrinter printer;
+    test::RecordingPrinter guidePrinter;
     // 23.65 and 23.75 pixels a millimetre: margins of 236.5 and 237.5 pixels.
-    printer.HeightPx = 2365;
-    printer.HeightMm = 100;
-    printer.WidthPx = 2375;
-    printer.WidthMm = 100;
-    PrintGuideLines(printer, FontSpec{"Tahoma", 8}, {"Första", "Andra"});
-    ASSERT_EQ(printer.Texts.size(), 141u);
-    EXPECT_EQ(printer.Texts[0].X, 238);
-    EXPECT_EQ(printer.Texts[0].Y, 236);
-    EXPECT_EQ(printer.Texts[1].Value, "Andra");
+    guidePrinter.HeightPx = 2365;
+    guidePrinter.HeightMm = 100;
+    guidePrinter.WidthPx = 2375;
+    guidePrinter.WidthMm = 100;
+    PrintGuideLines(guidePrinter, FontSpec{"Tahoma", 8}, {"Första", "Andra"});
+    ASSERT_EQ(guidePrinter.Texts.size(), 141u);
+    EXPECT_EQ(guidePrinter.Texts[0].X, 238);
+    EXPECT_EQ(guidePrinter.Texts[0].Y, 236);
+    EXPECT_EQ(guidePrinter.Texts[1].Value, "Andra");
     for (std::size_t i = 2; i < printer.Texts.size(); ++i) EXPECT_EQ(printer.Texts[i].Value, "");
 }
 

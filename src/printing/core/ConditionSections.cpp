@@ -21,7 +21,10 @@ std::vector<int> Picked(int lo, int hi, const std::function<bool(int)>& pick) {
 // "0,3,5"
 std::string CommaList(const std::vector<int>& items) {
     std::string s;
-    for (std::size_t i = 0; i < items.size(); ++i) s += (i ? "," : "") + Num(items[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) s += ',';
+        s += Num(items[i]);
+    }
     return s;
 }
 // "0, 3, 5"
