@@ -415,7 +415,7 @@ public:
         if (!line) return false;
         version_ = lines_.Text(*line);
         if (*line == SystemFileVersionWritten) return true;
-        if (*line != "Vindra 3" && *line != "Vindra 4") Fail("okänd version");
+        if (!IsSystemFileVersion(*line)) Fail("okänd version");
         return false;
     }
     void Number(Integer& cell, Integer lo, Integer hi, std::string* lineText) override {
