@@ -34,7 +34,7 @@
 
 #include "app/Startup.h"
 #include "mainwindow/Huvf.h"
-#include "mainwindow/SystemFiles.h"
+#include "coordination/SystemFiles.h"
 #include "model/EngineHost.h"
 #include "model/FileStore.h"
 #include "model/RowEngine.h"

@@ -2,7 +2,7 @@
 
 #include "conditions/InfoLagvillkor.h"
 #include "context/Palette.h"
-#include "mainwindow/BuildSystem.h"
+#include "coordination/BuildSystem.h"
 #include "mainwindow/Huvf.h"
 #include "model/SystemModel.h"
 

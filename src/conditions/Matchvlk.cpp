@@ -2,7 +2,7 @@
 
 #include "conditions/InfoMatchvillkor.h"
 #include "context/Palette.h"
-#include "mainwindow/BuildSystem.h"
+#include "coordination/BuildSystem.h"
 #include "model/SystemModel.h"
 
 namespace vindra {

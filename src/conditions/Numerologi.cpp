@@ -1,7 +1,7 @@
 #include "conditions/Numerologi.h"
 
 #include "context/Palette.h"
-#include "mainwindow/BuildSystem.h"
+#include "coordination/BuildSystem.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"

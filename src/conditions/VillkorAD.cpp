@@ -3,7 +3,7 @@
 #include <QChar>
 
 #include "context/Palette.h"
-#include "mainwindow/BuildSystem.h"
+#include "coordination/BuildSystem.h"
 #include "model/SystemModel.h"
 
 namespace vindra {

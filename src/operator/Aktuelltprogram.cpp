@@ -12,7 +12,7 @@
 #include "context/Palette.h"
 #include "model/SystemModel.h"
 #include "operator/Admin.h"
-#include "operator/DrawSelection.h"
+#include "coordination/DrawSelection.h"
 #include "operator/core/DrawList.h"
 #include "operator/core/OperatorRequests.h"
 #include "operator/core/OperatorSettings.h"

@@ -12,7 +12,7 @@
 #include "platform/Colors.h"
 #include "platform/HttpClient.h"
 #include "platform/Layout.h"
-#include "printing/BuildCoupons.h"
+#include "coordination/BuildCoupons.h"
 
 namespace vindra {
 

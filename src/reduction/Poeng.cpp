@@ -1,7 +1,7 @@
 #include "reduction/Poeng.h"
 
 #include "context/Palette.h"
-#include "mainwindow/BuildSystem.h"
+#include "coordination/BuildSystem.h"
 #include "mainwindow/Huvf.h"
 #include "mainwindow/HelpWindows.h"
 #include "model/RowEngine.h"

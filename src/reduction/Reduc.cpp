@@ -1,6 +1,6 @@
 #include "reduction/Reduc.h"
 
-#include "operator/PublicDistributionFetch.h"
+#include "coordination/PublicDistributionFetch.h"
 
 #include <QButtonGroup>
 #include <optional>

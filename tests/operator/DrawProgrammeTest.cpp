@@ -14,7 +14,7 @@
 #include "context/Palette.h"
 #include "operator/Admin.h"
 #include "operator/OperatorWindowsFixture.h"
-#include "operator/PublicDistributionFetch.h"
+#include "coordination/PublicDistributionFetch.h"
 #include "operator/Retta.h"
 #include "platform/HttpClient.h"
 #include "printing/Skriv.h"

@@ -7,7 +7,7 @@
 
 #include "context/Palette.h"
 #include "operator/OperatorWindowsFixture.h"
-#include "operator/PublicDistributionFetch.h"
+#include "coordination/PublicDistributionFetch.h"
 #include "platform/HttpClient.h"
 #include "printing/Skriv.h"
 #include "reduction/Reduc.h"

@@ -8,7 +8,7 @@
 
 #include "app/AllWindows.h"
 #include "mainwindow/Huvf.h"
-#include "mainwindow/HuvfReset.h"
+#include "coordination/SystemReset.h"
 #include "printing/Sekuponger.h"
 
 using namespace vindra;

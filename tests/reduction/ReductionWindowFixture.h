@@ -13,7 +13,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "mainwindow/MainHost.h"
+#include "coordination/MainHost.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "reduction/Poeng.h"
 #include "reduction/Reduc.h"

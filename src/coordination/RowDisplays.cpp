@@ -1,4 +1,4 @@
-#include "mainwindow/RowDisplays.h"
+#include "coordination/RowDisplays.h"
 
 #include "conditions/Gvillkor.h"
 #include "conditions/Lagvillkor.h"

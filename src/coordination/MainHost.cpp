@@ -1,8 +1,8 @@
-#include "mainwindow/MainHost.h"
+#include "coordination/MainHost.h"
 
 #include <QApplication>
 
-#include "mainwindow/RowDisplays.h"
+#include "coordination/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "context/Palette.h"
 #include "platform/Services.h"

@@ -1,4 +1,4 @@
-#include "printing/BuildCoupons.h"
+#include "coordination/BuildCoupons.h"
 
 #include "mainwindow/Huvf.h"
 #include "model/EngineHost.h"

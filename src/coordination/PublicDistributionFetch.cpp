@@ -1,4 +1,4 @@
-#include "operator/PublicDistributionFetch.h"
+#include "coordination/PublicDistributionFetch.h"
 
 #include <QString>
 #include <exception>
@@ -7,7 +7,7 @@
 #include "mainwindow/Huvf.h"
 #include "model/SystemModel.h"
 #include "operator/Aktuelltprogram.h"
-#include "operator/DrawWindows.h"
+#include "coordination/DrawWindows.h"
 #include "operator/core/OperatorRequests.h"
 #include "operator/core/OperatorSettings.h"
 #include "operator/core/PublicDistribution.h"

@@ -1,6 +1,6 @@
-#include "mainwindow/BuildSystem.h"
+#include "coordination/BuildSystem.h"
 
-#include "mainwindow/RowDisplays.h"
+#include "coordination/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "platform/Services.h"

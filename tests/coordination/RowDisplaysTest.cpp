@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AllWindows.h"
-#include "mainwindow/RowDisplays.h"
+#include "coordination/RowDisplays.h"
 #include "conditions/Gvillkor.h"
 #include "conditions/Lagvillkor.h"
 #include "conditions/Malvillkor.h"

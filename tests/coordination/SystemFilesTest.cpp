@@ -24,7 +24,7 @@
 #include "conditions/Matchvlk.h"
 #include "context/Palette.h"
 #include "mainwindow/Huvf.h"
-#include "mainwindow/SystemFiles.h"
+#include "coordination/SystemFiles.h"
 #include "model/FileStore.h"
 #include "model/RowEngine.h"
 #include "model/SystemFileFixture.h"

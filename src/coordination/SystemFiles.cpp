@@ -1,11 +1,11 @@
-#include "mainwindow/SystemFiles.h"
+#include "coordination/SystemFiles.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "conditions/Gvillkor.h"
 #include "mainwindow/Huvf.h"
-#include "mainwindow/HuvfReset.h"
+#include "coordination/SystemReset.h"
 #include "model/FileStore.h"
 #include "model/SystemModel.h"
 

@@ -1,4 +1,4 @@
-#include "operator/DrawWindows.h"
+#include "coordination/DrawWindows.h"
 
 #include "conditions/Matchvlk.h"
 #include "operator/Retta.h"

@@ -1,15 +1,15 @@
-#include "operator/DrawSelection.h"
+#include "coordination/DrawSelection.h"
 
 #include <QString>
 
 #include "mainwindow/Huvf.h"
-#include "mainwindow/HuvfReset.h"
-#include "mainwindow/RowDisplays.h"
+#include "coordination/SystemReset.h"
+#include "coordination/RowDisplays.h"
 #include "model/FilterRules.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
 #include "operator/Aktuelltprogram.h"
-#include "operator/DrawWindows.h"
+#include "coordination/DrawWindows.h"
 #include "operator/core/DrawList.h"
 #include "platform/Services.h"
 
