@@ -12,12 +12,11 @@
 #include "coordination/DrawWindows.h"
 #include "operator/core/DrawList.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 
 namespace vindra {
 
 namespace {
-
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 // The name of match m of a draw, or "Match <m>" when it has none.
 QString MatchTitle(const DrawEntry& d, int m) {

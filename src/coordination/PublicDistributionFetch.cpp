@@ -1,18 +1,17 @@
 #include "coordination/PublicDistributionFetch.h"
 
 #include <QString>
-#include <exception>
+#include <optional>
 #include <string>
 
+#include "context/OperatorFetch.h"
 #include "mainwindow/Huvf.h"
 #include "model/SystemModel.h"
 #include "operator/Aktuelltprogram.h"
 #include "coordination/DrawWindows.h"
 #include "operator/core/OperatorRequests.h"
-#include "operator/core/OperatorSettings.h"
 #include "operator/core/PublicDistribution.h"
 #include "platform/HttpClient.h"
-#include "platform/Services.h"
 
 namespace vindra {
 
@@ -27,31 +26,17 @@ void FetchPublicDistribution(AppContext& ctx) {
         ctx.Dlg.Message(QString::fromUtf8("Välj först ett spel från spelprogrammet."));
         return;
     }
-    std::string url;
-    try {
-        url = FuseUrl(ctx.Settings, m.DrawList[m.SelectedDraw].NumberText);
-    } catch (const SettingsError& e) {
-        ctx.Dlg.Message(QString::fromUtf8(e.what()));
-        return;
-    }
-
     // The request uses the draw programme's client.
     HttpClient* client = ctx.Spelprogram ? ctx.Spelprogram->Client() : nullptr;
-    std::string answer;
-    bool received = false;
-    {
-        LongWorkScope hourglass(ctx.Services.Work);
-        try {
-            if (client) {
-                client->SetAnswerLimit(FuseAnswerLimit);
-                answer = client->Get(url);
-                received = true;
-            }
-        } catch (const std::exception&) {
-        }
-    }
+    const std::optional<OperatorAnswer> answer = FetchFromOperator(ctx, client, {
+        .Address = [&m](OperatorSettings& s) { return FuseUrl(s, m.DrawList[m.SelectedDraw].NumberText); },
+        .AnswerLimit = FuseAnswerLimit,
+        .Failure = FetchFailure::ShowFailureText,
+        .FailureText = FetchFailed,
+    });
+    if (!answer) return;
     // Only an answer read whole changes anything: flag, time, table, cells.
-    const FuseReading reading = received ? ReadFuseAnswer(answer, m.MatchCount) : FuseReading{};
+    const FuseReading reading = ReadFuseAnswer(answer->Body, m.MatchCount);
     if (!reading.Ok) {
         ctx.Dlg.Message(QString::fromUtf8(FetchFailed));
         return;

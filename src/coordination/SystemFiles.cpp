@@ -8,15 +8,13 @@
 #include "coordination/SystemReset.h"
 #include "model/FileStore.h"
 #include "model/SystemModel.h"
+#include "platform/Text.h"
 
 namespace vindra {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The dialog's name as a full Unicode path with the extension ".vdr".
 fs::path SystemFilePath(const QString& chosen) {

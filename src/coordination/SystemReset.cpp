@@ -13,6 +13,7 @@
 #include "coordination/DrawSelection.h"
 #include "coordination/DrawWindows.h"
 #include "operator/Retta.h"
+#include "platform/Text.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Sekuponger.h"
 #include "printing/Skriv.h"
@@ -20,12 +21,6 @@
 #include "reduction/core/Reduction.h"
 
 namespace vindra {
-
-namespace {
-
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 void ClearResultTables(AppContext& ctx) {
     SystemModel& m = ctx.Model;

@@ -8,6 +8,7 @@
 #include "model/OwnRowsFile.h"
 #include "model/SystemModel.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 
 namespace vindra {
 
@@ -18,8 +19,6 @@ const char* const HandInReminder =
     "inte vill lämna in det kan du avbryta inlämningen och vänta tills programmet blir aktivt igen. Om "
     "Windows meddelar att programmet inte svarar kan man vänta en stund, så startar det upp av sig "
     "självt.";
-
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

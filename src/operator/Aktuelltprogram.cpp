@@ -5,20 +5,20 @@
 #include "operator/Aktuelltprogram.h"
 
 #include <QMouseEvent>
-#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "context/OperatorFetch.h"
 #include "context/Palette.h"
 #include "model/SystemModel.h"
 #include "operator/Admin.h"
 #include "coordination/DrawSelection.h"
 #include "operator/core/DrawList.h"
 #include "operator/core/OperatorRequests.h"
-#include "operator/core/OperatorSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/Layout.h"
-#include "platform/Services.h"
+#include "platform/Text.h"
 
 namespace vindra {
 
@@ -43,8 +43,6 @@ constexpr int TurnoverWidth = 72;  // the label; the rest of the column is its b
 constexpr Column CloseColumn{754, 118};
 constexpr Column SportColumn{874, 56};
 constexpr Column OpenColumn{932, 49};
-
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -191,42 +189,25 @@ void TSpelprogram::Button4Click() {
 
 void TSpelprogram::Button1Click() {
     SystemModel& m = ctx_.Model;
-    // The address needs the settings; without them nothing is sent.
-    std::string url;
-    try {
-        url = DrawListUrl(ctx_.Settings);
-    } catch (const SettingsError& e) {
-        LStatus->SetCaption(QString::fromUtf8(FetchFailed));
-        ctx_.Dlg.Message(QString::fromUtf8(e.what()));
-        return;
-    }
+    // The tables and the rows on screen stay as they were when nothing came.
+    auto failed = [this] { LStatus->SetCaption(QString::fromUtf8(FetchFailed)); };
+    const std::optional<OperatorAnswer> answer = FetchFromOperator(ctx_, client_.get(), {
+        .Address = DrawListUrl,
+        .AnswerLimit = DrawListAnswerLimit,
+        .Failure = FetchFailure::ShowItsText,
+        .BeforeRequest =
+            [&] {
+                LStatus->SetCaption(QString::fromUtf8(Fetching));
+                LStatus->repaint();  // the request blocks the window until it ends
+                m.DrawListCount = 0;
+                m.SelectedDraw = 0;
+            },
+        .NotSent = failed,
+        .Failed = failed,
+    });
+    if (!answer) return;
 
-    LStatus->SetCaption(QString::fromUtf8(Fetching));
-    LStatus->repaint();  // the request blocks the window until it ends
-    m.DrawListCount = 0;
-    m.SelectedDraw = 0;
-
-    std::string answer, failure;
-    bool received = false;
-    {
-        LongWorkScope hourglass(ctx_.Services.Work);
-        try {
-            if (!client_) throw HttpError(HttpError::Kind::Other, "Hämtningen från servern kunde inte startas.");
-            client_->SetAnswerLimit(DrawListAnswerLimit);
-            answer = client_->Get(url);
-            received = true;
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-    }
-    if (!received) {
-        // The tables and the rows on screen stay as they were.
-        LStatus->SetCaption(QString::fromUtf8(FetchFailed));
-        ctx_.Dlg.Message(QString::fromUtf8(failure.c_str()));
-        return;
-    }
-
-    const std::vector<DrawEntry> draws = CutDrawList(answer);
+    const std::vector<DrawEntry> draws = CutDrawList(answer->Body);
     if (!draws.empty()) {
         m.DistributionFetched = 1;
         HighlightRow(0);

@@ -9,14 +9,13 @@
 #include "model/SystemModel.h"
 #include "platform/Colors.h"
 #include "platform/Layout.h"
+#include "platform/Text.h"
 
 namespace vindra {
 
 namespace {
 constexpr int ListTop = 142, LineStep = 17;
 constexpr int ListLines = 10;
-
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TDelsystem::TDelsystem(AppContext& ctx)

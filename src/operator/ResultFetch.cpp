@@ -3,16 +3,16 @@
 // operator's draw service, and the reading of the answer into the window.
 
 #include <QString>
-#include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "context/OperatorFetch.h"
 #include "model/SystemModel.h"
 #include "operator/Retta.h"
 #include "operator/core/DrawResult.h"
 #include "operator/core/OperatorRequests.h"
-#include "operator/core/OperatorSettings.h"
 #include "platform/HttpClient.h"
-#include "platform/Services.h"
 
 namespace vindra {
 
@@ -22,41 +22,25 @@ const char* const NoResult = "Hittar inga resultat för omgången.";
 
 void TRett::Button4Click() {
     const SystemModel& m = ctx_.Model;
-    // Both addresses need the settings; without them nothing is sent and
-    // nothing changes.
-    std::string resultUrl, forecastUrl;
-    try {
-        resultUrl = DrawResultUrl(ctx_.Settings, m.DrawNumber, false);
-        forecastUrl = DrawResultUrl(ctx_.Settings, m.DrawNumber, true);
-    } catch (const SettingsError& e) {
-        ctx_.Dlg.Message(QString::fromUtf8(e.what()));
-        return;
-    }
-
-    bool received = false;
-    {
-        LongWorkScope hourglass(ctx_.Services.Work);
-        ResultIsFinal = 1;
-        ClearCheckRows();
-        DrawResultText.clear();
+    std::optional<OperatorAnswer> answer = FetchFromOperator(ctx_, IdHTTP2.get(), {
         // The final result first; while the draw is not settled that fails,
         // and the live forecast follows without a message.
-        for (const std::string* url : {&resultUrl, &forecastUrl}) {
-            try {
-                if (!IdHTTP2) break;
-                IdHTTP2->SetAnswerLimit(DrawResultAnswerLimit);
-                DrawResultText = IdHTTP2->Get(*url);
-                received = true;
-                break;
-            } catch (const std::exception&) {
-                ResultIsFinal = 0;
-            }
-        }
-    }
-    if (!received) {
-        ctx_.Dlg.Message(QString::fromUtf8(NoResult));
-        return;
-    }
+        .Address = [&m](OperatorSettings& s) { return DrawResultUrl(s, m.DrawNumber, false); },
+        .Fallback = [&m](OperatorSettings& s) { return DrawResultUrl(s, m.DrawNumber, true); },
+        .AnswerLimit = DrawResultAnswerLimit,
+        .Failure = FetchFailure::ShowFailureText,
+        .FailureText = NoResult,
+        .BeforeRequest =
+            [this] {
+                ResultIsFinal = 1;
+                ClearCheckRows();
+                DrawResultText.clear();
+            },
+        .Failed = [this] { ResultIsFinal = 0; },
+    });
+    if (!answer) return;
+    if (answer->FromFallback) ResultIsFinal = 0;
+    DrawResultText = std::move(answer->Body);
     ParseDrawResult();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "context/OperatorFetch.h"
 #include "model/SystemModel.h"
 #include "operator/core/ResultCheck.h"
 #include "platform/Colors.h"
@@ -53,7 +54,7 @@ TRett::TRett(AppContext& ctx)
         IdHTTP2 = ctx_.Http->Create();
         IdHTTP2->SetHeader("Accept", "text/html, */*");
         IdHTTP2->SetHeader("Content-Type", "application/json; charset=utf-8");
-        IdHTTP2->SetHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+        IdHTTP2->SetHeader("User-Agent", ClientUserAgent);
     }
     CreateControls();
     ConnectHandlers();
