@@ -14,6 +14,7 @@
 #include "conditions/Matchvlk.h"
 #include "conditions/Numerologi.h"
 #include "conditions/VillkorAD.h"
+#include "coordination/Coordinator.h"
 #include "mainwindow/AboutB.h"
 #include "mainwindow/HelpWindows.h"
 #include "mainwindow/Huvf.h"
@@ -27,6 +28,7 @@
 #include "operator/Retta.h"
 #include "operator/Senastemm.h"
 #include "operator/Tabeller.h"
+#include "operator/core/OperatorSettings.h"
 #include "platform/Application.h"
 #include "platform/HttpClient.h"
 #include "platform/QtServices.h"
@@ -96,6 +98,12 @@ void OwnByMainWindow(Form& window, Form& main) { window.SetOwner(&main); }
 }  // namespace
 
 void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created) {
+    // The flows that span windows run over these windows, unless the
+    // context was given actions of its own.
+    if (ctx.Actions == &WindowActions::None()) {
+        ctx.ActionsOwner = std::make_shared<Coordinator>(ctx);
+        ctx.Actions = ctx.ActionsOwner.get();
+    }
     // The windows take their HTTPS clients while they are made.
     if (!ctx.Http)
         ctx.Http = std::make_shared<CurlHttpClientFactory>(
@@ -123,6 +131,10 @@ void DestroyAllWindows(AppContext& ctx) {
         delete *it;
     }
     ctx.Host = nullptr;  // the main window was the host
+    if (ctx.ActionsOwner) {
+        ctx.Actions = &WindowActions::None();
+        ctx.ActionsOwner.reset();
+    }
 }
 
 int ProgramMain(int argc, char** argv) {

@@ -88,7 +88,7 @@ void SlotEditor::CountActive() {
     const int c = ActiveSlots();
     activeCount_ = c;
     CountLabel->SetCaption(CountText(c));
-    if (ctx_.Vindra) ctx_.Vindra->ShowConditionCount(rules_.Group, c);
+    ctx_.Actions->ShowConditionCount(rules_.Group, c);
 }
 
 SwitchCell& SlotEditor::AddCell(Label* cell, int block, const CellStates& states,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "context/AppContext.h"
-#include "mainwindow/Huvf.h"
+#include "context/ConditionGroup.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"

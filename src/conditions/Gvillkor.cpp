@@ -1,8 +1,6 @@
 #include "conditions/Gvillkor.h"
 
 #include "context/Palette.h"
-#include "coordination/BuildSystem.h"
-#include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
 
@@ -152,7 +150,7 @@ void TGruppvillkor::ConnectHandlers() {
                 MarkClicked(cells_[i]);
         };
     }
-    Button13->OnClick = [this] { BuildSystem(ctx_); };
+    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
     OnActivate = [this] { FormActivate(); };
 }
 
@@ -181,11 +179,11 @@ void TGruppvillkor::UpdateGroupConditionsBox() {
         if (m.GroupSignCountAllowed[n] == 0 || m.GroupGoalSumCountAllowed[n] == 0 ||
             m.GroupGoalDiffCountAllowed[n] == 0)
             forbidden = true;
-    if (ctx_.Vindra) ctx_.Vindra->ShowConditionsInUse(ConditionGroup::Group, forbidden);
+    ctx_.Actions->ShowConditionsInUse(ConditionGroup::Group, forbidden);
 }
 
 void TGruppvillkor::FormActivate() {
-    if (ctx_.Vindra) move(ctx_.Vindra->pos() + QPoint(472, 253));
+    if (const auto main = ctx_.Actions->WindowPosition(WindowId::Vindra)) move(*main + QPoint(472, 253));
 }
 
 void TGruppvillkor::ShowGroupWindowMatchCount(int matchCount) {

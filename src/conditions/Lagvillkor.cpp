@@ -2,8 +2,6 @@
 
 #include "conditions/InfoLagvillkor.h"
 #include "context/Palette.h"
-#include "coordination/BuildSystem.h"
-#include "mainwindow/Huvf.h"
 #include "model/SystemModel.h"
 
 namespace vindra {
@@ -132,7 +130,7 @@ void TLagvillkorF::ConnectHandlers() {
         slots_.AddSpin(SEmsmax[k], k, [&m](int s) -> Integer& { return m.TeamConditionSpreadMax[s]; });
     }
 
-    Button13->OnClick = [this] { BuildSystem(ctx_); };
+    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
     Button1->OnClick = [this] {
         if (ctx_.InfoLagvillkorF) ShowHelpOver(*ctx_.InfoLagvillkorF, *this);
     };
@@ -179,9 +177,10 @@ std::pair<QString, QString> TLagvillkorF::TeamNames(const QString& c, int match)
 }
 
 void TLagvillkorF::FormActivate() {
-    if (ctx_.Vindra) {
-        for (int m = 1; m <= 4; ++m) {
-            const auto [home, away] = TeamNames(ctx_.Vindra->MatchCaption(m), m);
+    // The team names from the main window's match captions, when it is there.
+    for (int m = 1; m <= 4; ++m) {
+        if (const auto caption = ctx_.Actions->MatchCaption(m)) {
+            const auto [home, away] = TeamNames(*caption, m);
             for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m - 1]->SetCaption(home);
             for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m]->SetCaption(away);
         }

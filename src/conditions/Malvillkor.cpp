@@ -2,7 +2,6 @@
 
 #include "conditions/InfoMalvillkor.h"
 #include "context/Palette.h"
-#include "coordination/BuildSystem.h"
 #include "model/SystemModel.h"
 
 namespace vindra {
@@ -117,7 +116,7 @@ void TMalvillkorF::ConnectHandlers() {
                                                 });
     }
 
-    Button13->OnClick = [this] { BuildSystem(ctx_); };
+    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
     Button1->OnClick = [this] {
         if (ctx_.InfoMalvillkorF) ShowHelpOver(*ctx_.InfoMalvillkorF, *this);
     };

@@ -1,8 +1,6 @@
 #include "conditions/Matchres.h"
 
 #include "context/Palette.h"
-#include "coordination/BuildSystem.h"
-#include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
 #include "platform/Layout.h"
@@ -199,7 +197,7 @@ void TMatchresultat::ConnectHandlers() {
     ScrollBar[8]->OnChange = [this] { ShowPerMatchResultCondition(); };
     ScrollBar[9]->OnChange = [this] { ShowAnyMatchResultConditions(); };
 
-    Button13->OnClick = [this] { BuildSystem(ctx_); };
+    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
     Button1->OnClick = [this] { CloseForm(); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };
@@ -212,8 +210,7 @@ void TMatchresultat::ResetRowsNow() {
 }
 
 void TMatchresultat::UpdateResultConditionsBox() {
-    if (ctx_.Vindra)
-        ctx_.Vindra->ShowConditionsInUse(ConditionGroup::Result, AnyResultCountForbidden(ctx_.Model));
+    ctx_.Actions->ShowConditionsInUse(ConditionGroup::Result, AnyResultCountForbidden(ctx_.Model));
 }
 
 void TMatchresultat::CountPerMatchResultConditions() {
@@ -355,7 +352,7 @@ void TMatchresultat::AnyMatchCountClick(int k, int n) {
 void TMatchresultat::FormActivate() {
     const SystemModel& md = ctx_.Model;
     // 1. Placed 100 pixels under the main window's top edge.
-    if (ctx_.Vindra) move(pos().x(), ctx_.Vindra->pos().y() + 100);
+    if (const auto main = ctx_.Actions->WindowPosition(WindowId::Vindra)) move(pos().x(), main->y() + 100);
 
     // 2. The controls of matches 3 and 4 take clicks only while in play.
     const bool three = md.MatchCount >= 3, four = md.MatchCount == 4;

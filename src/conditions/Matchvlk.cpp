@@ -2,7 +2,6 @@
 
 #include "conditions/InfoMatchvillkor.h"
 #include "context/Palette.h"
-#include "coordination/BuildSystem.h"
 #include "model/SystemModel.h"
 
 namespace vindra {
@@ -135,7 +134,7 @@ void TMatchvillkorF::ConnectHandlers() {
         slots_.AddSpin(SEMsmax[k], k, [&m](int s) -> Integer& { return m.MatchConditionDiffMax[s]; });
     }
 
-    Button13->OnClick = [this] { BuildSystem(ctx_); };
+    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
     Button2->OnClick = [this] {
         if (ctx_.InfoMatchvillkorF) ShowHelpOver(*ctx_.InfoMatchvillkorF, *this);
     };

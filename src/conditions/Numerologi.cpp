@@ -1,8 +1,6 @@
 #include "conditions/Numerologi.h"
 
 #include "context/Palette.h"
-#include "coordination/BuildSystem.h"
-#include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
 #include "platform/Layout.h"
@@ -104,7 +102,7 @@ void TNummer::CreateControls() {
 void TNummer::ConnectHandlers() {
     for (int p = 0; p <= 21; ++p)
         for (int s = 1; s <= 3; ++s) State[p][s]->OnClick = [this, p, s] { StateClicked(p, s); };
-    Button13->OnClick = [this] { BuildSystem(ctx_); };
+    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
     Button1->OnClick = [this] { CloseForm(); };
     OnActivate = [this] { FormActivate(); };
 }
@@ -130,11 +128,11 @@ void TNummer::ShowNumerologyConditions() {
         // Every pattern counts, the two that no row shows included.
         if (v != 2) allMay = false;
     }
-    if (ctx_.Vindra) ctx_.Vindra->ShowConditionsInUse(ConditionGroup::Digit, !allMay);
+    ctx_.Actions->ShowConditionsInUse(ConditionGroup::Digit, !allMay);
 }
 
 void TNummer::FormActivate() {
-    if (ctx_.Vindra) move(ctx_.Vindra->pos() + QPoint(720, 16));
+    if (const auto main = ctx_.Actions->WindowPosition(WindowId::Vindra)) move(*main + QPoint(720, 16));
     ClearNumerologyMarks();
     ShowNumerologyConditions();
 }

@@ -3,7 +3,6 @@
 #include <QChar>
 
 #include "context/Palette.h"
-#include "coordination/BuildSystem.h"
 #include "model/SystemModel.h"
 
 namespace vindra {
@@ -177,7 +176,7 @@ void TADVillkor::ConnectHandlers() {
                                                 });
     }
 
-    Button13->OnClick = [this] { BuildSystem(ctx_); };
+    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
     Button1->OnClick = [this] { CloseForm(); };
     OnActivate = [this] { FormActivate(); };
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The one application context: the model, the platform services and every
-// window of the program. Windows reach each other and the model through it.
+// The one application context: the model, the platform services, the
+// actions that span windows and every window of the program. Windows reach
+// the model and the services through it, and the other windows only through
+// its actions.
 
 #include <memory>
 #include <string>
 
-#include "operator/core/OperatorSettings.h"
+#include "context/Actions.h"
 #include "platform/Services.h"
 
 namespace vindra {
@@ -13,9 +15,13 @@ namespace vindra {
 struct SystemModel;
 class EngineHost;
 class HttpClientFactory;
+class OperatorSettings;
 
 // The program folder of the model (UTF-8, with its trailing separator).
 std::string ProgramFolderOf(const SystemModel& m);
+
+// The operator services' settings of the model's program folder.
+std::shared_ptr<OperatorSettings> MakeOperatorSettings(const SystemModel& m);
 
 class TVindra;
 class TPoengf;
@@ -64,9 +70,14 @@ struct AppContext {
     Dialogs& Dlg = Services.Dlg;  // the two services every window uses
     Printer& Prn = Services.Prn;
     EngineHost* Host = nullptr;  // set once the main window exists
+    // What spans windows; does nothing until the application sets its own.
+    WindowActions* Actions = &WindowActions::None();
+    std::shared_ptr<WindowActions> ActionsOwner{};  // when the start-up made them
     // The operator services' settings, from vindra.ini in the program
-    // folder, read when a request first needs them.
-    OperatorSettings Settings{[this] { return ProgramFolderOf(Model); }};
+    // folder, read when a request first needs them. Only the files that use
+    // them include their header.
+    std::shared_ptr<OperatorSettings> SettingsOwner = MakeOperatorSettings(Model);
+    OperatorSettings& Settings = *SettingsOwner;
     // Makes each window's HTTPS client. CreateAllWindows gives the real one
     // (its extra trusted roots from Settings) unless one was given before.
     std::shared_ptr<HttpClientFactory> Http{};

@@ -10,40 +10,16 @@
 #include <type_traits>
 #include <utility>
 
-#include "conditions/Gvillkor.h"
-#include "conditions/Lagvillkor.h"
-#include "conditions/Malvillkor.h"
-#include "conditions/Matchres.h"
-#include "conditions/Matchvlk.h"
-#include "conditions/Numerologi.h"
-#include "conditions/VillkorAD.h"
+#include "context/Palette.h"
 #include "mainwindow/AboutB.h"
-#include "coordination/BuildSystem.h"
 #include "mainwindow/HelpWindows.h"
-#include "coordination/SystemReset.h"
 #include "mainwindow/Info.h"
-#include "coordination/MainHost.h"
 #include "mainwindow/OwnRowsExport.h"
-#include "coordination/RowDisplays.h"
-#include "coordination/SystemFiles.h"
 #include "mainwindow/VersionNotice.h"
 #include "model/FilterRules.h"
 #include "model/RowEngine.h"
-#include "operator/Aktuelltprogram.h"
-#include "operator/Delsyst.h"
-#include "operator/InfoOperator.h"
-#include "operator/Lemnarin.h"
-#include "operator/Retta.h"
-#include "context/Palette.h"
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
-#include "coordination/BuildCoupons.h"
-#include "printing/Fyllkupong.h"
-#include "printing/Sekuponger.h"
-#include "printing/Serader.h"
-#include "printing/Skriv.h"
-#include "reduction/Poeng.h"
-#include "reduction/Reduc.h"
 
 namespace vindra {
 
@@ -84,9 +60,8 @@ TVindra::TVindra(AppContext& ctx)
 
     CreateControls();
     ShowGoalLimitsAndStake();  // the start texts are the model's values
-    host_ = std::make_unique<MainHost>(ctx_, *this);
+    ctx_.Actions->MainWindowCreated(*this);  // the row engine's host
     IdHTTP1 = MakeMainWindowClient(ctx_);
-    ctx_.Host = host_.get();
     ConnectHandlers();
     ShowMatchCount(ctx_.Model.MatchCount);
 
@@ -98,7 +73,7 @@ TVindra::TVindra(AppContext& ctx)
 }
 
 TVindra::~TVindra() {
-    if (ctx_.Host == host_.get()) ctx_.Host = nullptr;
+    ctx_.Actions->MainWindowDestroyed(*this);
     if (ctx_.Vindra == this) ctx_.Vindra = nullptr;
     if (MainForm() == this) MainForm() = nullptr;
 }
@@ -147,65 +122,62 @@ void TVindra::ConnectButtons() {
 
     // KnappHKryss stays hidden and unbound: the public distribution is
     // fetched from the reduction window.
-    Button7->OnClick = [&c] {
-        // The result check of the system before belongs to no loaded system.
-        if (c.Rett) c.Rett->ClearBeforeSystemLoad();
-        LoadSystemFile(c);
-        FillSystemRowsGrid(c);
-    };
-    Button8->OnClick = [&c] { SaveSystemFile(c); };
+    // The result check of the system before belongs to no loaded system:
+    // the load forgets it first.
+    Button7->OnClick = [&c] { c.Actions->LoadSystemFile(); };
+    Button8->OnClick = [&c] { c.Actions->SaveSystemFile(); };
     Button9->OnClick = [&c] { ExportOwnRows(c); };
-    Button13->OnClick = [&c] { BuildSystem(c); };
-    Button21->OnClick = [&c] { ShowModeless(c.Rett); };
-    Button3->OnClick = [&c] { ShowModeless(c.Spelprogram); };
-    Button17->OnClick = [&c] { ShowModeless(c.InfoInl); };
+    Button13->OnClick = [&c] { c.Actions->BuildSystem(); };
+    Button21->OnClick = [&c] { c.Actions->Show(WindowId::Rett); };
+    Button3->OnClick = [&c] { c.Actions->Show(WindowId::Spelprogram); };
+    Button17->OnClick = [&c] { c.Actions->Show(WindowId::InfoInl); };
     Button18->OnClick = [&c, &m, message] {
         if (m.RowCount > 0)
-            ShowModeless(c.Lemnain);
+            c.Actions->Show(WindowId::Lemnain);
         else
             message("Det finns inga rader.");
     };
     Knappreducera->OnClick = [&c, &m, message] {
         if (m.RowCount > 0)
-            ShowModalWindow(c.Reducera);
+            c.Actions->ShowModal(WindowId::Reducera);
         else
             message(NoRowsCompute);
         m.HandedIn = 0;
     };
     Knappraderna->OnClick = [&c, &m, message] {
         if (m.RowCount > 0 || m.ReducedRowCount > 0)
-            ShowModeless(c.Serad);
+            c.Actions->Show(WindowId::Serad);
         else
             message(NoRowsCompute);
     };
     KnappSeKup->OnClick = [&c, &m, message] {
         if (m.CouponsBuilt == 1)
-            ShowModalWindow(c.Kupongruta);
+            c.Actions->ShowModal(WindowId::Kupongruta);
         else
             message(BuildCouponsFirst);
     };
     Knappkup->OnClick = [&c, &m, message] {
         if (m.CouponsBuilt == 1)
-            ShowModeless(c.Fyllikup);
+            c.Actions->Show(WindowId::Fyllikup);
         else
             message(BuildCouponsFirst);
     };
     Knappkopior->OnClick = [&c, &m, message] {
         if (m.RowCount > 0)
-            ShowModeless(c.Skriva);
+            c.Actions->Show(WindowId::Skriva);
         else
             message("Klicka först på \"Beräkna rader\".");
     };
     KnappMinskaKup->OnClick = [&c, &m, message] {
         if (m.RowCount > 0)
-            BuildCoupons(c);
+            c.Actions->BuildCoupons();
         else
             message(NoRowsCompute);
         m.HandedIn = 0;
     };
     Knappdelsystem->OnClick = [&c, &m, message] {
         if (m.RowCount > 0)
-            ShowModeless(c.Delsystem);
+            c.Actions->Show(WindowId::Delsystem);
         else
             message("Det finns inga rader");
     };
@@ -213,21 +185,21 @@ void TVindra::ConnectButtons() {
     CKnapp->OnClick = [&c] { ShowModalWindow(c.AboutBox); };
     Button5->OnClick = [&c] { ShowModeless(c.InfoPgm); };
 
-    Button32->OnClick = [&c] { ShowModalWindow(c.Gruppvillkor); };
-    Button20->OnClick = [&c] { ShowModalWindow(c.MatchvillkorF); };
-    Button10->OnClick = [&c] { ShowModalWindow(c.LagvillkorF); };
-    Button14->OnClick = [&c] { ShowModalWindow(c.MalvillkorF); };
-    Button2->OnClick = [&c] { ShowModalWindow(c.ADVillkor); };
-    Button1->OnClick = [&c] { ShowModalWindow(c.Matchresultat); };
-    Button11->OnClick = [&c] { ShowModeless(c.Poengf); };
+    Button32->OnClick = [&c] { c.Actions->ShowModal(WindowId::Gruppvillkor); };
+    Button20->OnClick = [&c] { c.Actions->ShowModal(WindowId::MatchvillkorF); };
+    Button10->OnClick = [&c] { c.Actions->ShowModal(WindowId::LagvillkorF); };
+    Button14->OnClick = [&c] { c.Actions->ShowModal(WindowId::MalvillkorF); };
+    Button2->OnClick = [&c] { c.Actions->ShowModal(WindowId::ADVillkor); };
+    Button1->OnClick = [&c] { c.Actions->ShowModal(WindowId::Matchresultat); };
+    Button11->OnClick = [&c] { c.Actions->Show(WindowId::Poengf); };
     Button23->OnClick = [this, &c] {
         // Ticking the switch is a change like a click: its handler resets the rows.
         CBNr->SetChecked(true);
-        ShowModalWindow(c.Nummer);
+        c.Actions->ShowModal(WindowId::Nummer);
     };
 
     Button22->OnClick = [&c] {
-        if (c.Dlg.Ask(QString::fromUtf8("Ska ranken raderas?")) == Reply::Yes) ResetSystem(c);
+        if (c.Dlg.Ask(QString::fromUtf8("Ska ranken raderas?")) == Reply::Yes) c.Actions->ResetSystem();
     };
     Button30->OnClick = [&c] { ShowModeless(c.InfomarkeramalF); };
     Button28->OnClick = [&c] { ShowModeless(c.AntalABCDF); };
@@ -238,7 +210,7 @@ void TVindra::ConnectButtons() {
     Button16->OnClick = [&c] { ShowModeless(c.InfoTotaltantalmalF); };
     Button4->OnClick = [&c] { ShowModeless(c.InfoHemtaFolkeF); };
     Button15->OnClick = [&c] { ShowModeless(c.InfoKnapparF); };
-    Button19->OnClick = [&c] { ShowModeless(c.InfoEgnaR); };
+    Button19->OnClick = [&c] { c.Actions->Show(WindowId::InfoEgnaR); };
 
     // Every "aktiv" switch: a change of its tick discards the rows.
     for (CheckBox* cb : {CBMarkering, CBMvlk, CBlagvlk, CBMalsk, CBADvlk, CBSperr, CBPoeng, CBNr})
@@ -392,7 +364,7 @@ void TVindra::MatchCountSelected(int n) {
     // dismissed question: only No lets the switch throw the system away.
     if (m.SystemSaved == 0 && ctx_.Dlg.Ask(SaveQuestion) != Reply::No) return;
     m.SelectedDraw = 0;
-    ResetSystem(ctx_);
+    ctx_.Actions->ResetSystem();
     SetMatchCount(m, *ctx_.Host, n);
 }
 

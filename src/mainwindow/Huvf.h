@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "context/AppContext.h"
+#include "context/ConditionGroup.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
@@ -20,12 +21,7 @@
 
 namespace vindra {
 
-class MainHost;
 class HttpClient;
-
-// The condition groups whose "aktiv" switch the condition editors keep in
-// step with their tables.
-enum class ConditionGroup { Letter, Goal, Team, Match, Digit, Group, Result };
 
 class TVindra : public Form {
 public:
@@ -107,6 +103,7 @@ public:
     // What the draw programme and the public distribution write here.
     void ShowMatchName(int match, const QString& name);  // LMatch<m>
     void ShowGameNumber();                               // EVindranr from the model
+    void ShowStake();                                    // EInsats from the model
     void ShowPublicShare(int team, int goal, const QString& text);  // caption of K<t><g>
     // The 88 goal cells "0", painted by their goals' letters; LHemtad hidden.
     void ClearPublicDistributionCells();
@@ -199,7 +196,6 @@ private:
     void ResetRowsNow();
 
     AppContext& ctx_;
-    std::unique_ptr<MainHost> host_;
 
     std::vector<QuickCell> quick_;
     std::vector<RangeSquare> ranges_;

@@ -13,6 +13,8 @@ void TVindra::ShowMatchName(int match, const QString& name) {
 
 void TVindra::ShowGameNumber() { EVindranr->SetText(QString::number(ctx_.Model.GameNumber)); }
 
+void TVindra::ShowStake() { EInsats->SetText(QString::number(ctx_.Model.Stake)); }
+
 void TVindra::ShowPublicShare(int team, int goal, const QString& text) {
     if (team >= 1 && team <= 8 && goal >= 0 && goal <= GoalF) K[team][goal]->SetCaption(text);
 }

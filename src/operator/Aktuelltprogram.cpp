@@ -13,7 +13,6 @@
 #include "context/Palette.h"
 #include "model/SystemModel.h"
 #include "operator/Admin.h"
-#include "coordination/DrawSelection.h"
 #include "operator/core/DrawList.h"
 #include "operator/core/OperatorRequests.h"
 #include "platform/HttpClient.h"
@@ -239,10 +238,10 @@ void TSpelprogram::HighlightRow(int chosen) {
 
 // ---------------------------------------------------------------- Choice
 
-void TSpelprogram::LNrClick(int n) { ChooseDraw(ctx_, n); }
+void TSpelprogram::LNrClick(int n) { ctx_.Actions->ChooseDraw(n); }
 
 void TSpelprogram::LNrDblClick(int n) {
-    ChooseDraw(ctx_, n);
+    ctx_.Actions->ChooseDraw(n);
     CloseForm();
 }
 

@@ -13,7 +13,6 @@
 #include "platform/Colors.h"
 #include "platform/HttpClient.h"
 #include "platform/Layout.h"
-#include "coordination/BuildCoupons.h"
 
 namespace vindra {
 
@@ -220,7 +219,7 @@ void TRett::Button1Click() {
 }
 
 void TRett::KnrknappClick() {
-    BuildCoupons(ctx_);
+    ctx_.Actions->BuildCoupons();
     const SystemModel& m = ctx_.Model;
     if (m.CouponCount == 0) return;
     const int k = CouponHoldingScore(m, check_->CheckScore);

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <algorithm>
 
-#include "mainwindow/Huvf.h"
 #include "model/FileStore.h"
 #include "model/SystemModel.h"
 #include "platform/Colors.h"
@@ -151,13 +150,13 @@ void TFyllikup::SumStakeBoxes() {
     StakeBoxes boxes{};
     for (int i = 1; i <= 7; ++i) boxes[static_cast<std::size_t>(i - 1)] = Insats[i]->Checked();
     ctx_.Model.Stake = StakeOf(boxes);
-    if (ctx_.Vindra) ctx_.Vindra->EInsats->SetText(QString::number(ctx_.Model.Stake));
+    ctx_.Actions->ShowStake();
 }
 
 void TFyllikup::GameNumberClick(int n) {
     if (!vindranr[n]->Checked()) return;
     ctx_.Model.GameNumber = n;
-    if (ctx_.Vindra) ctx_.Vindra->EVindranr->SetText(QString::number(n));
+    ctx_.Actions->ShowGameNumber();
 }
 
 // Ticks the boxes that make up stake, from 50 down, each at most once.

@@ -3,8 +3,6 @@
 #include <QButtonGroup>
 #include <algorithm>
 
-#include "conditions/Lagvillkor.h"
-#include "mainwindow/Huvf.h"
 #include "model/FileStore.h"
 #include "model/SystemModel.h"
 #include "platform/Colors.h"
@@ -33,8 +31,6 @@ FormStyle PrintoutStyle() {
 QString CountText(int n, const char* one) {
     return QString::number(n) + one + (n == 1 ? "" : "er");
 }
-
-bool Ticked(const CheckBox* box) { return box && box->Checked(); }
 
 }  // namespace
 
@@ -215,18 +211,17 @@ PrintoutChoice TSkriva::Choice() const {
     c.PartRange = RBdel->Checked();
     c.From = SEfran->Value();
     c.To = SEtill->Value();
-    const TVindra* w = ctx_.Vindra;
     ConditionGates& g = c.Conditions;
     g.Quick = CBOvrigt->Checked();
-    if (w) {
-        g.Group = CBMarkeringar->Checked() && Ticked(w->CBMarkering);
-        g.Match = CBMatchvillkor->Checked() && Ticked(w->CBMvlk);
-        g.Team = CBLagvillkor->Checked() && Ticked(w->CBlagvlk);
-        g.Goal = CBMalvillkor->Checked() && Ticked(w->CBMalsk);
-        g.Letter = CBABCDVillkor->Checked() && Ticked(w->CBADvlk);
-        g.Result = CBMatchresultat->Checked() && Ticked(w->CBSperr);
-        g.Payout = CBUtd->Checked() && Ticked(w->CBPoeng);
-        g.Digit = CBNr->Checked() && Ticked(w->CBNr);
+    if (const auto w = ctx_.Actions->AktivSwitches()) {
+        g.Group = CBMarkeringar->Checked() && w->Group;
+        g.Match = CBMatchvillkor->Checked() && w->Match;
+        g.Team = CBLagvillkor->Checked() && w->Team;
+        g.Goal = CBMalvillkor->Checked() && w->Goal;
+        g.Letter = CBABCDVillkor->Checked() && w->Letter;
+        g.Result = CBMatchresultat->Checked() && w->Result;
+        g.Payout = CBUtd->Checked() && w->Payout;
+        g.Digit = CBNr->Checked() && w->Digit;
     }
     return c;
 }
@@ -235,17 +230,16 @@ PrintoutTexts TSkriva::Texts() const {
     PrintoutTexts t;
     const SystemModel& m = ctx_.Model;
     for (int mt = 1; mt <= 4; ++mt) t.MatchNames[mt] = "Match " + std::to_string(mt);
-    if (const TVindra* w = ctx_.Vindra) {
-        t.SystemName = w->ESystemnamn->Text().toStdString();
-        t.PlayDate = w->ESpeldatum->Text().toStdString();
+    if (const auto name = ctx_.Actions->SystemNameText()) {
+        t.SystemName = name->toStdString();
+        t.PlayDate = ctx_.Actions->PlayDateText().value_or(QString()).toStdString();
         for (int mt = 1; mt <= 4; ++mt)
-            if (w->LMatch[mt]) t.MatchNames[mt] = w->LMatch[mt]->Caption().toStdString();
+            if (const auto caption = ctx_.Actions->MatchCaption(mt)) t.MatchNames[mt] = caption->toStdString();
     }
     if (m.SelectedDraw >= 1 && m.SelectedDraw <= MaxDraws)
         t.DrawClose = m.DrawList[m.SelectedDraw].CloseText;
-    if (const TLagvillkorF* teams = ctx_.LagvillkorF)
-        for (int tm = 1; tm <= 8; ++tm)
-            if (teams->L1[tm]) t.Teams[tm] = teams->L1[tm]->Caption().toStdString();
+    for (int tm = 1; tm <= 8; ++tm)
+        if (const auto team = ctx_.Actions->TeamName(tm)) t.Teams[tm] = team->toStdString();
     return t;
 }
 

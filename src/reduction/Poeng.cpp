@@ -1,9 +1,6 @@
 #include "reduction/Poeng.h"
 
 #include "context/Palette.h"
-#include "coordination/BuildSystem.h"
-#include "mainwindow/Huvf.h"
-#include "mainwindow/HelpWindows.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
 #include "platform/Layout.h"
@@ -55,13 +52,13 @@ TPoengf::TPoengf(AppContext& ctx) : Form("Poengf", "Utdelningsintervall", 455, 1
 // (its own handler resets the rows when the tick changes) and the rows reset.
 void TPoengf::LegstautdChange() {
     ctx_.Model.PayoutMin = Legstautd->Value();
-    if (ctx_.Vindra) ctx_.Vindra->TickPayoutSwitch(true);
+    ctx_.Actions->TickPayoutSwitch(true);
     ResetRows(ctx_.Model, *ctx_.Host);
 }
 
 void TPoengf::HogstautdChange() {
     ctx_.Model.PayoutMax = Hogstautd->Value();
-    if (ctx_.Vindra) ctx_.Vindra->TickPayoutSwitch(true);
+    ctx_.Actions->TickPayoutSwitch(true);
     ResetRows(ctx_.Model, *ctx_.Host);
 }
 
@@ -69,13 +66,12 @@ void TPoengf::HogstautdChange() {
 // follows, enabled before it is ticked and unticked before it is disabled.
 void TPoengf::FormClose() {
     const SystemModel& m = ctx_.Model;
-    if (!ctx_.Vindra) return;
     if (m.PayoutMin > 0 || m.PayoutMax < PayoutLimit) {
-        ctx_.Vindra->EnablePayoutSwitch(true);
-        ctx_.Vindra->TickPayoutSwitch(true);
+        ctx_.Actions->EnablePayoutSwitch(true);
+        ctx_.Actions->TickPayoutSwitch(true);
     } else {
-        ctx_.Vindra->TickPayoutSwitch(false);
-        ctx_.Vindra->EnablePayoutSwitch(false);
+        ctx_.Actions->TickPayoutSwitch(false);
+        ctx_.Actions->EnablePayoutSwitch(false);
     }
 }
 
@@ -85,11 +81,11 @@ void TPoengf::Button14Click() {
     for (int t = 1; t <= 8; ++t)
         for (int g = 0; g <= 10; ++g)
             if (ctx_.Model.PublicDistribution[t][g] == 0) ctx_.Model.PublicDistribution[t][g] = 1;
-    BuildSystem(ctx_);
+    ctx_.Actions->BuildSystem();
 }
 
 void TPoengf::Button16Click() {
-    if (ctx_.InfoUtdelning) ctx_.InfoUtdelning->Show();
+    ctx_.Actions->Show(WindowId::InfoUtdelning);
 }
 
 void TPoengf::Button5Click() { CloseForm(); }

@@ -1,6 +1,5 @@
 #include "reduction/Reduc.h"
 
-#include "coordination/PublicDistributionFetch.h"
 
 #include <QButtonGroup>
 #include <optional>
@@ -225,7 +224,7 @@ void TReducera::ConnectHandlers() {
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
-    Button6->OnClick = [this] { FetchPublicDistribution(ctx_); };
+    Button6->OnClick = [this] { ctx_.Actions->FetchPublicDistribution(); };
     Button4->OnClick = [this] { Button4Click(); };
     Button5->OnClick = [this] { Button5Click(); };
     Button28->OnClick = [this] { Button28Click(); };

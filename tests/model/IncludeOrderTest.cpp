@@ -1,7 +1,9 @@
 // The folders form layers, and no include may run against them: the model and
 // the subsystems' plain cores know nothing of Qt or the windows, the platform
 // knows nothing of the program, the shared context sits below the windows,
-// and no window folder reaches up into the start-up folder.
+// a window folder knows no other window folder (only their plain cores), the
+// coordinating layer above the windows is reached only through the context's
+// actions, and only the start-up folder sits above it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,11 +67,19 @@ std::string Violation(const Include& i) {
         return {};
     }
     if (from == "context") {
-        if (!i.System && (IsWindowFolder(to) || to == "app") && !IsCore(i.Target))
-            return "the shared context includes a window or the start-up";
+        if (!i.System && (IsWindowFolder(to) || to == "coordination" || to == "app") &&
+            !IsCore(i.Target))
+            return "the shared context includes a window, the coordinating layer or the start-up";
         return {};
     }
-    if (IsWindowFolder(from) && to == "app") return "a window includes the start-up folder";
+    if (IsWindowFolder(from)) {
+        if (to == "app") return "a window includes the start-up folder";
+        if (to == "coordination") return "a window includes the coordinating layer";
+        if (IsWindowFolder(to) && to != from && !IsCore(i.Target))
+            return "a window folder includes another window folder";
+        return {};
+    }
+    if (from == "coordination" && to == "app") return "the coordinating layer includes the start-up folder";
     return {};
 }
 
@@ -101,7 +111,16 @@ TEST(IncludeOrder, TheRulesCatchEachKindOfWrongArrow) {
         {{"context/HelpForm.h", "mainwindow/Huvf.h", false}, true},
         {{"context/HelpForm.h", "platform/Controls.h", false}, false},
         {{"conditions/Gvillkor.h", "app/Startup.h", false}, true},
-        {{"conditions/Gvillkor.h", "mainwindow/Huvf.h", false}, false},
+        {{"conditions/Gvillkor.h", "mainwindow/Huvf.h", false}, true},
+        {{"printing/Skriv.cpp", "conditions/Lagvillkor.h", false}, true},
+        {{"reduction/Poeng.cpp", "coordination/BuildSystem.h", false}, true},
+        {{"mainwindow/Huvf.cpp", "mainwindow/Info.h", false}, false},
+        {{"mainwindow/VersionNotice.cpp", "operator/core/OperatorRequests.h", false}, false},
+        {{"conditions/Gvillkor.h", "context/Actions.h", false}, false},
+        {{"context/AppContext.h", "coordination/Coordinator.h", false}, true},
+        {{"coordination/BuildSystem.cpp", "conditions/Lagvillkor.h", false}, false},
+        {{"coordination/Coordinator.cpp", "app/Startup.h", false}, true},
+        {{"app/Startup.cpp", "coordination/Coordinator.h", false}, false},
         {{"app/Startup.cpp", "conditions/Gvillkor.h", false}, false},
     };
     for (const auto& c : cases)

@@ -4,18 +4,26 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "PrintingWindowsFixture.h"
 #include "printing/Anteckna.h"
+#include "printing/PrintingFolderFixture.h"
 
 namespace vindra::test {
 namespace {
 
-class NotesWindow : public PrintingWindows {
+// The notes window alone: nothing it does reaches another window.
+class NotesWindow : public PrintingFolder {
 protected:
+    std::unique_ptr<TAnteckningar> Window;
     TAnteckningar* W = nullptr;
     void SetUp() override {
-        PrintingWindows::SetUp();
-        W = Ctx.Anteckningar;
+        PrintingFolder::SetUp();
+        Window = std::make_unique<TAnteckningar>(Ctx);
+        W = Window.get();
+        Ctx.Anteckningar = W;
+    }
+    void TearDown() override {
+        Ctx.Anteckningar = nullptr;
+        Window.reset();
     }
     void Down(int times) {
         for (int i = 0; i < times; ++i) QTest::mouseClick(W->SpinButton1->DownArrow(), Qt::LeftButton);

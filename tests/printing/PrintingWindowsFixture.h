@@ -1,35 +1,18 @@
 #pragma once
-// The windows made as at start over scripted dialogs and a recording printer
-// of 10 pixels per millimetre (A4, 2100 x 2970), the program folder moved to
-// a fresh temporary folder, and a two-match system that tests can compute
-// and merge into coupons.
-
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <fstream>
-#include <memory>
+// The windows made as at start over the printing folder's scripted dialogs
+// and recording printer (PrintingFolderFixture.h), and a two-match system
+// that tests can compute and merge into coupons.
 
 #include "app/Startup.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
-#include "model/SystemModel.h"
+#include "printing/PrintingFolderFixture.h"
 #include "printing/core/CouponBuilder.h"
-#include "support/TestDoubles.h"
 
 namespace vindra::test {
 
-class PrintingWindows : public ::testing::Test {
+class PrintingWindows : public PrintingFolder {
 protected:
-    std::unique_ptr<SystemModel> Model = CreateModel();
-    FakeServices Fakes;
-    ScriptedDialogs& Dialogs = Fakes.Dialogs;
-    RecordingPrinter& Printer = Fakes.Printer;
-    AppContext Ctx{*Model, Fakes.All};
-    QTemporaryDir Folder;
-
     void SetUp() override {
         Printer.WidthPx = 2100;
         Printer.HeightPx = 2970;
@@ -37,15 +20,6 @@ protected:
         Model->ProgramFolder = (QDir::toNativeSeparators(Folder.path()) + QDir::separator()).toStdString();
     }
     void TearDown() override { DestroyAllWindows(Ctx); }
-
-    std::string FolderFile(const char* name) const { return Model->ProgramFolder + name; }
-    void WriteFile(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::string ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
 
     // Two matches: home 1 scores 0 or 1, away 1 scores 0, home 2 scores 0 or
     // 2, away 2 scores 1; four rows in one coupon.
@@ -65,12 +39,6 @@ protected:
         for (const auto& t : Printer.Texts)
             if (t.Value == value) return &t;
         return nullptr;
-    }
-
-    static QString PicturePath(const QString& name) {
-        QDir dir(QCoreApplication::applicationDirPath() + "/../pictures");
-        dir.mkpath(".");
-        return dir.filePath(name + ".png");
     }
 };
 

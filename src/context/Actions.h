@@ -1,0 +1,92 @@
+#pragma once
+// What a window asks of the program beyond itself: the flows that span
+// several windows (building the system, resetting it, the system files, the
+// draw choice, the public distribution, the coupons), opening another window,
+// and what it shows in the main window. The application gives the real
+// implementation, which runs each flow over every window; the base class does
+// nothing, for tests that make only some windows.
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+#include "context/ConditionGroup.h"
+#include "model/EngineHost.h"
+
+namespace vindra {
+
+class Form;
+class HttpClient;
+class TVindra;
+
+// The windows another window opens, named as their places in the context.
+enum class WindowId {
+    Vindra, Poengf, Anteckningar, ADVillkor, AboutBox, Spelprogram, Delsystem, Fyllikup,
+    Gruppvillkor, Nummer, Kupongruta, Skriva, Reducera, LagvillkorF, InfoLagvillkorF,
+    Matchresultat, Rett, MatchvillkorF, InfoMatchvillkorF, SenasteM, Tabell, MalvillkorF,
+    InfoMalvillkorF, Serad, InfomarkeramalF, InfoPgm, InfoTipsteckenF, InfoAntalmalimatchenF,
+    InfoMalskillnadF, AntalABCDF, InfoAntaltipsteckenF, InfoTotaltantalmalF, InfoHemtaFolkeF,
+    InfoKnapparF, InfoReduc, InfoUtdelning, Admin, InfoEgnaR, InfoInl, Lemnain,
+};
+
+class WindowActions {
+public:
+    virtual ~WindowActions() = default;
+
+    // The one do-nothing instance every context starts with.
+    static WindowActions& None();
+
+    // ---- The flows that span windows ----
+    // "Konstruera system" and every "Beräkna rader".
+    virtual void BuildSystem() {}
+    // The whole-system reset.
+    virtual void ResetSystem() {}
+    // "Spara systemet".
+    virtual void SaveSystemFile() {}
+    // "Hämta system": the result check of the system before forgotten, the
+    // file loaded, then the odds window's kept-rows list filled.
+    virtual void LoadSystemFile() {}
+    // "Hämta kryssfördelningen".
+    virtual void FetchPublicDistribution() {}
+    // A click on row n of the draw programme.
+    virtual void ChooseDraw(int /*n*/) {}
+    // "Minska antalet kuponger".
+    virtual void BuildCoupons() {}
+
+    // ---- Other windows ----
+    virtual void Show(WindowId /*window*/) {}
+    virtual void ShowModal(WindowId /*window*/) {}
+    // Where the window is on the screen; nothing when it was not made.
+    virtual std::optional<QPoint> WindowPosition(WindowId /*window*/) { return std::nullopt; }
+
+    // ---- The main window ----
+    // The main window was made (it gets the row engine's host) or is going.
+    virtual void MainWindowCreated(TVindra& /*main*/) {}
+    virtual void MainWindowDestroyed(TVindra& /*main*/) {}
+    // A slot editor's number of active slots: the group's badge and switch.
+    virtual void ShowConditionCount(ConditionGroup /*group*/, int /*count*/) {}
+    // The switch of the digit, group or result conditions.
+    virtual void ShowConditionsInUse(ConditionGroup /*group*/, bool /*inUse*/) {}
+    // The payout switch CBPoeng.
+    virtual void TickPayoutSwitch(bool /*ticked*/) {}
+    virtual void EnablePayoutSwitch(bool /*enabled*/) {}
+    // EInsats and EVindranr from the model.
+    virtual void ShowStake() {}
+    virtual void ShowGameNumber() {}
+    // The caption of LMatch<m>, m = 1..4; nothing without a main window.
+    virtual std::optional<QString> MatchCaption(int /*match*/) { return std::nullopt; }
+    // The main window's HTTPS client; null without a main window.
+    virtual HttpClient* MainWindowHttpClient() { return nullptr; }
+
+    // ---- What the printout reads of other windows ----
+    // The main window's eight "aktiv" switches; nothing without a main window.
+    virtual std::optional<FilterSwitches> AktivSwitches() { return std::nullopt; }
+    // The caption of LOreduc, and the texts of ESystemnamn and ESpeldatum.
+    virtual std::optional<QString> UnreducedCountText() { return std::nullopt; }
+    virtual std::optional<QString> SystemNameText() { return std::nullopt; }
+    virtual std::optional<QString> PlayDateText() { return std::nullopt; }
+    // The team editor's name of team t, t = 1..8; nothing without the editor.
+    virtual std::optional<QString> TeamName(int /*team*/) { return std::nullopt; }
+};
+
+}  // namespace vindra

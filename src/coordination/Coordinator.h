@@ -1,0 +1,58 @@
+#pragma once
+// The real actions behind the windows: each flow that spans windows runs
+// here over every window of the context, and what one window asks of another
+// is passed on to that window's own method.
+
+#include <memory>
+
+#include "context/Actions.h"
+#include "context/AppContext.h"
+
+namespace vindra {
+
+class MainHost;
+
+class Coordinator : public WindowActions {
+public:
+    explicit Coordinator(AppContext& ctx);
+    ~Coordinator() override;
+    Coordinator(const Coordinator&) = delete;
+    Coordinator& operator=(const Coordinator&) = delete;
+
+    void BuildSystem() override;
+    void ResetSystem() override;
+    void SaveSystemFile() override;
+    void LoadSystemFile() override;
+    void FetchPublicDistribution() override;
+    void ChooseDraw(int n) override;
+    void BuildCoupons() override;
+
+    void Show(WindowId window) override;
+    void ShowModal(WindowId window) override;
+    std::optional<QPoint> WindowPosition(WindowId window) override;
+
+    void MainWindowCreated(TVindra& main) override;
+    void MainWindowDestroyed(TVindra& main) override;
+    void ShowConditionCount(ConditionGroup group, int count) override;
+    void ShowConditionsInUse(ConditionGroup group, bool inUse) override;
+    void TickPayoutSwitch(bool ticked) override;
+    void EnablePayoutSwitch(bool enabled) override;
+    void ShowStake() override;
+    void ShowGameNumber() override;
+    std::optional<QString> MatchCaption(int match) override;
+    HttpClient* MainWindowHttpClient() override;
+
+    std::optional<FilterSwitches> AktivSwitches() override;
+    std::optional<QString> UnreducedCountText() override;
+    std::optional<QString> SystemNameText() override;
+    std::optional<QString> PlayDateText() override;
+    std::optional<QString> TeamName(int team) override;
+
+private:
+    Form* Window(WindowId window) const;
+
+    AppContext& ctx_;
+    std::unique_ptr<MainHost> host_;
+};
+
+}  // namespace vindra
