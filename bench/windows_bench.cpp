@@ -169,8 +169,7 @@ void BenchBuildSystem(Program& p) {
         Differs(action, "the message is not the cap's message, once");
     auto plain = CreateModel();
     *plain = m;
-    EngineHost host;  // the main window's switches are all off
-    ComputeRowsByWalk(*plain, host);
+    ComputeRowsByWalk(*plain);  // the main window's switches are all off
     if (plain->RowCount != m.RowCount || plain->GoalFrequency != m.GoalFrequency)
         Differs(action, "row count or goal frequencies");
     for (int r = 1; r <= std::min(plain->RowCount, m.RowCount); ++r)

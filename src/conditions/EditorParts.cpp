@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "coordination/EngineResults.h"
 #include "model/RowEngine.h"
 #include "platform/Colors.h"
 
@@ -133,7 +134,7 @@ void SlotEditor::ShowInPlay(QWidget* control, bool inPlay) const {
 }
 
 void SlotEditor::ResetRowsNow() {
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    DiscardRows(ctx_);
 }
 
 // ---------------------------------------------------------------- Help

@@ -1,5 +1,6 @@
 #include "conditions/Gvillkor.h"
 
+#include "coordination/EngineResults.h"
 #include "context/Palette.h"
 #include "coordination/BuildSystem.h"
 #include "mainwindow/Huvf.h"
@@ -160,12 +161,12 @@ void TGruppvillkor::MarkClicked(const SwitchCell& cell) {
     cell.Switch(ClickReads::Table);
     // Marks alone never reject a row while every count is allowed: the
     // switch stays as it is.
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    DiscardRows(ctx_);
 }
 
 void TGruppvillkor::CountClicked(const SwitchCell& cell) {
     cell.Switch(ClickReads::Table);
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    DiscardRows(ctx_);
     UpdateGroupConditionsBox();
 }
 

@@ -179,12 +179,14 @@ std::pair<QString, QString> TLagvillkorF::TeamNames(const QString& c, int match)
 }
 
 void TLagvillkorF::FormActivate() {
-    if (ctx_.Vindra) {
-        for (int m = 1; m <= 4; ++m) {
-            const auto [home, away] = TeamNames(ctx_.Vindra->MatchCaption(m), m);
-            for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m - 1]->SetCaption(home);
-            for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m]->SetCaption(away);
-        }
+    // The first block's labels name the teams for the rest of the program too.
+    SystemModel& model = ctx_.Model;
+    for (int m = 1; m <= 4; ++m) {
+        const auto [home, away] = TeamNames(QString::fromStdString(model.MatchNames[m]), m);
+        for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m - 1]->SetCaption(home);
+        for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m]->SetCaption(away);
+        model.TeamNames[2 * m - 1] = home.toStdString();
+        model.TeamNames[2 * m] = away.toStdString();
     }
     for (Table<SpinEdit*, 1, 5>* family : {&SEmin, &SEmax, &Tmin, &Tmax})
         for (int k = 1; k <= SlotEditor::Blocks; ++k) slots_.ShowSpin((*family)[k]);

@@ -1,5 +1,6 @@
 #include "conditions/Matchres.h"
 
+#include "coordination/EngineResults.h"
 #include "context/Palette.h"
 #include "coordination/BuildSystem.h"
 #include "mainwindow/Huvf.h"
@@ -208,7 +209,7 @@ void TMatchresultat::ConnectHandlers() {
 // ---------------------------------------------------------------- Counting
 
 void TMatchresultat::ResetRowsNow() {
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    DiscardRows(ctx_);
 }
 
 void TMatchresultat::UpdateResultConditionsBox() {

@@ -1,5 +1,6 @@
 #include "conditions/Numerologi.h"
 
+#include "coordination/EngineResults.h"
 #include "context/Palette.h"
 #include "coordination/BuildSystem.h"
 #include "mainwindow/Huvf.h"
@@ -114,7 +115,7 @@ void TNummer::StateClicked(int pattern, int state) {
     ClearNumerologyMarks();
     ShowNumerologyConditions();
     // Also when the state was already that one.
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    DiscardRows(ctx_);
 }
 
 void TNummer::ClearNumerologyMarks() {

@@ -195,6 +195,8 @@ private:
     void GameNumberExit();
     void StakeExit();
     void GoalLimitExit(Edit* edit, Byte& limit, int boundPerMatch);
+    // The six limit edits' texts into the model.
+    void StoreLimitTexts();
 
     void ResetRowsNow();
 

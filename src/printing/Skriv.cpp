@@ -34,8 +34,6 @@ QString CountText(int n, const char* one) {
     return QString::number(n) + one + (n == 1 ? "" : "er");
 }
 
-bool Ticked(const CheckBox* box) { return box && box->Checked(); }
-
 }  // namespace
 
 TSkriva::TSkriva(AppContext& ctx)
@@ -215,37 +213,30 @@ PrintoutChoice TSkriva::Choice() const {
     c.PartRange = RBdel->Checked();
     c.From = SEfran->Value();
     c.To = SEtill->Value();
-    const TVindra* w = ctx_.Vindra;
+    // A group is printed when it is chosen here and its "aktiv" switch is ticked.
+    const FilterSwitches& on = ctx_.Model.Switches;
     ConditionGates& g = c.Conditions;
     g.Quick = CBOvrigt->Checked();
-    if (w) {
-        g.Group = CBMarkeringar->Checked() && Ticked(w->CBMarkering);
-        g.Match = CBMatchvillkor->Checked() && Ticked(w->CBMvlk);
-        g.Team = CBLagvillkor->Checked() && Ticked(w->CBlagvlk);
-        g.Goal = CBMalvillkor->Checked() && Ticked(w->CBMalsk);
-        g.Letter = CBABCDVillkor->Checked() && Ticked(w->CBADvlk);
-        g.Result = CBMatchresultat->Checked() && Ticked(w->CBSperr);
-        g.Payout = CBUtd->Checked() && Ticked(w->CBPoeng);
-        g.Digit = CBNr->Checked() && Ticked(w->CBNr);
-    }
+    g.Group = CBMarkeringar->Checked() && on.Group;
+    g.Match = CBMatchvillkor->Checked() && on.Match;
+    g.Team = CBLagvillkor->Checked() && on.Team;
+    g.Goal = CBMalvillkor->Checked() && on.Goal;
+    g.Letter = CBABCDVillkor->Checked() && on.Letter;
+    g.Result = CBMatchresultat->Checked() && on.Result;
+    g.Payout = CBUtd->Checked() && on.Payout;
+    g.Digit = CBNr->Checked() && on.Digit;
     return c;
 }
 
 PrintoutTexts TSkriva::Texts() const {
     PrintoutTexts t;
     const SystemModel& m = ctx_.Model;
-    for (int mt = 1; mt <= 4; ++mt) t.MatchNames[mt] = "Match " + std::to_string(mt);
-    if (const TVindra* w = ctx_.Vindra) {
-        t.SystemName = w->ESystemnamn->Text().toStdString();
-        t.PlayDate = w->ESpeldatum->Text().toStdString();
-        for (int mt = 1; mt <= 4; ++mt)
-            if (w->LMatch[mt]) t.MatchNames[mt] = w->LMatch[mt]->Caption().toStdString();
-    }
+    t.SystemName = m.SystemName;
+    t.PlayDate = m.PlayDate;
+    for (int mt = 1; mt <= 4; ++mt) t.MatchNames[mt] = m.MatchNames[mt];
     if (m.SelectedDraw >= 1 && m.SelectedDraw <= MaxDraws)
         t.DrawClose = m.DrawList[m.SelectedDraw].CloseText;
-    if (const TLagvillkorF* teams = ctx_.LagvillkorF)
-        for (int tm = 1; tm <= 8; ++tm)
-            if (teams->L1[tm]) t.Teams[tm] = teams->L1[tm]->Caption().toStdString();
+    for (int tm = 1; tm <= 8; ++tm) t.Teams[tm] = m.TeamNames[tm];
     return t;
 }
 

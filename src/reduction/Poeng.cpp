@@ -2,6 +2,7 @@
 
 #include "context/Palette.h"
 #include "coordination/BuildSystem.h"
+#include "coordination/EngineResults.h"
 #include "mainwindow/Huvf.h"
 #include "mainwindow/HelpWindows.h"
 #include "model/RowEngine.h"
@@ -56,13 +57,13 @@ TPoengf::TPoengf(AppContext& ctx) : Form("Poengf", "Utdelningsintervall", 455, 1
 void TPoengf::LegstautdChange() {
     ctx_.Model.PayoutMin = Legstautd->Value();
     if (ctx_.Vindra) ctx_.Vindra->TickPayoutSwitch(true);
-    ResetRows(ctx_.Model, *ctx_.Host);
+    DiscardRows(ctx_);
 }
 
 void TPoengf::HogstautdChange() {
     ctx_.Model.PayoutMax = Hogstautd->Value();
     if (ctx_.Vindra) ctx_.Vindra->TickPayoutSwitch(true);
-    ResetRows(ctx_.Model, *ctx_.Host);
+    DiscardRows(ctx_);
 }
 
 // The interval is in force unless it lets every row through; the switch
