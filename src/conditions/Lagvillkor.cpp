@@ -3,7 +3,6 @@
 #include "conditions/InfoLagvillkor.h"
 #include "context/Palette.h"
 #include "coordination/BuildSystem.h"
-#include "mainwindow/Huvf.h"
 #include "model/SystemModel.h"
 
 namespace vindra {

@@ -3,8 +3,6 @@
 #include <QButtonGroup>
 #include <algorithm>
 
-#include "conditions/Lagvillkor.h"
-#include "mainwindow/Huvf.h"
 #include "model/FileStore.h"
 #include "model/SystemModel.h"
 #include "platform/Colors.h"
