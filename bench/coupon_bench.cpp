@@ -40,15 +40,15 @@ void MarkGoals(SystemModel& m, int team, int upTo) {
     for (int g = 0; g <= 10; ++g) m.GoalMarks[team][g] = g <= upTo ? LetterA : NoLetter;
 }
 
-void NoMerge(SystemModel& m, EngineHost& host) {
+void NoMerge(SystemModel& m, EngineHost& /*host*/) {
     for (int t = 1; t <= 8; ++t) MarkGoals(m, t, 10);
     m.TotalGoalsMin = m.TotalGoalsMax = 40;
-    ComputeRows(m, host);
+    ComputeRows(m);
 }
 
-void Product(SystemModel& m, EngineHost& host) {
+void Product(SystemModel& m, EngineHost& /*host*/) {
     for (int t = 1; t <= 8; ++t) MarkGoals(m, t, t <= 5 ? 10 : 0);
-    ComputeRows(m, host);
+    ComputeRows(m);
 }
 
 void Half(SystemModel& m, EngineHost& host) {

@@ -48,7 +48,7 @@ Outcome RunOnce(const BenchCase& c, bool literal, unsigned seed) {
             m->ReductionPoints[t][g] = 10;
         }
     BenchHost host(seed);
-    ComputeRows(*m, host);
+    ComputeRows(*m);
 
     const auto start = std::chrono::steady_clock::now();
     Outcome o;

@@ -22,17 +22,9 @@ using namespace vindra;
 
 namespace {
 
-class BenchHost : public EngineHost {
-public:
-    FilterSwitches Switches;
-    std::optional<GoalLimitTexts> Limits;
-    FilterSwitches ReadFilterSwitches() override { return Switches; }
-    std::optional<GoalLimitTexts> ReadGoalLimitTexts() override { return Limits; }
-};
-
 struct BenchCase {
     std::string Name;
-    std::function<void(SystemModel&, BenchHost&)> Setup;
+    std::function<void(SystemModel&)> Setup;
 };
 
 void MarkEverything(SystemModel& m) {
@@ -55,12 +47,12 @@ void SetDistribution(SystemModel& m) {
 
 std::vector<BenchCase> Cases() {
     std::vector<BenchCase> cases;
-    cases.push_back({"sjutal", [](SystemModel& m, BenchHost& host) {
+    cases.push_back({"sjutal", [](SystemModel& m) {
                          MarkEverything(m);
                          m.DigitPatterns[sjutal] = 1;
-                         host.Switches.Digit = true;
+                         m.Switches.Digit = true;
                      }});
-    cases.push_back({"mixed", [](SystemModel& m, BenchHost& host) {
+    cases.push_back({"mixed", [](SystemModel& m) {
                          MarkEverything(m);
                          SetDistribution(m);
                          // Team condition: at least four teams score 0 to 2, at
@@ -102,12 +94,12 @@ std::vector<BenchCase> Cases() {
                          // Payout interval.
                          m.PayoutMin = 20000;
                          m.PayoutMax = 1500000;
-                         host.Switches.Team = host.Switches.Match = host.Switches.Group = true;
-                         host.Switches.Letter = host.Switches.Result = host.Switches.Payout = true;
+                         m.Switches.Team = m.Switches.Match = m.Switches.Group = true;
+                         m.Switches.Letter = m.Switches.Result = m.Switches.Payout = true;
                      }});
-    cases.push_back({"goal-window", [](SystemModel& m, BenchHost& host) {
+    cases.push_back({"goal-window", [](SystemModel& m) {
                          MarkEverything(m);
-                         host.Limits = GoalLimitTexts{"0", "6", "0", "40", "0", "40"};
+                         m.LimitTexts = GoalLimitTexts{"0", "6", "0", "40", "0", "40"};
                      }});
     return cases;
 }
@@ -121,13 +113,12 @@ struct Outcome {
 
 Outcome RunOnce(const BenchCase& c, bool fast) {
     auto m = CreateModel();
-    BenchHost host;
-    c.Setup(*m, host);
+    c.Setup(*m);
     const auto start = std::chrono::steady_clock::now();
     if (fast)
-        ComputeRows(*m, host);
+        ComputeRows(*m);
     else
-        ComputeRowsByWalk(*m, host);
+        ComputeRowsByWalk(*m);
     const auto stop = std::chrono::steady_clock::now();
     Outcome o;
     o.Milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
@@ -141,10 +132,9 @@ void RegisterGoogleBenchmarks() {
     for (const BenchCase& c : Cases()) {
         benchmark::RegisterBenchmark(("ComputeRows/" + c.Name).c_str(), [c](benchmark::State& state) {
             auto m = CreateModel();
-            BenchHost host;
-            c.Setup(*m, host);
+            c.Setup(*m);
             for (auto _ : state) {
-                ComputeRows(*m, host);
+                ComputeRows(*m);
                 benchmark::DoNotOptimize(m->RowCount);
             }
         })->Unit(benchmark::kMillisecond);

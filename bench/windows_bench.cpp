@@ -34,6 +34,7 @@
 
 #include "app/Startup.h"
 #include "mainwindow/Huvf.h"
+#include "coordination/EngineResults.h"
 #include "coordination/SystemFiles.h"
 #include "model/EngineHost.h"
 #include "model/FileStore.h"
@@ -144,7 +145,7 @@ void ReducedSystem(Program& p) {
     for (int t = 1; t <= 8; ++t)
         for (int g = 0; g <= 10; ++g)
             m.ReducedGoalPercent[t][g] = RoundedPercent(m.ReducedGoalFrequency[t][g], m.ReducedRowCount);
-    ShowRowCounts(m, *p.Ctx.Host);
+    ShowRowCountTexts(p.Ctx, RowCounts(m));
     p.Main().LAntalkuponger->SetCaption(QString::number(m.ReducedRowCount));
     Settle();
 }
@@ -169,8 +170,7 @@ void BenchBuildSystem(Program& p) {
         Differs(action, "the message is not the cap's message, once");
     auto plain = CreateModel();
     *plain = m;
-    EngineHost host;  // the main window's switches are all off
-    ComputeRowsByWalk(*plain, host);
+    ComputeRowsByWalk(*plain);  // the main window's switches are all off
     if (plain->RowCount != m.RowCount || plain->GoalFrequency != m.GoalFrequency)
         Differs(action, "row count or goal frequencies");
     for (int r = 1; r <= std::min(plain->RowCount, m.RowCount); ++r)

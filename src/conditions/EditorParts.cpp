@@ -133,7 +133,7 @@ void SlotEditor::ShowInPlay(QWidget* control, bool inPlay) const {
 }
 
 void SlotEditor::ResetRowsNow() {
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    ctx_.Actions->DiscardRows();
 }
 
 // ---------------------------------------------------------------- Help

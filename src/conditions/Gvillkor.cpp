@@ -158,12 +158,12 @@ void TGruppvillkor::MarkClicked(const SwitchCell& cell) {
     cell.Switch(ClickReads::Table);
     // Marks alone never reject a row while every count is allowed: the
     // switch stays as it is.
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    ctx_.Actions->DiscardRows();
 }
 
 void TGruppvillkor::CountClicked(const SwitchCell& cell) {
     cell.Switch(ClickReads::Table);
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    ctx_.Actions->DiscardRows();
     UpdateGroupConditionsBox();
 }
 

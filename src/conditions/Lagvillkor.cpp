@@ -177,13 +177,14 @@ std::pair<QString, QString> TLagvillkorF::TeamNames(const QString& c, int match)
 }
 
 void TLagvillkorF::FormActivate() {
-    // The team names from the main window's match captions, when it is there.
+    // The first block's labels name the teams for the rest of the program too.
+    SystemModel& model = ctx_.Model;
     for (int m = 1; m <= 4; ++m) {
-        if (const auto caption = ctx_.Actions->MatchCaption(m)) {
-            const auto [home, away] = TeamNames(*caption, m);
-            for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m - 1]->SetCaption(home);
-            for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m]->SetCaption(away);
-        }
+        const auto [home, away] = TeamNames(QString::fromStdString(model.MatchNames[m]), m);
+        for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m - 1]->SetCaption(home);
+        for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m]->SetCaption(away);
+        model.TeamNames[2 * m - 1] = home.toStdString();
+        model.TeamNames[2 * m] = away.toStdString();
     }
     for (Table<SpinEdit*, 1, 5>* family : {&SEmin, &SEmax, &Tmin, &Tmax})
         for (int k = 1; k <= SlotEditor::Blocks; ++k) slots_.ShowSpin((*family)[k]);

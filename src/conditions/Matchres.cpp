@@ -206,7 +206,7 @@ void TMatchresultat::ConnectHandlers() {
 // ---------------------------------------------------------------- Counting
 
 void TMatchresultat::ResetRowsNow() {
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    ctx_.Actions->DiscardRows();
 }
 
 void TMatchresultat::UpdateResultConditionsBox() {

@@ -112,7 +112,7 @@ void TNummer::StateClicked(int pattern, int state) {
     ClearNumerologyMarks();
     ShowNumerologyConditions();
     // Also when the state was already that one.
-    if (ctx_.Host) ResetRows(ctx_.Model, *ctx_.Host);
+    ctx_.Actions->DiscardRows();
 }
 
 void TNummer::ClearNumerologyMarks() {

@@ -12,6 +12,7 @@
 
 #include "context/ConditionGroup.h"
 #include "model/EngineHost.h"
+#include "model/RowEngine.h"
 
 namespace vindra {
 
@@ -73,20 +74,17 @@ public:
     // EInsats and EVindranr from the model.
     virtual void ShowStake() {}
     virtual void ShowGameNumber() {}
-    // The caption of LMatch<m>, m = 1..4; nothing without a main window.
-    virtual std::optional<QString> MatchCaption(int /*match*/) { return std::nullopt; }
     // The main window's HTTPS client; null without a main window.
     virtual HttpClient* MainWindowHttpClient() { return nullptr; }
 
-    // ---- What the printout reads of other windows ----
-    // The main window's eight "aktiv" switches; nothing without a main window.
-    virtual std::optional<FilterSwitches> AktivSwitches() { return std::nullopt; }
-    // The caption of LOreduc, and the texts of ESystemnamn and ESpeldatum.
-    virtual std::optional<QString> UnreducedCountText() { return std::nullopt; }
-    virtual std::optional<QString> SystemNameText() { return std::nullopt; }
-    virtual std::optional<QString> PlayDateText() { return std::nullopt; }
-    // The team editor's name of team t, t = 1..8; nothing without the editor.
-    virtual std::optional<QString> TeamName(int /*team*/) { return std::nullopt; }
+    // ---- What the row engine returns, shown over the windows ----
+    // The rows discarded (ResetRows) and the displays that follow them.
+    virtual void DiscardRows() {}
+    // LOreduc, LSystem and LRam of the main window.
+    virtual void ShowRowCountTexts(const RowCountTexts& /*texts*/) {}
+    virtual void ShowRowsDiscarded(const RowsDiscarded& /*discarded*/) {}
+    virtual void ShowMatchCountSwitch(const MatchCountSwitch& /*shown*/) {}
+    virtual void ShowRankChange(const RankChange& /*change*/) {}
 };
 
 }  // namespace vindra

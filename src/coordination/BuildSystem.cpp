@@ -1,5 +1,6 @@
 #include "coordination/BuildSystem.h"
 
+#include "coordination/EngineResults.h"
 #include "coordination/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
@@ -21,7 +22,6 @@ void DropBuiltCoupons(AppContext& ctx) {
 
 void BuildSystem(AppContext& ctx) {
     SystemModel& m = ctx.Model;
-    EngineHost& host = *ctx.Host;
 
     ClearKeptRowsGrid(ctx);
     ClearRemovedRowsGrid(ctx);
@@ -34,7 +34,7 @@ void BuildSystem(AppContext& ctx) {
     m.HandedIn = 0;
     DropBuiltCoupons(ctx);
 
-    ComputeRows(m, host);
+    ShowComputeResult(ctx, ComputeRows(m));
 
     if (m.RowCount == 0) {
         ctx.Dlg.Message(EveryLiveTeamMarked(m)
@@ -43,7 +43,7 @@ void BuildSystem(AppContext& ctx) {
     } else {
         ctx.Vindra->LAntalkuponger->SetCaption(QString::number(m.RowCount));
     }
-    ShowRowCounts(m, host);
+    ShowRowCountTexts(ctx, RowCounts(m));
 }
 
 }  // namespace vindra

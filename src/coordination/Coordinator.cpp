@@ -13,6 +13,7 @@
 #include "coordination/BuildCoupons.h"
 #include "coordination/BuildSystem.h"
 #include "coordination/DrawSelection.h"
+#include "coordination/EngineResults.h"
 #include "coordination/MainHost.h"
 #include "coordination/PublicDistributionFetch.h"
 #include "coordination/RowDisplays.h"
@@ -166,51 +167,24 @@ void Coordinator::ShowGameNumber() {
     if (ctx_.Vindra) ctx_.Vindra->ShowGameNumber();
 }
 
-std::optional<QString> Coordinator::MatchCaption(int match) {
-    if (!ctx_.Vindra) return std::nullopt;
-    return ctx_.Vindra->MatchCaption(match);
-}
-
 HttpClient* Coordinator::MainWindowHttpClient() {
     return ctx_.Vindra ? ctx_.Vindra->IdHTTP1.get() : nullptr;
 }
 
-// ---------------------------------------------------------------- What the printout reads
+// ---------------------------------------------------------------- What the engine returns
 
-std::optional<FilterSwitches> Coordinator::AktivSwitches() {
-    const TVindra* w = ctx_.Vindra;
-    if (!w) return std::nullopt;
-    FilterSwitches s;
-    s.Team = w->CBlagvlk->Checked();
-    s.Match = w->CBMvlk->Checked();
-    s.Letter = w->CBADvlk->Checked();
-    s.Result = w->CBSperr->Checked();
-    s.Payout = w->CBPoeng->Checked();
-    s.Digit = w->CBNr->Checked();
-    s.Goal = w->CBMalsk->Checked();
-    s.Group = w->CBMarkering->Checked();
-    return s;
+void Coordinator::DiscardRows() { vindra::DiscardRows(ctx_); }
+
+void Coordinator::ShowRowCountTexts(const RowCountTexts& texts) { vindra::ShowRowCountTexts(ctx_, texts); }
+
+void Coordinator::ShowRowsDiscarded(const RowsDiscarded& discarded) {
+    vindra::ShowRowsDiscarded(ctx_, discarded);
 }
 
-std::optional<QString> Coordinator::UnreducedCountText() {
-    if (!ctx_.Vindra) return std::nullopt;
-    return ctx_.Vindra->LOreduc->Caption();
+void Coordinator::ShowMatchCountSwitch(const MatchCountSwitch& shown) {
+    vindra::ShowMatchCountSwitch(ctx_, shown);
 }
 
-std::optional<QString> Coordinator::SystemNameText() {
-    if (!ctx_.Vindra) return std::nullopt;
-    return ctx_.Vindra->ESystemnamn->Text();
-}
-
-std::optional<QString> Coordinator::PlayDateText() {
-    if (!ctx_.Vindra) return std::nullopt;
-    return ctx_.Vindra->ESpeldatum->Text();
-}
-
-std::optional<QString> Coordinator::TeamName(int team) {
-    const TLagvillkorF* teams = ctx_.LagvillkorF;
-    if (!teams || team < 1 || team > 8 || !teams->L1[team]) return std::nullopt;
-    return teams->L1[team]->Caption();
-}
+void Coordinator::ShowRankChange(const RankChange& change) { vindra::ShowRankChange(ctx_, change); }
 
 }  // namespace vindra

@@ -39,14 +39,13 @@ public:
     void EnablePayoutSwitch(bool enabled) override;
     void ShowStake() override;
     void ShowGameNumber() override;
-    std::optional<QString> MatchCaption(int match) override;
     HttpClient* MainWindowHttpClient() override;
 
-    std::optional<FilterSwitches> AktivSwitches() override;
-    std::optional<QString> UnreducedCountText() override;
-    std::optional<QString> SystemNameText() override;
-    std::optional<QString> PlayDateText() override;
-    std::optional<QString> TeamName(int team) override;
+    void DiscardRows() override;
+    void ShowRowCountTexts(const RowCountTexts& texts) override;
+    void ShowRowsDiscarded(const RowsDiscarded& discarded) override;
+    void ShowMatchCountSwitch(const MatchCountSwitch& shown) override;
+    void ShowRankChange(const RankChange& change) override;
 
 private:
     Form* Window(WindowId window) const;

@@ -4,6 +4,7 @@
 
 #include "mainwindow/Huvf.h"
 #include "coordination/SystemReset.h"
+#include "coordination/EngineResults.h"
 #include "coordination/RowDisplays.h"
 #include "model/FilterRules.h"
 #include "model/RowEngine.h"
@@ -57,7 +58,6 @@ void SelectDraw(AppContext& ctx) {
     }
     const DrawChoice& choice = *reading.Choice;
     TVindra& w = *ctx.Vindra;
-    EngineHost& host = *ctx.Host;
 
     m.DistributionFetched = 1;
     if (ctx.Spelprogram) ctx.Spelprogram->HighlightRow(n);
@@ -73,7 +73,7 @@ void SelectDraw(AppContext& ctx) {
         // Another number of matches: the whole system goes, without a question.
         ResetSystem(ctx);
         m.SelectedDraw = n;  // the reset forgot the draw
-        SetMatchCount(m, host, d.MatchCount);
+        ShowMatchCountSwitch(ctx, SetMatchCount(m, d.MatchCount));
         // The switch wrote "Match 1".."Match 4"; the draw's names come back
         // as stored, an empty one empty, since the saved system keeps them.
         for (int k = 1; k <= 4; ++k) w.ShowMatchName(k, Utf8(d.MatchName[k]));
@@ -86,13 +86,15 @@ void SelectDraw(AppContext& ctx) {
     // the rows discarded and the count cells for this many matches.
     w.ShowMatchCountRing(0);
     const int c = d.MatchCount;
-    host.WriteMaxLimitTexts(TotalGoalsBound(c), SideGoalsBound(c), SideGoalsBound(c));
+    w.EMaxmal->SetText(QString::number(TotalGoalsBound(c)));
+    w.EMaxmalH->SetText(QString::number(SideGoalsBound(c)));
+    w.EMaxmalB->SetText(QString::number(SideGoalsBound(c)));
     m.TotalGoalsMax = static_cast<Byte>(TotalGoalsBound(c));
     m.HomeGoalsMax = static_cast<Byte>(SideGoalsBound(c));
     m.AwayGoalsMax = static_cast<Byte>(SideGoalsBound(c));
     w.ShowMatchCountRing(c);
-    ResetRows(m, host);
-    ComputeFullSystemSize(m, host);
+    ShowRowsDiscarded(ctx, ResetRows(m));
+    ShowRowCountTexts(ctx, ComputeFullSystemSize(m));
     w.EnableCountCells(c);
     ShowGroupWindowMatchCount(ctx, c);
 

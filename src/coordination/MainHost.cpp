@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "coordination/EngineResults.h"
 #include "coordination/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "context/Palette.h"
@@ -18,53 +19,11 @@ bool ValidCell(int team, int goal) { return team >= 1 && team <= 8 && goal >= 0 
 
 void MainHost::ShowMessage(const std::string& text) { ctx_.Dlg.Message(Text(text)); }
 
-FilterSwitches MainHost::ReadFilterSwitches() {
-    FilterSwitches s;
-    s.Team = main_.CBlagvlk->Checked();
-    s.Match = main_.CBMvlk->Checked();
-    s.Letter = main_.CBADvlk->Checked();
-    s.Result = main_.CBSperr->Checked();
-    s.Payout = main_.CBPoeng->Checked();
-    s.Digit = main_.CBNr->Checked();
-    s.Goal = main_.CBMalsk->Checked();
-    s.Group = main_.CBMarkering->Checked();
-    return s;
-}
-
-std::optional<GoalLimitTexts> MainHost::ReadGoalLimitTexts() {
-    return GoalLimitTexts{main_.EMinmal->Text().toStdString(),  main_.EMaxmal->Text().toStdString(),
-                          main_.EMinmalH->Text().toStdString(), main_.EMaxmalH->Text().toStdString(),
-                          main_.EMinmalB->Text().toStdString(), main_.EMaxmalB->Text().toStdString()};
-}
-
-void MainHost::WriteGoalLimitTexts(const GoalLimitTexts& texts) {
-    Edit* edits[6] = {main_.EMinmal,  main_.EMaxmal,  main_.EMinmalH,
-                      main_.EMaxmalH, main_.EMinmalB, main_.EMaxmalB};
-    for (int i = 0; i < 6; ++i) edits[i]->SetText(Text(texts[static_cast<std::size_t>(i)]));
-}
-
-void MainHost::ShowComputedRowCount(int rowCount) {
-    ShowComputedRowCountInWindows(ctx_, rowCount);
-    if (rowCount > 0) {
-        // With rows the row buttons are usable; without rows they keep their state.
-        for (Button* b : {main_.Knappreducera, main_.Knappraderna, main_.Knappdelsystem, main_.Knappkopior})
-            b->setEnabled(true);
-    }
-}
-
-void MainHost::ClearDerivedDisplays() {
-    ClearKeptRowsGrid(ctx_);
-    ClearRemovedRowsGrid(ctx_);
-    HideCheckResults(ctx_);
-    main_.LAntalkuponger->SetCaption("0");
-    ResetRowDisplaysInWindows(ctx_);
-}
+void MainHost::ShowGoalLimitTexts(const GoalLimitTexts& texts) { vindra::ShowGoalLimitTexts(ctx_, texts); }
 
 void MainHost::ShowRowCountTexts(const std::string& oreduc, const std::string& system,
                                  const std::string& ram) {
-    main_.LOreduc->SetCaption(Text(oreduc));
-    main_.LSystem->SetCaption(Text(system));
-    main_.LRam->SetCaption(Text(ram));
+    vindra::ShowRowCountTexts(ctx_, RowCountTexts{oreduc, system, ram});
 }
 
 void MainHost::PaintLetterCell(int team, int goal, int letter, bool marked) {
@@ -81,17 +40,6 @@ void MainHost::PaintGoalCell(int team, int goal, int letter) {
 void MainHost::PaintGoalHeading(int team, int goal) {
     if (!ValidCell(team, goal)) return;
     main_.SM[team][goal]->SetColor(palette::MainBackground);
-}
-
-void MainHost::ShowMatchCountLayout(int matchCount) {
-    main_.ShowMatchCount(matchCount);
-    ShowGroupWindowMatchCount(ctx_, matchCount);
-}
-
-void MainHost::WriteMaxLimitTexts(int total, int home, int away) {
-    main_.EMaxmal->SetText(QString::number(total));
-    main_.EMaxmalH->SetText(QString::number(home));
-    main_.EMaxmalB->SetText(QString::number(away));
 }
 
 // ---------------------------------------------------------------- Reduction

@@ -1,8 +1,7 @@
 #pragma once
-// The row engine's view of the real windows: it reads the main window's
-// "aktiv" switches and limit edits and writes the counts, the goal grid and
-// the per-match layout into the main window and, through the window
-// services, into the other windows.
+// The engine's view of the real windows while it runs: the goal grid of the
+// main window painted, and the reduction's messages, labels and buttons in
+// the reduction, main and coupon-filling windows.
 
 #include "context/AppContext.h"
 #include "model/EngineHost.h"
@@ -16,18 +15,12 @@ public:
     MainHost(AppContext& ctx, TVindra& main) : ctx_(ctx), main_(main) {}
 
     void ShowMessage(const std::string& text) override;
-    FilterSwitches ReadFilterSwitches() override;
-    std::optional<GoalLimitTexts> ReadGoalLimitTexts() override;
-    void WriteGoalLimitTexts(const GoalLimitTexts& texts) override;
-    void ShowComputedRowCount(int rowCount) override;
-    void ClearDerivedDisplays() override;
+    void ShowGoalLimitTexts(const GoalLimitTexts& texts) override;
     void ShowRowCountTexts(const std::string& oreduc, const std::string& system,
                            const std::string& ram) override;
     void PaintLetterCell(int team, int goal, int letter, bool marked) override;
     void PaintGoalCell(int team, int goal, int letter) override;
     void PaintGoalHeading(int team, int goal) override;
-    void ShowMatchCountLayout(int matchCount) override;
-    void WriteMaxLimitTexts(int total, int home, int away) override;
     bool LeftButtonPressed() override;
     int UniformRandom(int n) override;
 

@@ -21,9 +21,10 @@ fs::path SystemFilePath(const QString& chosen) {
     return WithExtension(fs::path(chosen.toStdU16String()), SystemFileExtension);
 }
 
-CheckBox* SwitchOfKey(TVindra& w, int key) {
-    CheckBox* const switches[SwitchKeyCount] = {w.CBMvlk,  w.CBlagvlk, w.CBMalsk, w.CBADvlk,
-                                                w.CBSperr, w.CBPoeng,  w.CBNr,    w.CBMarkering};
+// The ticks in the order of the file's check-box keys.
+bool SwitchOfKey(const FilterSwitches& s, int key) {
+    const bool switches[SwitchKeyCount] = {s.Match,  s.Team,   s.Goal,  s.Letter,
+                                           s.Result, s.Payout, s.Digit, s.Group};
     return switches[key];
 }
 
@@ -78,14 +79,15 @@ std::string TextsOfTheFile(const SavedControls& c, const SystemModel& m) {
 }  // namespace
 
 SavedControls MainWindowControlsToSave(AppContext& ctx) {
+    const SystemModel& m = ctx.Model;
     TVindra& w = *ctx.Vindra;
     SavedControls c;
-    for (int i = 1; i <= 4; ++i) c.MatchNames[static_cast<std::size_t>(i - 1)] = w.MatchCaption(i).toStdString();
-    c.SystemName = w.ESystemnamn->Text().toStdString();
-    c.PlayDate = w.ESpeldatum->Text().toStdString();
+    for (int i = 1; i <= 4; ++i) c.MatchNames[static_cast<std::size_t>(i - 1)] = m.MatchNames[i];
+    c.SystemName = m.SystemName;
+    c.PlayDate = m.PlayDate;
     c.RowsLabel = w.Labelrader->Caption().toStdString();
     c.CouponCountLabel = w.LAntalkuponger->Caption().toStdString();
-    for (int k = 0; k < SwitchKeyCount; ++k) c.Switches[static_cast<std::size_t>(k)] = SwitchOfKey(w, k)->Checked();
+    for (int k = 0; k < SwitchKeyCount; ++k) c.Switches[static_cast<std::size_t>(k)] = SwitchOfKey(m.Switches, k);
     return c;
 }
 

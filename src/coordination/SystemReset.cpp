@@ -8,6 +8,7 @@
 #include "conditions/Numerologi.h"
 #include "conditions/VillkorAD.h"
 #include "mainwindow/Huvf.h"
+#include "coordination/EngineResults.h"
 #include "coordination/RowDisplays.h"
 #include "model/RowEngine.h"
 #include "coordination/DrawSelection.h"
@@ -43,7 +44,7 @@ void ResetSystem(AppContext& ctx) {
     if (ctx.Kupongruta) ctx.Kupongruta->ClearCouponView();
     m.CurrentCoupon = Defaults::CurrentCoupon;
     // 2. The rows.
-    ResetRows(m, host);
+    ShowRowsDiscarded(ctx, ResetRows(m));
     m.FullSystemSize = 0;
     // 3. The public distribution's values and display; its fetched flag stays.
     ClearPublicDistribution(ctx);
@@ -90,7 +91,7 @@ void ResetSystem(AppContext& ctx) {
     // 16.
     m.SelectedDraw = 0;
     // 17. All four match titles.
-    for (int i = 1; i <= 4; ++i) w.LMatch[i]->SetCaption("Match " + QString::number(i));
+    for (int i = 1; i <= 4; ++i) w.ShowMatchName(i, "Match " + QString::number(i));
     // 18.
     w.Knappreducera->setEnabled(false);
     // 19. Match conditions; the match editor keeps its scroll position and
@@ -131,7 +132,7 @@ void ResetSystem(AppContext& ctx) {
     m.ReducedRowCount = 0;
     m.SelectedDraw = 0;
     // 27.
-    ShowRowCounts(m, host);
+    ShowRowCountTexts(ctx, RowCounts(m));
     if (ctx.Reducera) ctx.Reducera->ShowUnreducedRowCount(m.RowCount);
     // 28. The switches last: unticking one runs its handler, which discards
     // the rows again.
@@ -177,7 +178,7 @@ bool RefreshAllAfterLoad(AppContext& ctx) {
     const Integer keptReducedRowCount = m.ReducedRowCount;
     // 2. The layout for the loaded number of matches; it titles the matches
     // "Match 1" to "Match 4".
-    SetMatchCount(m, host, m.MatchCount);
+    ShowMatchCountSwitch(ctx, SetMatchCount(m, m.MatchCount));
     // 3. The loaded match names.
     for (int i = 1; i <= 4; ++i) {
         const QString name = Utf8(m.LoadedMatchNames[i]);
@@ -217,12 +218,12 @@ bool RefreshAllAfterLoad(AppContext& ctx) {
     for (const auto& [cb, flag] : ticks) cb->SetChecked(flag == 1);
     // 12. The rows, when the saved system had any; the loaded reduced rows
     // are again the current row set.
-    if (m.LoadedRowCount > 0) ComputeRows(m, host);
+    if (m.LoadedRowCount > 0) ShowComputeResult(ctx, ComputeRows(m));
     m.RowsReduced = keptRowsReduced;
     m.ReducedRowCount = keptReducedRowCount;
     // 13.
     ShowReductionSettings(ctx);
-    ShowRowCounts(m, host);
+    ShowRowCountTexts(ctx, RowCounts(m));
     // 14.
     if (m.RowCount > 0) {
         w.KnappMinskaKup->setEnabled(true);

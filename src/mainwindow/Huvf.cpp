@@ -95,7 +95,7 @@ void TVindra::ShowCouponsBuilt(int couponCount) {
     for (Button* b : {Knappkopior, KnappSeKup, Knappkup}) b->setEnabled(true);
 }
 
-void TVindra::FormActivate() { ShowRowCounts(ctx_.Model, *ctx_.Host); }
+void TVindra::FormActivate() { ctx_.Actions->ShowRowCountTexts(RowCounts(ctx_.Model)); }
 
 bool TVindra::FormCloseQuery() {
     if (ctx_.Model.SystemSaved == 1) return true;
@@ -212,9 +212,21 @@ void TVindra::ConnectButtons() {
     Button15->OnClick = [&c] { ShowModeless(c.InfoKnapparF); };
     Button19->OnClick = [&c] { c.Actions->Show(WindowId::InfoEgnaR); };
 
-    // Every "aktiv" switch: a change of its tick discards the rows.
-    for (CheckBox* cb : {CBMarkering, CBMvlk, CBlagvlk, CBMalsk, CBADvlk, CBSperr, CBPoeng, CBNr})
-        cb->OnClick = [this] { ResetRowsNow(); };
+    // Every "aktiv" switch: its tick goes into the model, and a change of it
+    // discards the rows.
+    const std::pair<CheckBox*, bool FilterSwitches::*> switches[] = {
+        {CBMarkering, &FilterSwitches::Group}, {CBMvlk, &FilterSwitches::Match},
+        {CBlagvlk, &FilterSwitches::Team},     {CBMalsk, &FilterSwitches::Goal},
+        {CBADvlk, &FilterSwitches::Letter},    {CBSperr, &FilterSwitches::Result},
+        {CBPoeng, &FilterSwitches::Payout},    {CBNr, &FilterSwitches::Digit},
+    };
+    for (const auto& [cb, field] : switches) {
+        cb->OnClick = [this, cb, field] {
+            ctx_.Model.Switches.*field = cb->Checked();
+            ResetRowsNow();
+        };
+        m.Switches.*field = cb->Checked();
+    }
 
     // The count selector reacts to the mouse-up of any button on the square
     // or on its digit.
@@ -287,22 +299,29 @@ void TVindra::ConnectEdits() {
     // is a change the player has not saved.
     for (Edit* e : {ESystemnamn, ESpeldatum})
         connect(e, &QLineEdit::textEdited, this, [this] { ctx_.Model.SystemSaved = 0; });
+    ESystemnamn->OnChange = [this, &m] { m.SystemName = ESystemnamn->Text().toStdString(); };
+    ESpeldatum->OnChange = [this, &m] { m.PlayDate = ESpeldatum->Text().toStdString(); };
+    // The model holds the limit texts as they stand, from the start texts on.
+    for (Edit* e : {EMinmal, EMaxmal, EMinmalH, EMaxmalH, EMinmalB, EMaxmalB}) e->OnChange = [this] { StoreLimitTexts(); };
+    StoreLimitTexts();
+    m.SystemName = ESystemnamn->Text().toStdString();
+    m.PlayDate = ESpeldatum->Text().toStdString();
 }
 
 // ---------------------------------------------------------------- Goal grid
 
 void TVindra::GoalLetterPressed(int team, int goal, int letter) {
     ctx_.Model.ClickCode = letter * 100 + goal;
-    ToggleRankTeam(ctx_.Model, *ctx_.Host, team);
+    ctx_.Actions->ShowRankChange(ToggleRankTeam(ctx_.Model, *ctx_.Host, team));
 }
 
 void TVindra::GoalCellClicked(int team, int goal) {
     ctx_.Model.ClickCode = GoalCellClickCode(ctx_.Model, team, goal);
-    ToggleRankTeam(ctx_.Model, *ctx_.Host, team);
+    ctx_.Actions->ShowRankChange(ToggleRankTeam(ctx_.Model, *ctx_.Host, team));
 }
 
 void TVindra::RangeTogglePressed(int team, int letter, int upTo) {
-    ToggleRankTeamRange(ctx_.Model, *ctx_.Host, team, letter, upTo);
+    ctx_.Actions->ShowRankChange(ToggleRankTeamRange(ctx_.Model, *ctx_.Host, team, letter, upTo));
 }
 
 // ---------------------------------------------------------------- Quick conditions
@@ -348,7 +367,7 @@ void TVindra::ShowRankColours() {
         }
 }
 
-void TVindra::ResetRowsNow() { ResetRows(ctx_.Model, *ctx_.Host); }
+void TVindra::ResetRowsNow() { ctx_.Actions->ShowRowsDiscarded(ResetRows(ctx_.Model)); }
 
 void TVindra::TickPayoutSwitch(bool ticked) { CBPoeng->SetChecked(ticked); }
 
@@ -365,7 +384,7 @@ void TVindra::MatchCountSelected(int n) {
     if (m.SystemSaved == 0 && ctx_.Dlg.Ask(SaveQuestion) != Reply::No) return;
     m.SelectedDraw = 0;
     ctx_.Actions->ResetSystem();
-    SetMatchCount(m, *ctx_.Host, n);
+    ctx_.Actions->ShowMatchCountSwitch(SetMatchCount(m, n));
 }
 
 void TVindra::ShowMatchCount(int n) {
@@ -382,7 +401,7 @@ void TVindra::ShowMatchCount(int n) {
         Shape89->hide();
         Shape149->hide();
     }
-    for (int i = 1; i <= 4; ++i) LMatch[i]->SetCaption("Match " + QString::number(i));
+    for (int i = 1; i <= 4; ++i) ShowMatchName(i, "Match " + QString::number(i));
     ShowMatchCountRing(n);
     EnableCountCells(n);
 
@@ -438,6 +457,12 @@ void TVindra::StakeExit() {
         m.SystemSaved = 0;
     }
     EInsats->SetText(QString::number(m.Stake));
+}
+
+void TVindra::StoreLimitTexts() {
+    ctx_.Model.LimitTexts = GoalLimitTexts{EMinmal->Text().toStdString(),  EMaxmal->Text().toStdString(),
+                                           EMinmalH->Text().toStdString(), EMaxmalH->Text().toStdString(),
+                                           EMinmalB->Text().toStdString(), EMaxmalB->Text().toStdString()};
 }
 
 void TVindra::GoalLimitExit(Edit* edit, Byte& limit, int boundPerMatch) {

@@ -101,7 +101,7 @@ public:
     void EnableCountCells(int matchCount);
 
     // What the draw programme and the public distribution write here.
-    void ShowMatchName(int match, const QString& name);  // LMatch<m>
+    void ShowMatchName(int match, const QString& name);  // LMatch<m> and the model's MatchNames
     void ShowGameNumber();                               // EVindranr from the model
     void ShowStake();                                    // EInsats from the model
     void ShowPublicShare(int team, int goal, const QString& text);  // caption of K<t><g>
@@ -141,8 +141,6 @@ public:
     // conditions: the badge shows it and is shown unless it is 0; the switch
     // is unticked and disabled for 0, else enabled with its tick kept.
     void ShowLoadedConditionCount(ConditionGroup group, int count);
-    // The caption of match label LMatch<m>, m = 1..4.
-    QString MatchCaption(int match) const;
 
     // Handlers of the window's own events.
     void FormCreate();
@@ -192,6 +190,8 @@ private:
     void GameNumberExit();
     void StakeExit();
     void GoalLimitExit(Edit* edit, Byte& limit, int boundPerMatch);
+    // The six limit edits' texts into the model.
+    void StoreLimitTexts();
 
     void ResetRowsNow();
 

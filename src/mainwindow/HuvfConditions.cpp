@@ -68,8 +68,4 @@ void TVindra::ShowConditionsInUse(ConditionGroup group, bool inUse) {
     }
 }
 
-QString TVindra::MatchCaption(int match) const {
-    return match >= 1 && match <= 4 ? LMatch[match]->Caption() : QString();
-}
-
 }  // namespace vindra

@@ -8,7 +8,10 @@
 namespace vindra {
 
 void TVindra::ShowMatchName(int match, const QString& name) {
-    if (match >= 1 && match <= 4) LMatch[match]->SetCaption(name);
+    if (match < 1 || match > 4) return;
+    // The model keeps every caption the label shows.
+    ctx_.Model.MatchNames[match] = name.toStdString();
+    LMatch[match]->SetCaption(name);
 }
 
 void TVindra::ShowGameNumber() { EVindranr->SetText(QString::number(ctx_.Model.GameNumber)); }

@@ -1,32 +1,15 @@
 #pragma once
-// What the row engine, goal ranking and match-count switching need of the
-// windows: the controls they read at the start of a computation and the
-// controls they write. The main window implements it; tests and benchmarks
-// use the do-nothing default or a recording double.
+// What the engine's algorithms need of the windows while they run: the goal
+// grid painted as the ranking changes it, and the reduction's messages,
+// labels and buttons. What a routine leaves to show afterwards it returns
+// instead. The coordination layer implements it for the real windows; tests
+// and benchmarks use the do-nothing default or a recording double.
 
-#include <array>
-#include <optional>
 #include <string>
 
 #include "model/SystemModel.h"
 
 namespace vindra {
-
-// The eight "aktiv" switches of the main window.
-struct FilterSwitches {
-    bool Team = false;      // CBlagvlk
-    bool Match = false;     // CBMvlk
-    bool Letter = false;    // CBADvlk
-    bool Result = false;    // CBSperr
-    bool Payout = false;    // CBPoeng
-    bool Digit = false;     // CBNr
-    bool Goal = false;      // CBMalsk
-    bool Group = false;     // CBMarkering
-};
-
-// Texts of the six goal-limit edits, in the order
-// EMinmal, EMaxmal, EMinmalH, EMaxmalH, EMinmalB, EMaxmalB.
-using GoalLimitTexts = std::array<std::string, 6>;
 
 class EngineHost {
 public:
@@ -35,21 +18,12 @@ public:
     // A plain information message box.
     virtual void ShowMessage(const std::string& /*text*/) {}
 
-    // Read once at the start of every computation.
-    virtual FilterSwitches ReadFilterSwitches() { return {}; }
-    // nullopt: there are no edits; the model's limits stand as they are.
-    virtual std::optional<GoalLimitTexts> ReadGoalLimitTexts() { return std::nullopt; }
-    // The six edits rewritten with the values the computation used.
-    virtual void WriteGoalLimitTexts(const GoalLimitTexts& /*texts*/) {}
+    // The six goal-limit edits show the model's LimitTexts again, which a
+    // reduction's row filter rewrote with the values it used.
+    virtual void ShowGoalLimitTexts(const GoalLimitTexts& /*texts*/) {}
 
-    // End of a computation: the editors' row-count labels, the reduction
-    // window's count and target; when rows > 0 the main window's row buttons
-    // are enabled.
-    virtual void ShowComputedRowCount(int /*rowCount*/) {}
-    // The derived displays that ResetRows clears in other windows (odds
-    // lists, result check, coupon filling, printout, part system, counts).
-    virtual void ClearDerivedDisplays() {}
-    // The three count labels of the main window.
+    // The three count labels of the main window (a reduction shows them
+    // when it ends).
     virtual void ShowRowCountTexts(const std::string& /*oreduc*/, const std::string& /*system*/,
                                    const std::string& /*ram*/) {}
 
@@ -57,11 +31,6 @@ public:
     virtual void PaintLetterCell(int /*team*/, int /*goal*/, int /*letter*/, bool /*marked*/) {}
     virtual void PaintGoalCell(int /*team*/, int /*goal*/, int /*letter*/) {}
     virtual void PaintGoalHeading(int /*team*/, int /*goal*/) {}
-
-    // Match-count switching: everything shown per count (frames, titles,
-    // selector, visibility of match 3 and 4 controls, enabled count labels).
-    virtual void ShowMatchCountLayout(int /*matchCount*/) {}
-    virtual void WriteMaxLimitTexts(int /*total*/, int /*home*/, int /*away*/) {}
 
     // Long loops (coupon building, the varying reduction) ask this between
     // steps: true once the player has pressed the left mouse button in one of

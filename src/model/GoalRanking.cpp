@@ -17,15 +17,19 @@ bool TeamInPlay(const SystemModel& m, int team) {
 
 bool ValidLetter(int letter) { return letter >= LetterA && letter <= LetterD; }
 
+void Append(RankChange& total, const RankChange& more) { total.insert(total.end(), more.begin(), more.end()); }
+
 }  // namespace
 
-void ToggleRankTeam(SystemModel& m, EngineHost& host, int team) {
-    if (!TeamInPlay(m, team)) return;
+RankChange ToggleRankTeam(SystemModel& m, EngineHost& host, int team) {
+    RankChange change;
+    if (!TeamInPlay(m, team)) return change;
     const int letter = m.ClickCode / 100;
     const int goal = m.ClickCode - 100 * letter;
-    if (!ValidLetter(letter) || goal < 0 || goal > GoalF) return;
+    if (!ValidLetter(letter) || goal < 0 || goal > GoalF) return change;
 
-    ResetRows(m, host);
+    RankStep step;
+    step.Discarded = ResetRows(m);
     const int old = m.GoalMarks[team][goal];
     if (old != NoLetter) {
         host.PaintLetterCell(team, goal, old, false);
@@ -37,39 +41,43 @@ void ToggleRankTeam(SystemModel& m, EngineHost& host, int team) {
         m.GoalMarks[team][goal] = static_cast<Byte>(letter);
     }
     host.PaintGoalCell(team, goal, m.GoalMarks[team][goal]);
-    ComputeFullSystemSize(m, host);
+    step.FullSize = ComputeFullSystemSize(m);
+    change.push_back(step);
+    return change;
 }
 
-void SetRankTeam(SystemModel& m, EngineHost& host, int team, int letter, int upTo) {
-    if (team < 1 || team > 8 || !ValidLetter(letter)) return;
+RankChange SetRankTeam(SystemModel& m, EngineHost& host, int team, int letter, int upTo) {
+    RankChange change;
+    if (team < 1 || team > 8 || !ValidLetter(letter)) return change;
     const int last = upTo >= GoalF ? GoalF : 5;
     for (int g = 0; g <= last; ++g) {
         if (m.GoalMarks[team][g] != NoLetter) continue;
         m.ClickCode = letter * 100 + g;
-        ToggleRankTeam(m, host, team);
+        Append(change, ToggleRankTeam(m, host, team));
     }
+    return change;
 }
 
-void ClearRankTeam(SystemModel& m, EngineHost& host, int team, int letter, int upTo) {
-    if (team < 1 || team > 8 || !ValidLetter(letter)) return;
+RankChange ClearRankTeam(SystemModel& m, EngineHost& host, int team, int letter, int upTo) {
+    RankChange change;
+    if (team < 1 || team > 8 || !ValidLetter(letter)) return change;
     const int last = upTo >= GoalF ? GoalF : 5;
     for (int g = 0; g <= last; ++g) {
         if (m.GoalMarks[team][g] != letter) continue;
         m.ClickCode = letter * 100 + g;
-        ToggleRankTeam(m, host, team);
+        Append(change, ToggleRankTeam(m, host, team));
     }
+    return change;
 }
 
-void ToggleRankTeamRange(SystemModel& m, EngineHost& host, int team, int letter, int upTo) {
-    if (team < 1 || team > 8 || !ValidLetter(letter)) return;
+RankChange ToggleRankTeamRange(SystemModel& m, EngineHost& host, int team, int letter, int upTo) {
+    if (team < 1 || team > 8 || !ValidLetter(letter)) return {};
     const int last = upTo >= GoalF ? GoalF : 5;
     int carrying = 0;
     for (int g = 0; g <= last; ++g)
         if (m.GoalMarks[team][g] == letter) ++carrying;
-    if (carrying == 0)
-        SetRankTeam(m, host, team, letter, upTo);
-    else
-        ClearRankTeam(m, host, team, letter, upTo);
+    if (carrying == 0) return SetRankTeam(m, host, team, letter, upTo);
+    return ClearRankTeam(m, host, team, letter, upTo);
 }
 
 void ShowAllRanks(SystemModel& m, EngineHost& host) {

@@ -60,19 +60,22 @@ bool WalkAllCandidates(SystemModel& m, const FilterSettings& s) {
     return false;
 }
 
-void Compute(SystemModel& m, EngineHost& host, bool pruned) {
+ComputeResult Compute(SystemModel& m, bool pruned) {
     m.GoalFrequency.Fill(0);
     m.RowCount = 0;
-    const FilterSettings s = PrepareRowFilter(m, host);
+    const FilterSettings s = PrepareRowFilter(m);
 
+    ComputeResult result;
+    result.LimitTextsTaken = s.LimitTextsTaken;
     if (EveryLiveTeamMarked(m)) {
         const bool full = pruned ? SearchRowsPruned(m, s) : WalkAllCandidates(m, s);
-        if (full) host.ShowMessage(TooManyRowsMessage);
+        if (full) result.Message = TooManyRowsMessage;
     }
 
-    host.ShowComputedRowCount(m.RowCount);
+    result.RowCount = m.RowCount;
     m.RowsComputed = m.RowCount > 0 ? 1 : 0;
     if (m.RowCount > 0) m.SystemSaved = 0;
+    return result;
 }
 
 }  // namespace
@@ -86,11 +89,11 @@ bool EveryLiveTeamMarked(const SystemModel& m) {
     return true;
 }
 
-void ComputeRows(SystemModel& m, EngineHost& host) { Compute(m, host, true); }
+ComputeResult ComputeRows(SystemModel& m) { return Compute(m, true); }
 
-void ComputeRowsByWalk(SystemModel& m, EngineHost& host) { Compute(m, host, false); }
+ComputeResult ComputeRowsByWalk(SystemModel& m) { return Compute(m, false); }
 
-void ResetRows(SystemModel& m, EngineHost& host) {
+RowsDiscarded ResetRows(SystemModel& m) {
     // Every change to marks and conditions comes through here: the rows
     // shown no longer belong to the system, and the system differs from the
     // one saved, so closing must ask before the work is lost.
@@ -104,23 +107,19 @@ void ResetRows(SystemModel& m, EngineHost& host) {
     m.RowsComputed = 0;
     m.ReducedRowCount = 0;
     m.CouponsBuilt = 0;
-    // The odds window's lists, the result check, the coupon count, the
-    // editors' and reduction window's row counts, coupon filling, printout
-    // and part-system labels. The lists know their own lengths, so the
-    // list counts are cleared only after them.
-    host.ClearDerivedDisplays();
+    // The odds window's lists are empty with their counts.
     m.KeptListCount = 0;
     m.RemovedListCount = 0;
-    ShowRowCounts(m, host);
+    return RowsDiscarded{RowCounts(m)};
 }
 
-void ShowRowCounts(SystemModel& m, EngineHost& host) {
+RowCountTexts RowCounts(const SystemModel& m) {
     const int system = m.RowsReduced == 1 ? m.ReducedRowCount : m.RowCount;
-    host.ShowRowCountTexts(RowCountText(m.RowCount, true), RowCountText(system, false),
-                           RowCountText(m.FullSystemSize, true));
+    return RowCountTexts{RowCountText(m.RowCount, true), RowCountText(system, false),
+                         RowCountText(m.FullSystemSize, true)};
 }
 
-void ComputeFullSystemSize(SystemModel& m, EngineHost& host) {
+RowCountTexts ComputeFullSystemSize(SystemModel& m) {
     long long size = 1;
     for (int t = 1; t <= 2 * m.MatchCount; ++t) {
         int marked = 0;
@@ -129,7 +128,7 @@ void ComputeFullSystemSize(SystemModel& m, EngineHost& host) {
         size *= marked;
     }
     m.FullSystemSize = static_cast<Integer>(size);  // at most 11^8
-    ShowRowCounts(m, host);
+    return RowCounts(m);
 }
 
 std::string RowCountText(long long count, bool shortForm) {

@@ -8,14 +8,14 @@ namespace vindra {
 
 namespace {
 
-// Takes the six limit edits into the model. Every text is checked and
-// clamped first, so a bad text never leaves the limits half converted.
-void TakeGoalLimits(SystemModel& m, EngineHost& host) {
-    const std::optional<GoalLimitTexts> texts = host.ReadGoalLimitTexts();
-    if (!texts) return;  // no edits: the model's limits stand
+// Takes the six limit texts into the limits. Every text is checked and
+// clamped first, so a bad text never leaves the limits half converted. The
+// texts are then the values used, and the edits show them.
+bool TakeGoalLimits(SystemModel& m) {
+    if (!m.LimitTexts) return false;  // no edits: the model's limits stand
     const int total = TotalGoalsBound(m.MatchCount);
     const int side = SideGoalsBound(m.MatchCount);
-    const GoalLimitTexts& t = *texts;
+    const GoalLimitTexts& t = *m.LimitTexts;
     const int totalMin = ClampGoalLimitText(t[0], m.TotalGoalsMin, total);
     const int totalMax = ClampGoalLimitText(t[1], m.TotalGoalsMax, total);
     const int homeMin = ClampGoalLimitText(t[2], m.HomeGoalsMin, side);
@@ -28,16 +28,17 @@ void TakeGoalLimits(SystemModel& m, EngineHost& host) {
     m.HomeGoalsMax = static_cast<Byte>(homeMax);
     m.AwayGoalsMin = static_cast<Byte>(awayMin);
     m.AwayGoalsMax = static_cast<Byte>(awayMax);
-    host.WriteGoalLimitTexts({std::to_string(totalMin), std::to_string(totalMax),
-                              std::to_string(homeMin), std::to_string(homeMax),
-                              std::to_string(awayMin), std::to_string(awayMax)});
+    m.LimitTexts = GoalLimitTexts{std::to_string(totalMin), std::to_string(totalMax),
+                                  std::to_string(homeMin), std::to_string(homeMax),
+                                  std::to_string(awayMin), std::to_string(awayMax)};
+    return true;
 }
 
 }  // namespace
 
-FilterSettings PrepareRowFilter(SystemModel& m, EngineHost& host) {
+FilterSettings PrepareRowFilter(SystemModel& m) {
     FilterSettings s;
-    s.Switches = host.ReadFilterSwitches();
+    s.Switches = m.Switches;
 
     const int mc = m.MatchCount;
     for (int c = 1; c <= 100; ++c) {
@@ -61,7 +62,7 @@ FilterSettings PrepareRowFilter(SystemModel& m, EngineHost& host) {
         for (int g = 0; g <= 20; ++g)
             if (m.MatchGoalsAllowed[mm][g] == 0) s.MatchGoalsRule = true;
 
-    TakeGoalLimits(m, host);
+    s.LimitTextsTaken = TakeGoalLimits(m);
 
     s.PayoutOff = m.PayoutMax == PayoutGroupOffMax && m.PayoutMin == 0;
     return s;

@@ -6,6 +6,19 @@ std::string GoalText(int goals) {
     return goals >= GoalF ? std::string("F") : std::string(1, static_cast<char>('0' + goals));
 }
 
+Table<std::string, 1, 4> InitialMatchNames() {
+    Table<std::string, 1, 4> names;
+    for (int mt = 1; mt <= 4; ++mt) names[mt] = "Match " + std::to_string(mt);
+    return names;
+}
+
+Table<std::string, 1, 8> InitialTeamNames() {
+    Table<std::string, 1, 8> names;
+    for (int t = 1; t <= 8; ++t)
+        names[t] = std::string(t % 2 == 1 ? "Hemmalag " : "Bortalag ") + std::to_string((t + 1) / 2);
+    return names;
+}
+
 ResultTextTable BuildResultTexts() {
     ResultTextTable texts;
     int k = 0;
@@ -214,6 +227,13 @@ void InitializeVariables(SystemModel& m) {
     m.PlayedCombinationCount = 0;
     m.OddsRowsListed = 0;
     m.RowsMoved = 0;
+
+    m.Switches = FilterSwitches{};
+    m.LimitTexts.reset();
+    m.SystemName.clear();
+    m.PlayDate.clear();
+    m.MatchNames = InitialMatchNames();
+    m.TeamNames = InitialTeamNames();
 }
 
 void ResetSystemTables(SystemModel& m) {

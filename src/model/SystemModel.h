@@ -8,7 +8,9 @@
 // texts all take their values from there, so a freshly constructed model
 // already holds the defaults.
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/DrawListTables.h"
@@ -121,6 +123,28 @@ enum DigitPattern {
     femtal, sextal, sjutal, attatal, trissopar, trissotvapar, tvatrissopar, fyrtalopar,
     fyrtalotvapar, femtalopar, femtalotriss, sextalopar, fyrtalotriss
 };
+
+// The eight "aktiv" switches of the main window.
+struct FilterSwitches {
+    bool Team = false;      // CBlagvlk
+    bool Match = false;     // CBMvlk
+    bool Letter = false;    // CBADvlk
+    bool Result = false;    // CBSperr
+    bool Payout = false;    // CBPoeng
+    bool Digit = false;     // CBNr
+    bool Goal = false;      // CBMalsk
+    bool Group = false;     // CBMarkering
+    bool operator==(const FilterSwitches&) const = default;
+};
+
+// Texts of the six goal-limit edits, in the order
+// EMinmal, EMaxmal, EMinmalH, EMaxmalH, EMinmalB, EMaxmalB.
+using GoalLimitTexts = std::array<std::string, 6>;
+
+// The names the match labels and the team labels start with: "Match 1" ..
+// "Match 4", and "Hemmalag 1", "Bortalag 1" .. "Bortalag 4".
+Table<std::string, 1, 4> InitialMatchNames();
+Table<std::string, 1, 8> InitialTeamNames();
 
 // Letter codes held in GoalMarks and ClickCode.
 enum Letter { NoLetter = 0, LetterA = 1, LetterB = 2, LetterC = 3, LetterD = 4 };
@@ -273,6 +297,20 @@ struct SystemModel {
     Integer LeagueRequestPause = Defaults::LeagueRequestPause;  // milliseconds
 
     ResultTextTable ResultTexts = BuildResultTexts();
+
+    // --- What the windows' controls hold beside the tables ---
+    // Each is written by its control's own handler on every change, by the
+    // player or by code, and read from here by everyone else.
+    FilterSwitches Switches;  // the main window's eight "aktiv" switches
+    // The six goal-limit edits as typed. None while there are no edits (a
+    // model used without windows): a computation then keeps the limits as
+    // they stand.
+    std::optional<GoalLimitTexts> LimitTexts;
+    std::string SystemName;  // ESystemnamn
+    std::string PlayDate;    // ESpeldatum
+    Table<std::string, 1, 4> MatchNames = InitialMatchNames();  // the main window's LMatch1..LMatch4
+    // The team-condition editor's team labels L11..L18, which name the teams.
+    Table<std::string, 1, 8> TeamNames = InitialTeamNames();
 };
 
 // Sets every entry of the model to its default. Runs once, before any window.

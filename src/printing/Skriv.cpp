@@ -211,35 +211,30 @@ PrintoutChoice TSkriva::Choice() const {
     c.PartRange = RBdel->Checked();
     c.From = SEfran->Value();
     c.To = SEtill->Value();
+    // A group is printed when it is chosen here and its "aktiv" switch is ticked.
+    const FilterSwitches& on = ctx_.Model.Switches;
     ConditionGates& g = c.Conditions;
     g.Quick = CBOvrigt->Checked();
-    if (const auto w = ctx_.Actions->AktivSwitches()) {
-        g.Group = CBMarkeringar->Checked() && w->Group;
-        g.Match = CBMatchvillkor->Checked() && w->Match;
-        g.Team = CBLagvillkor->Checked() && w->Team;
-        g.Goal = CBMalvillkor->Checked() && w->Goal;
-        g.Letter = CBABCDVillkor->Checked() && w->Letter;
-        g.Result = CBMatchresultat->Checked() && w->Result;
-        g.Payout = CBUtd->Checked() && w->Payout;
-        g.Digit = CBNr->Checked() && w->Digit;
-    }
+    g.Group = CBMarkeringar->Checked() && on.Group;
+    g.Match = CBMatchvillkor->Checked() && on.Match;
+    g.Team = CBLagvillkor->Checked() && on.Team;
+    g.Goal = CBMalvillkor->Checked() && on.Goal;
+    g.Letter = CBABCDVillkor->Checked() && on.Letter;
+    g.Result = CBMatchresultat->Checked() && on.Result;
+    g.Payout = CBUtd->Checked() && on.Payout;
+    g.Digit = CBNr->Checked() && on.Digit;
     return c;
 }
 
 PrintoutTexts TSkriva::Texts() const {
     PrintoutTexts t;
     const SystemModel& m = ctx_.Model;
-    for (int mt = 1; mt <= 4; ++mt) t.MatchNames[mt] = "Match " + std::to_string(mt);
-    if (const auto name = ctx_.Actions->SystemNameText()) {
-        t.SystemName = name->toStdString();
-        t.PlayDate = ctx_.Actions->PlayDateText().value_or(QString()).toStdString();
-        for (int mt = 1; mt <= 4; ++mt)
-            if (const auto caption = ctx_.Actions->MatchCaption(mt)) t.MatchNames[mt] = caption->toStdString();
-    }
+    t.SystemName = m.SystemName;
+    t.PlayDate = m.PlayDate;
+    for (int mt = 1; mt <= 4; ++mt) t.MatchNames[mt] = m.MatchNames[mt];
     if (m.SelectedDraw >= 1 && m.SelectedDraw <= MaxDraws)
         t.DrawClose = m.DrawList[m.SelectedDraw].CloseText;
-    for (int tm = 1; tm <= 8; ++tm)
-        if (const auto team = ctx_.Actions->TeamName(tm)) t.Teams[tm] = team->toStdString();
+    for (int tm = 1; tm <= 8; ++tm) t.Teams[tm] = m.TeamNames[tm];
     return t;
 }
 

@@ -53,13 +53,13 @@ TPoengf::TPoengf(AppContext& ctx) : Form("Poengf", "Utdelningsintervall", 455, 1
 void TPoengf::LegstautdChange() {
     ctx_.Model.PayoutMin = Legstautd->Value();
     ctx_.Actions->TickPayoutSwitch(true);
-    ResetRows(ctx_.Model, *ctx_.Host);
+    ctx_.Actions->DiscardRows();
 }
 
 void TPoengf::HogstautdChange() {
     ctx_.Model.PayoutMax = Hogstautd->Value();
     ctx_.Actions->TickPayoutSwitch(true);
-    ResetRows(ctx_.Model, *ctx_.Host);
+    ctx_.Actions->DiscardRows();
 }
 
 // The interval is in force unless it lets every row through; the switch

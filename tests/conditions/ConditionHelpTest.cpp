@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "conditions/EditorFixture.h"
+#include "coordination/EngineResults.h"
 #include "conditions/Gvillkor.h"
 #include "conditions/InfoLagvillkor.h"
 #include "conditions/InfoMalvillkor.h"
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorHelpWindows, ::testing::ValuesIn(HelpCas
 struct EditorPictures : EditorTest {};
 
 TEST_F(EditorPictures, SavesOfTheFiveEditorsAndTheThreeHelpWindows) {
-    SetMatchCount(*Model, *Ctx.Host, 3);
+    ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 3));
     W->LMatch[1]->SetCaption("AIK - Hammarby");
     TLagvillkorF& team = *Ctx.LagvillkorF;
     Open(team);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/Startup.h"
+#include "coordination/EngineResults.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "platform/Colors.h"
@@ -86,7 +87,7 @@ protected:
 
     // Two matches, every goal of the four teams marked: 11^4 = 14641 rows.
     void MarkTwoFullMatches() {
-        SetMatchCount(*Model, *Ctx.Host, 2);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
         for (int t = 1; t <= 4; ++t)
             for (int g = 0; g <= GoalF; ++g)
                 W->findChild<Shape*>(QString("S%1%2%3").arg(t).arg(g).arg(1))->Press();

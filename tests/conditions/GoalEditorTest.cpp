@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
+#include "coordination/EngineResults.h"
 #include "conditions/Malvillkor.h"
 #include "mainwindow/Huvf.h"
 
@@ -129,7 +130,7 @@ TEST_F(GoalEditor, CellsOfMatchesOutOfPlayTakeNoClicksButKeepTheirState) {
     Click(E(), "M473");  // block 4, team 7, goal 3
     for (int matches : {2, 3, 4}) {
         SCOPED_TRACE(matches);
-        SetMatchCount(*Model, *Ctx.Host, matches);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, matches));
         E().Activate();
         for (int k = 1; k <= 5; ++k)
             for (int t = 1; t <= 8; ++t) {
@@ -139,7 +140,7 @@ TEST_F(GoalEditor, CellsOfMatchesOutOfPlayTakeNoClicksButKeepTheirState) {
             }
         EXPECT_EQ(E().M[4][7][3]->Color(), colors::Aqua);
     }
-    SetMatchCount(*Model, *Ctx.Host, 3);
+    ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 3));
     E().Activate();
     Click(E(), "M473");
     EXPECT_EQ(Model->GoalConditionMarks[4][7][3], 1);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
+#include "coordination/EngineResults.h"
 #include "conditions/Gvillkor.h"
 
 using namespace vindra;
@@ -73,7 +74,7 @@ TEST_F(GroupEditor, CountsAboveTheLiveMatchesAreIgnored) {
     } cases[] = {{2, 3, false}, {2, 4, false}, {3, 4, false}, {3, 3, true}, {4, 4, true}, {2, 2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Matches << " matches, count " << c.Count);
-        SetMatchCount(*Model, *Ctx.Host, c.Matches);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, c.Matches));
         Model->GroupGoalDiffCountAllowed.Fill(1);
         Model->GroupGoalDiffCountAllowed[c.Count] = 0;  // as a file may give it
         E().UpdateGroupConditionsBox();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
+#include "coordination/EngineResults.h"
 #include "conditions/VillkorAD.h"
 #include "support/Pictures.h"
 
@@ -25,7 +26,7 @@ struct LetterEditor : EditorTest {
     }
     // Every live team may score 0 (letter A) or 1 (letter B): 2^(2 x matches) rows.
     void MarkZeroAOneB(int matches) {
-        SetMatchCount(*Model, *Ctx.Host, matches);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, matches));
         for (int t = 1; t <= 2 * matches; ++t) {
             Mark(t, 0, LetterA);
             Mark(t, 1, LetterB);
@@ -122,7 +123,7 @@ TEST_P(LetterRows, BeraknaRaderKeepsTheRowsTheSlotsAllow) {
 INSTANTIATE_TEST_SUITE_P(Cases, LetterRows, ::testing::ValuesIn(RowCases));
 
 TEST_F(LetterEditor, TwoMatchesHideTheControlsOfTeams5To8) {
-    SetMatchCount(*Model, *Ctx.Host, 2);
+    ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
     Open(E());
     for (int k = 1; k <= 5; ++k) {
         for (int t = 1; t <= 8; ++t)
@@ -235,7 +236,7 @@ TEST_F(LetterEditor, ALoadShowsTheTablesWhileTheWindowIsHidden) {
 
 TEST_F(LetterEditor, PicturesForFourAndTwoMatches) {
     for (int matches : {4, 2}) {
-        SetMatchCount(*Model, *Ctx.Host, matches);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, matches));
         Open(E());
         if (matches == 4) {
             Click(E(), "CBAktiv1");

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
+#include "coordination/EngineResults.h"
 #include "conditions/InfoMatchvillkor.h"
 #include "conditions/Matchvlk.h"
 
@@ -141,7 +142,7 @@ TEST_F(MatchEditor, MatchesOutOfPlayTakeNoClicksButKeepTheirState) {
     Click(E(), "Lms24");
     for (int matches : {2, 3, 4}) {
         SCOPED_TRACE(matches);
-        SetMatchCount(*Model, *Ctx.Host, matches);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, matches));
         E().Activate();
         for (int k = 1; k <= 5; ++k)
             for (int m = 1; m <= 4; ++m) {
@@ -154,7 +155,7 @@ TEST_F(MatchEditor, MatchesOutOfPlayTakeNoClicksButKeepTheirState) {
         EXPECT_EQ(Model->MatchConditionMatches[2][4], 1);
         EXPECT_EQ(Model->MatchConditionDiffCounts[2][4], 1);
     }
-    SetMatchCount(*Model, *Ctx.Host, 2);
+    ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
     E().Activate();
     Click(E(), "LV2M4");
     EXPECT_EQ(Model->MatchConditionMatches[2][4], 1) << "a disabled label takes no click";

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "conditions/EditorFixture.h"
+#include "coordination/EngineResults.h"
 #include "conditions/Matchres.h"
 #include "support/Pictures.h"
 
@@ -140,7 +141,7 @@ struct ResultRows : ResultEditor, ::testing::WithParamInterface<FilterCase> {};
 TEST_P(ResultRows, BeraknaRaderKeepsTheRowsTheConditionsAllow) {
     const FilterCase& c = GetParam();
     if (c.ThreeMatchExample) {
-        SetMatchCount(*Model, *Ctx.Host, 3);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 3));
         for (auto [t, g] : {std::pair{1, 1}, {2, 0}, {3, 1}, {4, 0}, {5, 2}, {6, 2}}) Mark(t, g);
     } else {
         MarkTwoFullMatches();
@@ -353,7 +354,7 @@ TEST_F(ResultEditor, TheLegendsShowTheirWholeCaptions) {
 
 TEST_F(ResultEditor, PicturesForFourAndTwoMatches) {
     for (int matches : {4, 2}) {
-        SetMatchCount(*Model, *Ctx.Host, matches);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, matches));
         if (matches == 4) {
             for (int g : {0, 1, 2, 3}) {
                 Mark(1, g, 1 + g % 4);

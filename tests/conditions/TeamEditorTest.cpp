@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
+#include "coordination/EngineResults.h"
 #include "conditions/Lagvillkor.h"
 
 using namespace vindra;
@@ -157,7 +158,7 @@ TEST_F(TeamEditor, TeamNamesComeFromTheMatchLabelsOnEveryActivation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Caption);
-        W->LMatch[c.Match]->SetCaption(QString::fromUtf8(c.Caption));
+        W->ShowMatchName(c.Match, QString::fromUtf8(c.Caption));  // as the draw choice names it
         Open(E());
         for (int k = 1; k <= 5; ++k) {
             EXPECT_EQ(E().L[k][2 * c.Match - 1]->Caption(), QString::fromUtf8(c.Home)) << k;
@@ -174,7 +175,7 @@ TEST_F(TeamEditor, TeamsOutOfPlayTakeNoClicksButKeepTheirState) {
     Click(E(), "L1n7");
     for (int matches : {2, 3, 4}) {
         SCOPED_TRACE(matches);
-        SetMatchCount(*Model, *Ctx.Host, matches);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, matches));
         Open(E());
         for (int k = 1; k <= 5; ++k)
             for (int t = 1; t <= 8; ++t) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "coordination/EngineResults.h"
 #include "conditions/Gvillkor.h"
 #include "conditions/Matchvlk.h"
 #include "context/Palette.h"
@@ -117,7 +118,7 @@ protected:
 
     // Two matches, one goal per team, "Konstruera system": one row.
     void SmallRun() {
-        SetMatchCount(*Model, *Ctx.Host, 2);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
         Mark(1, 1, 1);
         Mark(2, 0, 1);
         Mark(3, 10, 2);
@@ -134,7 +135,7 @@ protected:
         test::FullSystem fx;
         fx.Model->RowCount = 0;
         fx.Controls.CouponCountLabel = "0";
-        SetMatchCount(*Model, *Ctx.Host, fx.Model->MatchCount);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, fx.Model->MatchCount));
         for (CheckBox* cb : Switches()) {
             cb->setEnabled(true);
             cb->SetChecked(true);
@@ -629,7 +630,7 @@ TEST_F(SystemFilesTest, LoadRecomputesTheRowsAndChecksTheirCount) {
         lines[3] = c.SavedCount;
         Put(File("case.vdr"), Join(lines));
         Zero();
-        SetMatchCount(*Model, *Ctx.Host, 4);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 4));
         W->KnappMinskaKup->setEnabled(false);
         Dialogs.Clear();
         // What the windows show when the message comes.
@@ -660,7 +661,7 @@ TEST_F(SystemFilesTest, LoadRecomputesTheRowsAndChecksTheirCount) {
 // A saved reduction is again the current row set after the recount, its
 // count in LAntalkuponger and in the reduction window's target.
 TEST_F(SystemFilesTest, ASavedReductionStaysTheCurrentRowSet) {
-    SetMatchCount(*Model, *Ctx.Host, 2);
+    ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
     for (int t = 1; t <= 4; ++t) {
         Mark(t, 0, 1);
         Mark(t, 1, 2);
@@ -699,7 +700,7 @@ TEST_F(SystemFilesTest, AThreeMatchFileIsSwitchedBeforeItsNamesAreShown) {
     const test::FullSystem fx = Full();
     Save("tre.vdr");
     Zero();
-    SetMatchCount(*Model, *Ctx.Host, 4);
+    ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 4));
     ASSERT_FALSE(W->LMatch[4]->isHidden());
     Load("tre.vdr");
     EXPECT_EQ(Model->MatchCount, 3);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "coordination/EngineResults.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
@@ -50,7 +51,7 @@ protected:
     Edit* Ed(const QString& name) { return Find<Edit>(name); }
 
     // The count switched the way the row engine does it, without questions.
-    void UseMatches(int n) { SetMatchCount(*Model, *Ctx.Host, n); }
+    void UseMatches(int n) { ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, n)); }
 
     // Marks a goal by pressing its letter position.
     void Mark(int team, int goal, int letter) {

@@ -2,6 +2,8 @@
 // their controls: letters through shapes, labels, range toggles and goal
 // cells; allowed and forbidden values through labels and range squares; the
 // "aktiv" switches.
+#include <QSignalSpy>
+
 #include "mainwindow/MainWindowFixture.h"
 #include "context/Palette.h"
 
@@ -11,33 +13,6 @@ using vindra::test::MainWindowTest;
 namespace {
 
 QString N(int n) { return QString::number(n); }
-
-// Forwards to the main window's host and counts the row resets.
-class CountingHost : public EngineHost {
-public:
-    explicit CountingHost(EngineHost& inner) : inner_(inner) {}
-    int Resets = 0;
-    void ShowMessage(const std::string& t) override { inner_.ShowMessage(t); }
-    FilterSwitches ReadFilterSwitches() override { return inner_.ReadFilterSwitches(); }
-    std::optional<GoalLimitTexts> ReadGoalLimitTexts() override { return inner_.ReadGoalLimitTexts(); }
-    void WriteGoalLimitTexts(const GoalLimitTexts& t) override { inner_.WriteGoalLimitTexts(t); }
-    void ShowComputedRowCount(int n) override { inner_.ShowComputedRowCount(n); }
-    void ClearDerivedDisplays() override {
-        ++Resets;
-        inner_.ClearDerivedDisplays();
-    }
-    void ShowRowCountTexts(const std::string& a, const std::string& b, const std::string& c) override {
-        inner_.ShowRowCountTexts(a, b, c);
-    }
-    void PaintLetterCell(int t, int g, int l, bool m) override { inner_.PaintLetterCell(t, g, l, m); }
-    void PaintGoalCell(int t, int g, int l) override { inner_.PaintGoalCell(t, g, l); }
-    void PaintGoalHeading(int t, int g) override { inner_.PaintGoalHeading(t, g); }
-    void ShowMatchCountLayout(int n) override { inner_.ShowMatchCountLayout(n); }
-    void WriteMaxLimitTexts(int a, int b, int c) override { inner_.WriteMaxLimitTexts(a, b, c); }
-
-private:
-    EngineHost& inner_;
-};
 
 class GoalGridTest : public MainWindowTest {
 protected:
@@ -227,25 +202,74 @@ TEST_F(MainWindowTest, RangeSquaresSetAWholeRangeOfOneMatch) {
 }
 
 TEST_F(MainWindowTest, SwitchesRunTheirHandlerOnceWhenTheirTickChanges) {
-    EngineHost* windowHost = Ctx.Host;
-    CountingHost counting(*windowHost);
-    Ctx.Host = &counting;
     for (CheckBox* cb : {W->CBMarkering, W->CBMvlk, W->CBlagvlk, W->CBMalsk, W->CBADvlk,
                          W->CBSperr, W->CBPoeng, W->CBNr}) {
         const std::string name = cb->objectName().toStdString();
         EXPECT_FALSE(cb->Checked()) << name;
         EXPECT_FALSE(cb->isEnabled()) << name;
-        counting.Resets = 0;
+        // Each tick change runs the handler once; the handler discards the rows.
+        QSignalSpy changes(cb, &QCheckBox::toggled);
         PretendRows();
         cb->SetChecked(false);  // already shown: nothing runs
-        EXPECT_EQ(counting.Resets, 0) << name;
+        EXPECT_EQ(changes.count(), 0) << name;
+        EXPECT_EQ(Model->RowCount, 5) << name;
         cb->SetChecked(true);
-        EXPECT_EQ(counting.Resets, 1) << name;
+        EXPECT_EQ(changes.count(), 1) << name;
         EXPECT_EQ(Model->RowCount, 0) << name;
+        PretendRows();
         cb->SetChecked(true);
-        EXPECT_EQ(counting.Resets, 1) << name;
+        EXPECT_EQ(changes.count(), 1) << name;
+        EXPECT_EQ(Model->RowCount, 5) << name;
         cb->SetChecked(false);
-        EXPECT_EQ(counting.Resets, 2) << name;
+        EXPECT_EQ(changes.count(), 2) << name;
+        EXPECT_EQ(Model->RowCount, 0) << name;
     }
-    Ctx.Host = windowHost;
+}
+
+// The model holds every switch's tick, whether the program sets it or the
+// player clicks it, and only that switch's.
+TEST_F(MainWindowTest, EverySwitchTickReachesTheModelByCodeAndByClick) {
+    struct SwitchCase {
+        const char* Name;
+        bool FilterSwitches::*Field;
+    };
+    const SwitchCase cases[] = {
+        {"CBlagvlk", &FilterSwitches::Team},   {"CBMvlk", &FilterSwitches::Match},
+        {"CBADvlk", &FilterSwitches::Letter},  {"CBSperr", &FilterSwitches::Result},
+        {"CBPoeng", &FilterSwitches::Payout},  {"CBNr", &FilterSwitches::Digit},
+        {"CBMalsk", &FilterSwitches::Goal},    {"CBMarkering", &FilterSwitches::Group},
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    for (const SwitchCase& c : cases) {
+        CheckBox* cb = Find<CheckBox>(c.Name);
+        ASSERT_NE(cb, nullptr);
+        cb->setEnabled(true);
+        FilterSwitches only;
+        only.*c.Field = true;
+
+        cb->SetChecked(true);
+        EXPECT_EQ(Model->Switches, only) << c.Name << " ticked by code";
+        cb->SetChecked(false);
+        EXPECT_EQ(Model->Switches, FilterSwitches{}) << c.Name << " unticked by code";
+        QTest::mouseClick(cb, Qt::LeftButton);
+        EXPECT_TRUE(cb->Checked()) << c.Name;
+        EXPECT_EQ(Model->Switches, only) << c.Name << " ticked by a click";
+        QTest::mouseClick(cb, Qt::LeftButton);
+        EXPECT_EQ(Model->Switches, FilterSwitches{}) << c.Name << " unticked by a click";
+    }
+}
+
+// A goal limit typed into its edit is in the model as typed, before the edit
+// is left; the computation then takes it from there.
+TEST_F(MainWindowTest, ATypedGoalLimitReachesTheModelAsTyped) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    Edit* edit = Ed("EMaxmalH");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "7x");
+    ASSERT_TRUE(Model->LimitTexts.has_value());
+    EXPECT_EQ(*Model->LimitTexts, (GoalLimitTexts{"0", "80", "0", "7x", "0", "40"}));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ((*Model->LimitTexts)[3], "7");
+    EXPECT_EQ(Model->HomeGoalsMax, 40);  // taken only when the edit is left or rows are computed
 }

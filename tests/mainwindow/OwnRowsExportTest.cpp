@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "coordination/EngineResults.h"
 #include "mainwindow/Huvf.h"
 #include "mainwindow/OwnRowsExport.h"
 #include "model/FileStore.h"
@@ -83,7 +84,7 @@ protected:
         CreateAllWindows(Ctx);
         W = Ctx.Vindra;
         // Two computed rows of a two-match system, game 10, stake 921.
-        SetMatchCount(*Model, *Ctx.Host, 2);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
         Model->GameNumber = 10;
         Model->Stake = 921;
         Model->Rows[1] = Row{{1, 0, 10, 2}};

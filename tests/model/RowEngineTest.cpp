@@ -200,7 +200,7 @@ class FixtureMaker {
 public:
     explicit FixtureMaker(unsigned seed) : rng_(seed) {}
 
-    void Make(SystemModel& m, RecordingHost& host, int matches) {
+    void Make(SystemModel& m, int matches) {
         InitializeVariables(m);
         SetMatches(m, matches);
         const int teams = 2 * matches;
@@ -213,7 +213,7 @@ public:
         for (int t = 1; t <= teams; ++t)  // every live team gets a goal, mostly
             if (Chance(0.97) && AllZero(m.GoalMarks[t])) m.GoalMarks[t][Int(0, 10)] = static_cast<Byte>(Int(1, 4));
 
-        FilterSwitches& sw = host.Switches;
+        FilterSwitches& sw = m.Switches;
         sw.Letter = Chance(0.4), sw.Goal = Chance(0.4), sw.Team = Chance(0.4), sw.Match = Chance(0.4);
         sw.Group = Chance(0.4), sw.Result = Chance(0.4), sw.Digit = Chance(0.4), sw.Payout = Chance(0.5);
 
@@ -285,7 +285,7 @@ public:
         if (Chance(0.3)) {
             GoalLimitTexts texts;
             for (std::string& text : texts) text = Chance(0.15) ? "x" : std::to_string(Int(-2, 10 * teams + 3));
-            host.Limits = texts;
+            m.LimitTexts = texts;
         } else if (Chance(0.3)) {
             m.TotalGoalsMin = static_cast<Byte>(Int(0, 3 * teams));
             m.TotalGoalsMax = static_cast<Byte>(Int(m.TotalGoalsMin, 10 * teams));
@@ -354,7 +354,7 @@ TEST(RowComputation, PrunedSearchFindsWhatThePlainWalkFinds) {
     for (unsigned fixture = 0; fixture < 900; ++fixture) {
         SystemModel& m = *model;
         RecordingHost host;
-        FixtureMaker(fixture).Make(m, host, fixture % 3 == 0 ? 3 : 2);
+        FixtureMaker(fixture).Make(m, fixture % 3 == 0 ? 3 : 2);
         bool hadZero = false;
         for (const auto& team : m.PublicDistribution)
             for (Byte share : team) hadZero = hadZero || share == 0;
@@ -391,7 +391,7 @@ TEST(RowComputation, PrunedSearchFindsWhatThePlainWalkFindsWithFourMatches) {
     for (unsigned fixture = 5000; fixture < 6500; ++fixture) {
         SystemModel& m = *model;
         RecordingHost host;
-        FixtureMaker(fixture).Make(m, host, 4);
+        FixtureMaker(fixture).Make(m, 4);
         const auto [walk, fast] = RunBoth(m, host);
         ASSERT_TRUE(walk.Rows == fast.Rows) << "fixture " << fixture;
         ASSERT_TRUE(walk.Frequency == fast.Frequency) << "fixture " << fixture;

@@ -28,122 +28,122 @@ const FilterCase FilterCases[] = {
          for (int t = 1; t <= 4; ++t) m.LetterConditionMarks[1][t][LetterA] = 1;
          m.LetterConditionCounts[1][0] = 1;
      }, 14641},
-    {"letter group: some team on an A goal", [](SystemModel& m, RecordingHost& h) {
+    {"letter group: some team on an A goal", [](SystemModel& m, RecordingHost&) {
          m.LetterConditionActive[1] = 1;
          for (int t = 1; t <= 4; ++t) m.LetterConditionMarks[1][t][LetterA] = 1;
          m.LetterConditionCounts[1][0] = 1;
-         h.Switches.Letter = true;
+         m.Switches.Letter = true;
      }, 14641 - 8 * 8 * 8 * 8},
-    {"goal condition: some team scores 0", [](SystemModel& m, RecordingHost& h) {
+    {"goal condition: some team scores 0", [](SystemModel& m, RecordingHost&) {
          m.GoalConditionActive[1] = 1;
          for (int t = 1; t <= 4; ++t) m.GoalConditionMarks[1][t][0] = 1;
          m.GoalConditionCounts[1][0] = 1;
-         h.Switches.Goal = true;
+         m.Switches.Goal = true;
      }, 14641 - 10000},
-    {"team condition: teams 1 and 2 at most 1 goal together", [](SystemModel& m, RecordingHost& h) {
+    {"team condition: teams 1 and 2 at most 1 goal together", [](SystemModel& m, RecordingHost&) {
          m.TeamConditionActive[1] = 1;
          m.TeamConditionTeams[1][1] = m.TeamConditionTeams[1][2] = 1;
          m.TeamConditionTotalMax[1] = 1;
-         h.Switches.Team = true;
+         m.Switches.Team = true;
      }, 3 * 121},
-    {"team condition: teams 1 and 2 score alike", [](SystemModel& m, RecordingHost& h) {
+    {"team condition: teams 1 and 2 score alike", [](SystemModel& m, RecordingHost&) {
          m.TeamConditionActive[1] = 1;
          m.TeamConditionTeams[1][1] = m.TeamConditionTeams[1][2] = 1;
          m.TeamConditionSpreadMax[1] = 0;
-         h.Switches.Team = true;
+         m.Switches.Team = true;
      }, 11 * 121},
-    {"team condition: every team scores 5 or more", [](SystemModel& m, RecordingHost& h) {
+    {"team condition: every team scores 5 or more", [](SystemModel& m, RecordingHost&) {
          m.TeamConditionActive[1] = 1;
          for (int t = 1; t <= 4; ++t) m.TeamConditionTeams[1][t] = 1;
          m.TeamConditionGoalsMin[1] = 5;
          for (int n = 0; n <= 3; ++n) m.TeamConditionCounts[1][n] = 1;
-         h.Switches.Team = true;
+         m.Switches.Team = true;
      }, 6 * 6 * 6 * 6},
-    {"team condition covering no live team", [](SystemModel& m, RecordingHost& h) {
+    {"team condition covering no live team", [](SystemModel& m, RecordingHost&) {
          m.TeamConditionActive[1] = 1;
          m.TeamConditionTeams[1][5] = 1;
-         h.Switches.Team = true;
+         m.Switches.Team = true;
      }, 0},
-    {"match condition: match 1 without goals", [](SystemModel& m, RecordingHost& h) {
+    {"match condition: match 1 without goals", [](SystemModel& m, RecordingHost&) {
          m.MatchConditionActive[1] = 1;
          m.MatchConditionMatches[1][1] = 1;
          m.MatchConditionGoalsMax[1] = 0;
          m.MatchConditionGoalsCounts[1][0] = 1;
-         h.Switches.Match = true;
+         m.Switches.Match = true;
      }, 121},
-    {"match condition: at most 1 goal in both matches", [](SystemModel& m, RecordingHost& h) {
+    {"match condition: at most 1 goal in both matches", [](SystemModel& m, RecordingHost&) {
          m.MatchConditionActive[1] = 1;
          m.MatchConditionMatches[1][1] = m.MatchConditionMatches[1][2] = 1;
          m.MatchConditionTotalMax[1] = 1;
-         h.Switches.Match = true;
+         m.Switches.Match = true;
      }, 5},
-    {"match condition: match 1 not a draw", [](SystemModel& m, RecordingHost& h) {
+    {"match condition: match 1 not a draw", [](SystemModel& m, RecordingHost&) {
          m.MatchConditionActive[1] = 1;
          m.MatchConditionMatches[1][1] = 1;
          m.MatchConditionDiffMax[1] = 0;
          m.MatchConditionDiffCounts[1][1] = 1;
-         h.Switches.Match = true;
+         m.Switches.Match = true;
      }, 110 * 121},
-    {"group condition: some draw", [](SystemModel& m, RecordingHost& h) {
+    {"group condition: some draw", [](SystemModel& m, RecordingHost&) {
          m.GroupSignMarks[1][2] = m.GroupSignMarks[2][2] = 1;
          m.GroupSignCountAllowed[0] = 0;
-         h.Switches.Group = true;
+         m.Switches.Group = true;
      }, 14641 - 110 * 110},
-    {"group condition: exactly one match without goals", [](SystemModel& m, RecordingHost& h) {
+    {"group condition: exactly one match without goals", [](SystemModel& m, RecordingHost&) {
          m.GroupGoalSumMarks[1][0] = m.GroupGoalSumMarks[2][0] = 1;
          m.GroupGoalSumCountAllowed[0] = m.GroupGoalSumCountAllowed[2] = 0;
-         h.Switches.Group = true;
+         m.Switches.Group = true;
      }, 2 * 120},
     {"letter count: some D", [](SystemModel& m, RecordingHost&) { m.LetterCountAllowed[LetterD][0] = 0; },
      14641 - 9 * 9 * 9 * 9},
     {"sign: no draw in match 1", [](SystemModel& m, RecordingHost&) { m.MatchSignAllowed[1][2] = 0; }, 13310},
     {"sign count: not two home wins", [](SystemModel& m, RecordingHost&) { m.SignCountAllowed[1][2] = 0; },
      14641 - 55 * 55},
-    {"total goals at most 3, typed in the edit", [](SystemModel&, RecordingHost& h) {
-         h.Limits = GoalLimitTexts{"0", "3", "0", "20", "0", "20"};
+    {"total goals at most 3, typed in the edit", [](SystemModel& m, RecordingHost&) {
+         m.LimitTexts = GoalLimitTexts{"0", "3", "0", "20", "0", "20"};
      }, 35},
     {"home goals at least 20", [](SystemModel& m, RecordingHost&) { m.HomeGoalsMin = 20; }, 121},
     {"match goals: match 2 not 0 - 0", [](SystemModel& m, RecordingHost&) { m.MatchGoalsAllowed[2][0] = 0; },
      14641 - 121},
     {"difference: match 1 not even", [](SystemModel& m, RecordingHost&) { m.MatchDiffAllowed[1][0] = 0; }, 13310},
-    {"any-match result: some 0 - 0", [](SystemModel& m, RecordingHost& h) {
+    {"any-match result: some 0 - 0", [](SystemModel& m, RecordingHost&) {
          m.AnyMatchResultMarks[1][ResultCodeOf(0, 0)] = 1;
          m.AnyMatchResultCounts[1][0] = 1;
-         h.Switches.Result = true;
+         m.Switches.Result = true;
      }, 121 + 121 - 1},
-    {"per-match result: match 1 ends 1 - 0", [](SystemModel& m, RecordingHost& h) {
+    {"per-match result: match 1 ends 1 - 0", [](SystemModel& m, RecordingHost&) {
          m.PerMatchResultMarks[1][1][ResultCodeOf(1, 0)] = 1;
          m.PerMatchResultMarks[2][1][ResultCodeOf(1, 0)] = 0;
          m.PerMatchResultCounts[1][0] = 1;
-         h.Switches.Result = true;
+         m.Switches.Result = true;
      }, 121},
-    {"result slot forbidding only a count above the match count", [](SystemModel& m, RecordingHost& h) {
+    {"result slot forbidding only a count above the match count", [](SystemModel& m, RecordingHost&) {
          m.AnyMatchResultMarks[1][ResultCodeOf(0, 0)] = 1;
          m.AnyMatchResultCounts[1][3] = 1;
-         h.Switches.Result = true;
+         m.Switches.Result = true;
      }, 14641},
-    {"digits: two pairs must occur", [](SystemModel& m, RecordingHost& h) {
+    {"digits: two pairs must occur", [](SystemModel& m, RecordingHost&) {
          m.DigitPatterns[tvapar] = 1;
-         h.Switches.Digit = true;
+         m.Switches.Digit = true;
      }, 330},
-    {"digits: a pair must not occur", [](SystemModel& m, RecordingHost& h) {
+    {"digits: a pair must not occur", [](SystemModel& m, RecordingHost&) {
          m.DigitPatterns[ettpar] = 3;
-         h.Switches.Digit = true;
+         m.Switches.Digit = true;
      }, 11 * 10 * 9 * 8 + 11 * 10 * 4 + 11},
-    {"digits: a triple must occur", [](SystemModel& m, RecordingHost& h) {
+    {"digits: a triple must occur", [](SystemModel& m, RecordingHost&) {
          m.DigitPatterns[entriss] = 1;
-         h.Switches.Digit = true;
+         m.Switches.Digit = true;
      }, 11 * 10 * 4},
     {"digits: switch off", [](SystemModel& m, RecordingHost&) { m.DigitPatterns[tvapar] = 1; }, 14641},
-    {"payout: every row estimated at 6,500, maximum 6,499", [](SystemModel& m, RecordingHost& h) {
+    {"payout: every row estimated at 6,500, maximum 6,499", [](SystemModel& m, RecordingHost&) {
          m.PublicDistribution.Fill(10);
          m.PayoutMax = 6499;
-         h.Switches.Payout = true;
+         m.Switches.Payout = true;
      }, 0},
-    {"payout: every row estimated at 6,500, maximum 6,500", [](SystemModel& m, RecordingHost& h) {
+    {"payout: every row estimated at 6,500, maximum 6,500", [](SystemModel& m, RecordingHost&) {
          m.PublicDistribution.Fill(10);
          m.PayoutMax = 6500;
-         h.Switches.Payout = true;
+         m.Switches.Payout = true;
      }, 14641},
     {"payout: switch off", [](SystemModel& m, RecordingHost&) {
          m.PublicDistribution.Fill(10);
@@ -192,7 +192,7 @@ TEST(RowFilter, DigitPatternsCountTriplesAndFoursApartFromPairs) {
     SystemModel& m = *model;
     m.MatchCount = 2;
     RecordingHost host;
-    host.Switches.Digit = true;
+    m.Switches.Digit = true;
     for (const DigitCase& c : cases) {
         m.DigitPatterns.Fill(2);
         m.DigitPatterns[c.Pattern] = c.State;
@@ -246,7 +246,7 @@ TEST(RowFilter, PayoutBoundsAreExactAndInclusive) {
         m.PayoutMin = c.Min;
         m.PayoutMax = c.Max;
         RecordingHost host;
-        host.Switches.Payout = true;
+        m.Switches.Payout = true;
         const auto [walk, fast] = RunBoth(m, host);
         EXPECT_EQ(walk.Rows.size(), c.Passes ? 1u : 0u) << c.Name << " (walk)";
         EXPECT_EQ(fast.Rows.size(), c.Passes ? 1u : 0u) << c.Name << " (fast)";
@@ -264,13 +264,13 @@ TEST(RowFilter, ZeroSharesRaisedOnlyByARowThatPassesTheGoalDigitGroup) {
         {"rows pass, payout off", [](SystemModel&, RecordingHost&) {}, true, true},
         {"no row passes the quick conditions",
          [](SystemModel& m, RecordingHost&) { m.MatchDiffAllowed[1].Fill(0); }, false, false},
-        {"no row passes the digit group", [](SystemModel& m, RecordingHost& h) {
+        {"no row passes the digit group", [](SystemModel& m, RecordingHost&) {
              m.DigitPatterns[sjutal] = 1;
-             h.Switches.Digit = true;
+             m.Switches.Digit = true;
          }, false, false},
-        {"rows pass group 13 but no row passes the payout", [](SystemModel& m, RecordingHost& h) {
+        {"rows pass group 13 but no row passes the payout", [](SystemModel& m, RecordingHost&) {
              m.PayoutMin = 2000000000;
-             h.Switches.Payout = true;
+             m.Switches.Payout = true;
          }, true, false},
     };
     auto model = CreateModel();
@@ -320,7 +320,7 @@ TEST(RowFilter, GoalLimitTextsAreClampedOrKeptNeverHalfTaken) {
         m.TotalGoalsMin = 1, m.TotalGoalsMax = 50, m.HomeGoalsMin = 2;
         m.HomeGoalsMax = 25, m.AwayGoalsMin = 3, m.AwayGoalsMax = 26;
         RecordingHost host;
-        host.Limits = c.Texts;
+        m.LimitTexts = c.Texts;
         EXPECT_NO_THROW(PrepareRowFilter(m, host)) << c.Name;
         const int got[6] = {m.TotalGoalsMin, m.TotalGoalsMax, m.HomeGoalsMin,
                             m.HomeGoalsMax,  m.AwayGoalsMin,  m.AwayGoalsMax};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -41,6 +42,10 @@ void Scribble(T& v) {
         v.NumberText = "x";
         v.MatchCount = 7;
         v.DistributionTexts[3] = "x";
+    } else if constexpr (std::is_same_v<T, FilterSwitches>) {
+        v.Team = v.Group = true;
+    } else if constexpr (std::is_same_v<T, std::optional<GoalLimitTexts>>) {
+        v = GoalLimitTexts{"x", "x", "x", "x", "x", "x"};
     } else if constexpr (std::is_same_v<T, OperatorCache>) {
         v.LeagueNames[2] = "x";
         v.LeagueDataFetched = 1;
@@ -198,6 +203,13 @@ const std::vector<Member>& Members() {
         MEMBER(Operator, Kept),
         MEMBER(LeagueRequestPause, Kept),
         MEMBER(ResultTexts, Kept),
+        // Written by the controls that show them; the reset sets the controls.
+        MEMBER(Switches, Kept),
+        MEMBER(LimitTexts, Kept),
+        MEMBER(SystemName, Kept),
+        MEMBER(PlayDate, Kept),
+        MEMBER(MatchNames, Kept),
+        MEMBER(TeamNames, Kept),
     };
     return members;
 }
@@ -263,6 +275,11 @@ TEST(SystemModel, DefaultsAfterInitialisation) {
         {"reduction multiplier 1, portrait print, league pause 100",
          m.NoReduceMultiplier == 1 && m.PrintPortrait == 1 && m.LeagueRequestPause == 100},
         {"reduced rows equal the cleared rows", m.ReducedRows == m.Rows && AllCells(m.RowOdds, 0)},
+        {"no switch ticked, no limit edits yet", m.Switches == FilterSwitches{} && !m.LimitTexts},
+        {"no system name or play date", m.SystemName.empty() && m.PlayDate.empty()},
+        {"match and team names as their labels start",
+         m.MatchNames[1] == "Match 1" && m.MatchNames[4] == "Match 4" && m.TeamNames[1] == "Hemmalag 1" &&
+             m.TeamNames[2] == "Bortalag 1" && m.TeamNames[8] == "Bortalag 4"},
     };
     for (const Default& d : defaults) EXPECT_TRUE(d.Holds) << d.Name;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/FileStore.h"
+#include "coordination/EngineResults.h"
 #include "model/RowEngine.h"
 #include "operator/Admin.h"
 #include "operator/InfoOperator.h"
@@ -102,7 +103,7 @@ protected:
         }
         Model->RowCount = count;
         Model->RowsComputed = 1;
-        ShowRowCounts(*Model, *Ctx.Host);
+        ShowRowCountTexts(Ctx, RowCounts(*Model));
     }
     // "Lämna in till Spelbolaget" on the main window, coming from it.
     void Open() {
@@ -178,7 +179,7 @@ TEST_F(HandInTest, ActivationShowsTheCurrentRowsAndProposesAllOfThem) {
     SetRows(900);
     Model->ReducedRowCount = 300;
     Model->RowsReduced = 1;
-    ShowRowCounts(*Model, *Ctx.Host);
+    ShowRowCountTexts(Ctx, RowCounts(*Model));
     Open();
     EXPECT_EQ(H->LabelNRader->Caption(), U("System: 300 rader. Reducerat från 900 rader"));
     EXPECT_EQ(H->EditFran->Text(), "1");

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "PrintingWindowsFixture.h"
+#include "coordination/EngineResults.h"
 #include "printing/Fyllkupong.h"
 
 namespace vindra::test {
@@ -21,7 +22,7 @@ protected:
     }
     // Twelve coupons of a two-match system; coupon k marks goal k - 1 for team 1.
     void TwelveCoupons() {
-        SetMatchCount(*Model, *Ctx.Host, 2);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
         Model->CouponCount = 12;
         Model->CouponsBuilt = 1;
         for (int k = 1; k <= 14; ++k) {
@@ -180,7 +181,7 @@ TEST_F(FillingWindow, SettingsFailuresSayWhyOrArePassedOver) {
 
 TEST_F(FillingWindow, CouponStateHooks) {
     W->Skrivfromkup->SetValue(3);
-    ResetRows(*Model, *Ctx.Host);
+    ShowRowsDiscarded(Ctx, ResetRows(*Model));
     EXPECT_FALSE(W->Skrivknapp->isEnabled());
     EXPECT_EQ(W->Skrivfromkup->Value(), 1);
     W->EnableCouponPrinting();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/Startup.h"
+#include "coordination/EngineResults.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
@@ -44,12 +45,12 @@ TEST(PdfPrintout, ATwoMatchSystemReadsBackAsPrinted) {
     CreateAllWindows(ctx);
     {
         SystemModel& m = *model;
-        SetMatchCount(m, *ctx.Host, 2);
+        ShowMatchCountSwitch(ctx, SetMatchCount(m, 2));
         m.GoalMarks[1][0] = m.GoalMarks[1][1] = LetterA;
         m.GoalMarks[2][0] = LetterB;
         m.GoalMarks[3][0] = m.GoalMarks[3][10] = LetterC;
         m.GoalMarks[4][1] = LetterD;
-        ComputeRows(m, *ctx.Host);
+        ShowComputeResult(ctx, ComputeRows(m));
         BuildCouponsCore(m, *ctx.Host);
         m.CouponsBuilt = 1;
         m.MatchSignAllowed[2][1] = 0;

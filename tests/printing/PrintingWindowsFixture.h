@@ -4,6 +4,7 @@
 // that tests can compute and merge into coupons.
 
 #include "app/Startup.h"
+#include "coordination/EngineResults.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
 #include "printing/PrintingFolderFixture.h"
@@ -24,13 +25,13 @@ protected:
     // Two matches: home 1 scores 0 or 1, away 1 scores 0, home 2 scores 0 or
     // 2, away 2 scores 1; four rows in one coupon.
     void TwoMatchSystem() {
-        SetMatchCount(*Model, *Ctx.Host, 2);
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
         Model->GoalMarks[1][0] = Model->GoalMarks[1][1] = LetterA;
         Model->GoalMarks[2][0] = LetterB;
         Model->GoalMarks[3][0] = Model->GoalMarks[3][2] = LetterC;
         Model->GoalMarks[4][1] = LetterD;
-        ComputeFullSystemSize(*Model, *Ctx.Host);
-        ComputeRows(*Model, *Ctx.Host);
+        ShowRowCountTexts(Ctx, ComputeFullSystemSize(*Model));
+        ShowComputeResult(Ctx, ComputeRows(*Model));
         BuildCouponsCore(*Model, *Ctx.Host);
         Model->CouponsBuilt = 1;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "PrintingWindowsFixture.h"
+#include "coordination/EngineResults.h"
 #include "printing/Anteckna.h"
 #include "printing/Skriv.h"
 
@@ -113,6 +114,18 @@ TEST_F(SkrivWindow, PrintsTheWholeSystemInOneJob) {
     EXPECT_EQ(Printer.Font(), (FontSpec{"MS Sans Serif", 8}));
 }
 
+// The printout takes the system's name and date from the model, not from the
+// main window's edits.
+TEST_F(SkrivWindow, PrintsTheSystemNameAndDateTheModelHolds) {
+    TwoMatchSystem();
+    Model->SystemName = "Söndag";
+    Model->PlayDate = "5 maj";
+    ASSERT_TRUE(Ctx.Vindra->ESystemnamn->Text().isEmpty());
+    W->Button3->Click();
+    ASSERT_EQ(Printer.Documents, 1);
+    EXPECT_NE(Printed("Söndag   5 maj"), nullptr);
+}
+
 TEST_F(SkrivWindow, SettingsAreReadAtCreationAndSaved) {
     WriteFile(FolderFile("inst.pap"),
               "ramen\r\nejovrigt\r\nkuponger\r\nanteckningar\r\n20\r\n2000\r\nejalla\r\nejdel\r\n"
@@ -188,7 +201,7 @@ TEST_F(SkrivWindow, DistributionHooksAndTheRangeReset) {
     EXPECT_FALSE(W->CBFolket->isEnabled());
     W->SEfran->SetValue(4);
     W->SEtill->SetValue(9);
-    ResetRows(*Model, *Ctx.Host);
+    ShowRowsDiscarded(Ctx, ResetRows(*Model));
     EXPECT_EQ(W->SEfran->Value(), 1);
     EXPECT_EQ(W->SEtill->Value(), 1);
 }

@@ -47,6 +47,10 @@ void DropCoupons(SystemModel& m, EngineHost& host, bool couponFillingToo) {
 
 }  // namespace
 
+void ShowCounts(EngineHost& host, const RowCountTexts& texts) {
+    host.ShowRowCountTexts(texts.Oreduc, texts.System, texts.Ram);
+}
+
 int RoundedPercent(long long part, long long whole) {
     if (whole == 0) return 0;
     // The default rounding mode rounds halves to the even neighbour.
@@ -85,7 +89,7 @@ ReductionResult RunReduction(SystemModel& m, EngineHost& host, ReductionMethod m
         CountReducedDistribution(m);
         ShowReducedDistribution(m, host);
         m.RowsReduced = 1;
-        ShowRowCounts(m, host);
+        ShowCounts(host, RowCounts(m));
         m.CouponCount = m.ReducedRowCount;
         host.ShowCouponCount(m.CouponCount);
         host.ShowUnreducedRowCount(m.RowCount);
@@ -119,7 +123,7 @@ ReductionResult ReduceStraight(SystemModel& m, EngineHost& host, int target) {
 
 void RemoveAllReduction(SystemModel& m, EngineHost& host) {
     m.RowsReduced = 0;
-    ShowRowCounts(m, host);
+    ShowCounts(host, RowCounts(m));
     host.ShowUnreducedRowCount(m.RowCount);
     m.CouponCount = m.RowCount;
     host.ShowCouponCount(m.CouponCount);

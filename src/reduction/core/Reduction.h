@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/EngineHost.h"
+#include "model/RowEngine.h"
 #include "model/SystemModel.h"
 
 namespace vindra {
@@ -34,6 +35,9 @@ enum class ReductionResult {
     TargetRefused,   // the target is not in 1 .. RowCount - 1; nothing changed
     PointsMissing,   // "Fyll i poängen!": a team in play has no points on a marked goal; nothing changed
 };
+
+// The main window's three count labels.
+void ShowCounts(EngineHost& host, const RowCountTexts& texts);
 
 // True for the two refusals, after which the reduction is as it was.
 constexpr bool Refused(ReductionResult r) {

@@ -186,7 +186,8 @@ ReductionResult Reduce(SystemModel& m, EngineHost& host, int target, bool litera
     m.ReducedGoalPercent.Fill(0);
     m.ReducedRowCount = 0;
     // Switches, limit edits and the payout interval are read once, for the whole run.
-    const FilterSettings s = PrepareRowFilter(m, host);
+    const FilterSettings s = PrepareRowFilter(m);
+    if (s.LimitTextsTaken) host.ShowGoalLimitTexts(*m.LimitTexts);
 
     RunState run;
     if (literal)
@@ -195,7 +196,7 @@ ReductionResult Reduce(SystemModel& m, EngineHost& host, int target, bool litera
         RunFast(m, host, s, d, target, run);
 
     m.RowsReduced = 1;  // also when the run ended with no row
-    ShowRowCounts(m, host);
+    ShowCounts(host, RowCounts(m));
     if (run.Clicked) return ReductionResult::StoppedByClick;
     if (run.Full) return ReductionResult::StoppedFull;
     return ReductionResult::Reduced;

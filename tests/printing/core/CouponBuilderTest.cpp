@@ -140,7 +140,7 @@ TEST(CouponBuilder, WorkedFixtureGivesTheHandBuiltOrder) {
         m.TotalGoalsMin = 1;
         m.TotalGoalsMax = 2;
         ClickHost host;
-        ComputeRows(m, host);
+        ComputeRows(m);
         ASSERT_EQ(m.RowCount, 6);
 
         const CouponBuildResult result = b.Run(m, host);
@@ -175,7 +175,7 @@ TEST(CouponBuilder, TheFirstPassRunsAlongTheTeamWithTheMostMarks) {
         Mark(m, 4, {0});
         m.TotalGoalsMax = 1;
         ClickHost host;
-        ComputeRows(m, host);
+        ComputeRows(m);
         ASSERT_EQ(m.RowCount, 3);
         b.Run(m, host);
         ASSERT_EQ(m.CouponCount, 2) << b.Name;
@@ -423,7 +423,7 @@ TEST(CouponBuilder, TwoHundredThousandRowsThatNeverMerge) {
         for (int g = 0; g <= 10; ++g) m.GoalMarks[t][g] = LetterA;
     m.TotalGoalsMin = m.TotalGoalsMax = 40;
     ClickHost host;
-    ComputeRows(m, host);
+    ComputeRows(m);
     ASSERT_EQ(m.RowCount, MaxRows);
 
     const CouponBuildResult result = BuildCouponsCore(m, host);

@@ -184,7 +184,7 @@ VaryingOutcome RunVarying(const std::function<void(SystemModel&, RecordingHost&)
     ReductionHost host;
     setup(*m, host);
     host = ReductionHost{};
-    host.Switches = FilterSwitches{true, true, true, true, true, true, true, true};
+    m->Switches = FilterSwitches{true, true, true, true, true, true, true, true};
     host.RandomAfterScript = true;
     host.Generator.seed(seed);
     host.ClicksAt = {clickAt};
@@ -218,8 +218,8 @@ void MarkAllOnGoalsUpTo(SystemModel& m, int matchCount, int upTo) {
 }
 
 std::vector<FaultFixture> FaultFixtures() {
-    const auto allOn = [](RecordingHost& host) {
-        host.Switches = FilterSwitches{true, true, true, true, true, true, true, true};
+    const auto allOn = [](SystemModel& m) {
+        m.Switches = FilterSwitches{true, true, true, true, true, true, true, true};
     };
     return {
         {"the 200,000 cap cut the computation",
@@ -233,7 +233,7 @@ std::vector<FaultFixture> FaultFixtures() {
              m.GoalConditionActive[1] = 1;
              m.GoalConditionMarks[1][1][0] = m.GoalConditionMarks[1][1][1] = 1;
              m.GoalConditionCounts[1][0] = 1;  // team 1 on 0 or 1
-             allOn(host);
+             allOn(m);
              ComputeRows(m, host);
              m.GoalConditionCounts[1][0] = 0;
          }},
@@ -245,7 +245,7 @@ std::vector<FaultFixture> FaultFixtures() {
              m.GoalConditionActive[1] = 1;
              m.GoalConditionMarks[1][4][0] = m.GoalConditionMarks[1][4][1] = 1;
              m.GoalConditionCounts[1][0] = 1;  // team 4 on 0 or 1
-             allOn(host);
+             allOn(m);
              ComputeRows(m, host);
              m.GoalConditionCounts[1][0] = 0;
          }},
@@ -256,7 +256,7 @@ std::vector<FaultFixture> FaultFixtures() {
              m.LetterConditionActive[1] = 1;
              m.LetterConditionMarks[1][1][LetterA] = 1;
              m.LetterConditionCounts[1][0] = 1;  // team 1 on an A goal
-             allOn(host);
+             allOn(m);
              ComputeRows(m, host);
              m.LetterConditionCounts[1][0] = 0;
          }},
@@ -268,7 +268,7 @@ std::vector<FaultFixture> FaultFixtures() {
              for (int g = 1; g <= 3; ++g) m.PublicDistribution[1][g] = 10;  // odds 52: too high
              m.PublicDistribution[1][0] = 90;                                // odds 5.8
              m.PayoutMax = 20;
-             allOn(host);
+             allOn(m);
              ComputeRows(m, host);
              for (int g = 1; g <= 3; ++g) m.PublicDistribution[1][g] = 90;
          }},
@@ -287,7 +287,7 @@ TEST(VaryingReduction, KeepsOnlyRowsOfTheComputedSystem) {
             auto m = CreateModel();
             RecordingHost host;
             setup(*m, host);
-            host.Switches = FilterSwitches{true, true, true, true, true, true, true, true};
+            m->Switches = FilterSwitches{true, true, true, true, true, true, true, true};
             const FilterSettings s = PrepareRowFilter(*m, host);
             const std::vector<Row> computed = ComputedRowsOf(*m);
             int outside = 0;
