@@ -2,26 +2,49 @@
 
 #include <algorithm>
 
+#include "context/Palette.h"
 #include "model/RowEngine.h"
 #include "platform/Colors.h"
 
 namespace vindra {
 
-// ---------------------------------------------------------------- Row count
+// ---------------------------------------------------------------- Frame and footer
 
-std::vector<ControlSpec> RowCountBox(Label** label, QRect box, QPoint labelAt) {
-    return {
-        ControlSpec{ControlKind::Shape, "Rutaradredov", box.left(), box.top(), box.width(),
-                    box.height()}
-            .Fill(colors::Yellow),
-        ControlSpec{label, "LRadredov", labelAt.x(), labelAt.y(), 134, 14, "0 rader"}.Centre(),
-    };
+FormStyle EditorFormStyle(FormPlacement placement) {
+    return {palette::MainBackground, placement, 0, 0, false, true};
 }
 
-Label* AddRowCountBox(QWidget* form, QRect box, QPoint labelAt) {
-    Label* label = nullptr;
-    BuildControls(form, RowCountBox(&label, box, labelAt));
-    return label;
+namespace {
+ControlSpec ButtonControl(const FooterButton& b, const char* caption) {
+    return {b.Target, b.Name, b.At.left(), b.At.top(), b.At.width(), b.At.height(), caption};
+}
+}  // namespace
+
+std::vector<ControlSpec> FooterControls(const EditorFooter& footer) {
+    std::vector<ControlSpec> rows = {ButtonControl(footer.Compute, "Beräkna rader")};
+    if (footer.Close.Target) rows.push_back(ButtonControl(footer.Close, "Tillbaka"));
+    if (footer.RowCount) {
+        const QRect box = footer.RowCountBox;
+        rows.push_back(ControlSpec{ControlKind::Shape, "Rutaradredov", box.left(), box.top(),
+                                   box.width(), box.height()}
+                           .Fill(colors::Yellow));
+        rows.push_back(ControlSpec{footer.RowCount, "LRadredov", footer.RowCountAt.x(),
+                                   footer.RowCountAt.y(), 134, 14, "0 rader"}
+                           .Centre());
+    }
+    return rows;
+}
+
+ControlSpec HelpButtonControl(const EditorFooter& footer) { return ButtonControl(footer.Help, "Info"); }
+
+void ConnectFooter(Form& editor, const EditorFooter& footer, EditorActions actions) {
+    (*footer.Compute.Target)->OnClick = std::move(actions.Compute);
+    if (footer.Close.Target) (*footer.Close.Target)->OnClick = [&editor] { editor.CloseForm(); };
+    if (footer.Help.Target)
+        (*footer.Help.Target)->OnClick = [&editor, help = std::move(actions.Help)] {
+            if (Form* window = help ? help() : nullptr) ShowHelpOver(*window, editor);
+        };
+    editor.OnActivate = std::move(actions.Activate);
 }
 
 void ShowRowCountIn(Label* label, int rowCount) {

@@ -1,5 +1,6 @@
 #pragma once
-// Parts shared by the condition editors: the row-count box, cells that a
+// Parts shared by the condition editors: their frame and footer (the
+// buttons and the row-count box, and what the buttons do), cells that a
 // click switches between two states, and the editor of twenty slots shown
 // five at a time.
 
@@ -17,12 +18,50 @@
 
 namespace vindra {
 
-// ---------------------------------------------------------------- Row count
+// ---------------------------------------------------------------- Frame and footer
 
-// The row count of the system, centred on a yellow box: the shape
-// Rutaradredov and on it the label LRadredov, "0 rader" at start.
-std::vector<ControlSpec> RowCountBox(Label** label, QRect box, QPoint labelAt);
-Label* AddRowCountBox(QWidget* form, QRect box, QPoint labelAt);
+// The frame every condition editor shares: the main window's colour, no
+// minimize box, the close box, centred on the main window unless it has a
+// designed place.
+FormStyle EditorFormStyle(FormPlacement placement = FormPlacement::MainFormCenter);
+
+// A button of an editor's footer: the member it is made into, its name and
+// its place. No target: the editor has no such button.
+struct FooterButton {
+    Button** Target = nullptr;
+    const char* Name = "";
+    QRect At{};
+};
+
+// The controls every editor has beside its conditions, where it has them:
+// "Beräkna rader" and "Tillbaka" at the bottom, the row count of the system
+// on a yellow box beside them (the shape Rutaradredov under the label
+// LRadredov, "0 rader" at start), and the "Info" button of its help window.
+struct EditorFooter {
+    FooterButton Compute{};      // "Beräkna rader"
+    FooterButton Close{};        // "Tillbaka"
+    Label** RowCount = nullptr;  // LRadredov; no target: no row-count box
+    QRect RowCountBox{};
+    QPoint RowCountAt{};
+    FooterButton Help{};         // "Info"
+};
+
+// The footer's rows in the order the editors lay them out: "Beräkna rader",
+// "Tillbaka", the row-count box.
+std::vector<ControlSpec> FooterControls(const EditorFooter& footer);
+// The "Info" button's row, which the editors put first in their tables.
+ControlSpec HelpButtonControl(const EditorFooter& footer);
+
+// What an editor's footer does: "Beräkna rader" runs Compute, "Tillbaka"
+// closes the editor, "Info" shows the window Help returns (when there is
+// one) over the editor, and each activation of the editor runs Activate.
+struct EditorActions {
+    Handler Compute{};
+    std::function<Form*()> Help{};
+    Handler Activate{};
+};
+void ConnectFooter(Form& editor, const EditorFooter& footer, EditorActions actions);
+
 // "<n> rader" into an editor's LRadredov.
 void ShowRowCountIn(Label* label, int rowCount);
 

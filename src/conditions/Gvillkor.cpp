@@ -8,8 +8,6 @@ namespace vindra {
 
 namespace {
 
-const FormStyle Style{palette::MainBackground, FormPlacement::MainFormCenter, 0, 0, false, true};
-
 constexpr int MatchStep = 82;  // from one match's column to the next
 constexpr int SignLefts[] = {93, 111, 129};
 constexpr const char* SignCaptions[] = {"1", "X", "2"};
@@ -42,10 +40,14 @@ ControlSpec Cell(Label** target, const QString& name, QRect at, const QString& c
         .Centre();
 }
 
+EditorFooter Footer(TGruppvillkor& f) {
+    return {.Compute = {&f.Button13, "Button13", {161, 269, 87, 21}}};
+}
+
 }  // namespace
 
 TGruppvillkor::TGruppvillkor(AppContext& ctx)
-    : Form("Gruppvillkor", "Markeringar", 499, 293, Style), ctx_(ctx) {
+    : Form("Gruppvillkor", "Markeringar", 499, 293, EditorFormStyle()), ctx_(ctx) {
     CreateControls();
     ConnectHandlers();
 }
@@ -118,7 +120,7 @@ void TGruppvillkor::CreateControls() {
         t.push_back(Cell(&LAntalmalsk[n], QString("LAntalmalsk%1").arg(n),
                          QRect(left, 233, 11, 14), QString::number(n), colors::Lime));
     }
-    t.push_back({&Button13, "Button13", 161, 269, 87, 21, "Beräkna rader"});
+    for (ControlSpec& s : FooterControls(Footer(*this))) t.push_back(std::move(s));
     BuildControls(this, t);
 }
 
@@ -150,8 +152,8 @@ void TGruppvillkor::ConnectHandlers() {
                 MarkClicked(cells_[i]);
         };
     }
-    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
-    OnActivate = [this] { FormActivate(); };
+    ConnectFooter(*this, Footer(*this),
+                  {.Compute = [this] { ctx_.Actions->BuildSystem(); }, .Activate = [this] { FormActivate(); }});
 }
 
 void TGruppvillkor::MarkClicked(const SwitchCell& cell) {

@@ -11,7 +11,14 @@ namespace {
 constexpr int BlockStep = 140;
 constexpr int TeamTops[] = {81, 95, 110, 124, 139, 153, 168, 182};
 
-const FormStyle Style{palette::MainBackground, FormPlacement::MainFormCenter, 0, 0, false, true};
+EditorFooter Footer(TLagvillkorF& f) {
+    return {.Compute = {&f.Button13, "Button13", {558, 485, 93, 24}},
+            .Close = {&f.Button2, "Button2", {651, 485, 57, 24}},
+            .RowCount = &f.LRadredov,
+            .RowCountBox = {385, 486, 140, 22},
+            .RowCountAt = {388, 490},
+            .Help = {&f.Button1, "Button1", {0, 0, 36, 25}}};
+}
 
 QString DesignTeamName(int team) {
     return QString("%1 %2").arg(team % 2 == 1 ? "Hemmalag" : "Bortalag").arg((team + 1) / 2);
@@ -20,7 +27,7 @@ QString DesignTeamName(int team) {
 }  // namespace
 
 TLagvillkorF::TLagvillkorF(AppContext& ctx)
-    : Form("LagvillkorF", "Lagvillkor", 774, 532, Style),
+    : Form("LagvillkorF", "Lagvillkor", 774, 532, EditorFormStyle()),
       ctx_(ctx),
       slots_(ctx, {.Group = ConditionGroup::Team}, ctx.Model.TeamConditionActive,
              ctx.Model.TeamConditionCount) {
@@ -90,17 +97,14 @@ void TLagvillkorF::CreateControls() {
         BuildControls(this, block(k), {BlockStep * (k - 1), 0, k});
 
     std::vector<ControlSpec> window = {
-        {&Button1, "Button1", 0, 0, 36, 25, "Info"},
+        HelpButtonControl(Footer(*this)),
         ControlSpec{&LAntallagvillkor, "LAntallagvillkor", 616, 12, 119, 16, "0 aktiva villkor"}.Centre(),
         ControlSpec{&ScrollBar1, "ScrollBar1", 35, 34, 701, 17}.Range(1, 16, 1).Step(5),
         ControlSpec{K::Label, "LegendMarked", 63, 485, 72, 14, " Markerat lag "}.Fill(colors::Aqua),
         ControlSpec{K::Label, "LegendForbidden", 171, 485, 90, 14, "  Förbjudet antal  "}.Fill(colors::Red),
         ControlSpec{K::Label, "LegendAllowed", 265, 485, 84, 14, "  Tillåtet antal  "}.Fill(colors::Lime),
-        {&Button13, "Button13", 558, 485, 93, 24, "Beräkna rader"},
-        {&Button2, "Button2", 651, 485, 57, 24, "Tillbaka"},
     };
-    for (ControlSpec& s : RowCountBox(&LRadredov, QRect(385, 486, 140, 22), QPoint(388, 490)))
-        window.push_back(std::move(s));
+    for (ControlSpec& s : FooterControls(Footer(*this))) window.push_back(std::move(s));
     BuildControls(this, window);
 }
 
@@ -130,12 +134,10 @@ void TLagvillkorF::ConnectHandlers() {
         slots_.AddSpin(SEmsmax[k], k, [&m](int s) -> Integer& { return m.TeamConditionSpreadMax[s]; });
     }
 
-    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
-    Button1->OnClick = [this] {
-        if (ctx_.InfoLagvillkorF) ShowHelpOver(*ctx_.InfoLagvillkorF, *this);
-    };
-    Button2->OnClick = [this] { CloseForm(); };
-    OnActivate = [this] { FormActivate(); };
+    ConnectFooter(*this, Footer(*this),
+                  {.Compute = [this] { ctx_.Actions->BuildSystem(); },
+                   .Help = [this]() -> Form* { return ctx_.InfoLagvillkorF; },
+                   .Activate = [this] { FormActivate(); }});
 }
 
 void TLagvillkorF::ShowRowCount(int rowCount) { ShowRowCountIn(LRadredov, rowCount); }

@@ -11,17 +11,24 @@ namespace {
 constexpr int BlockStep = 160;
 constexpr int TeamLefts[] = {62, 80, 99, 117, 136, 154, 173, 191};
 
-const FormStyle Style{palette::MainBackground, FormPlacement::MainFormCenter, 0, 0, false, true};
-
 QString GoalCaption(int g) {
     if (g <= 1) return QString(" %1 ").arg(g);
     return g == GoalF ? QString("F") : QString::number(g);
 }
 
+EditorFooter Footer(TMalvillkorF& f) {
+    return {.Compute = {&f.Button13, "Button13", {639, 371, 93, 25}},
+            .Close = {&f.Button2, "Button2", {732, 371, 57, 25}},
+            .RowCount = &f.LRadredov,
+            .RowCountBox = {457, 371, 140, 26},
+            .RowCountAt = {460, 377},
+            .Help = {&f.Button1, "Button1", {0, 0, 36, 25}}};
+}
+
 }  // namespace
 
 TMalvillkorF::TMalvillkorF(AppContext& ctx)
-    : Form("MalvillkorF", "Målvillkor", 911, 429, Style),
+    : Form("MalvillkorF", "Målvillkor", 911, 429, EditorFormStyle()),
       ctx_(ctx),
       slots_(ctx, {.Group = ConditionGroup::Goal, .Reads = ClickReads::Colour},
              ctx.Model.GoalConditionActive, ctx.Model.GoalConditionCount) {
@@ -77,17 +84,14 @@ void TMalvillkorF::CreateControls() {
         BuildControls(this, block(k), {BlockStep * (k - 1), 0, k});
 
     std::vector<ControlSpec> window = {
-        {&Button1, "Button1", 0, 0, 36, 25, "Info"},
+        HelpButtonControl(Footer(*this)),
         ControlSpec{&LAntalmalvillkor, "LAntalmalvillkor", 750, 10, 127, 13, "0 aktiva villkor"}.Centre(),
         ControlSpec{&ScrollBar1, "ScrollBar1", 35, 35, 840, 17}.Range(1, 16, 1).Step(5),
         ControlSpec{K::Label, "LegendMarked", 122, 372, 72, 14, " Markerat mål "}.Fill(colors::Aqua),
         ControlSpec{K::Label, "LegendForbidden", 234, 372, 90, 14, "  Förbjudet antal  "}.Fill(colors::Red),
         ControlSpec{K::Label, "LegendAllowed", 328, 372, 84, 14, "  Tillåtet antal  "}.Fill(colors::Lime),
-        {&Button13, "Button13", 639, 371, 93, 25, "Beräkna rader"},
-        {&Button2, "Button2", 732, 371, 57, 25, "Tillbaka"},
     };
-    for (ControlSpec& s : RowCountBox(&LRadredov, QRect(457, 371, 140, 26), QPoint(460, 377)))
-        window.push_back(std::move(s));
+    for (ControlSpec& s : FooterControls(Footer(*this))) window.push_back(std::move(s));
     BuildControls(this, window);
 }
 
@@ -116,12 +120,10 @@ void TMalvillkorF::ConnectHandlers() {
                                                 });
     }
 
-    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
-    Button1->OnClick = [this] {
-        if (ctx_.InfoMalvillkorF) ShowHelpOver(*ctx_.InfoMalvillkorF, *this);
-    };
-    Button2->OnClick = [this] { CloseForm(); };
-    OnActivate = [this] { FormActivate(); };
+    ConnectFooter(*this, Footer(*this),
+                  {.Compute = [this] { ctx_.Actions->BuildSystem(); },
+                   .Help = [this]() -> Form* { return ctx_.InfoMalvillkorF; },
+                   .Activate = [this] { FormActivate(); }});
 }
 
 void TMalvillkorF::ShowRowCount(int rowCount) { ShowRowCountIn(LRadredov, rowCount); }

@@ -1,5 +1,6 @@
 #include "conditions/Matchres.h"
 
+#include "conditions/EditorParts.h"
 #include "context/Palette.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
@@ -42,7 +43,10 @@ constexpr BarLayout Bars[9] = {
     {631, 64, 233, 17, 0, 97, 0, 10, true},
 };
 
-const FormStyle Style{palette::MainBackground, FormPlacement::MainFormCenter, 0, 0, false, true};
+EditorFooter Footer(TMatchresultat& f) {
+    return {.Compute = {&f.Button13, "Button13", {398, 353, 94, 25}},
+            .Close = {&f.Button1, "Button1", {492, 353, 57, 25}}};
+}
 
 QString GoalCaption(int g) { return g == GoalF ? QString("F") : QString::number(g); }
 QString InUseText(int n) { return QString::number(n) + " villkor"; }
@@ -58,7 +62,7 @@ ControlSpec CountCell(Label** target, const QString& name, int left, int top, in
 }  // namespace
 
 TMatchresultat::TMatchresultat(AppContext& ctx)
-    : Form("Matchresultat", "Matchresultat", 908, 444, Style), ctx_(ctx) {
+    : Form("Matchresultat", "Matchresultat", 908, 444, EditorFormStyle()), ctx_(ctx) {
     QFont f = font();
     f.setPixelSize(12);
     setFont(f);
@@ -166,8 +170,7 @@ void TMatchresultat::CreateControls() {
                        .Fill(colors::Red)
                        .Ink(colors::Black)
                        .Pixels(11));
-    rows.push_back({&Button13, "Button13", 398, 353, 94, 25, "Beräkna rader"});
-    rows.push_back({&Button1, "Button1", 492, 353, 57, 25, "Tillbaka"});
+    for (ControlSpec& s : FooterControls(Footer(*this))) rows.push_back(std::move(s));
     rows.push_back({K::Label, "Label15", 47, 361, 340, 14, "Markera valfria resultat i valfria matcher."});
     rows.push_back({K::Label, "Label17", 47, 380, 490, 14,
                     "Välj sedan hur många markerade resultat som får och inte får"});
@@ -197,9 +200,8 @@ void TMatchresultat::ConnectHandlers() {
     ScrollBar[8]->OnChange = [this] { ShowPerMatchResultCondition(); };
     ScrollBar[9]->OnChange = [this] { ShowAnyMatchResultConditions(); };
 
-    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
-    Button1->OnClick = [this] { CloseForm(); };
-    OnActivate = [this] { FormActivate(); };
+    ConnectFooter(*this, Footer(*this),
+                  {.Compute = [this] { ctx_.Actions->BuildSystem(); }, .Activate = [this] { FormActivate(); }});
     OnClose = [this] { FormClose(); };
 }
 

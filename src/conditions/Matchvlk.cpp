@@ -11,12 +11,19 @@ namespace {
 constexpr int BlockStep = 159;
 constexpr int MatchTops[] = {80, 94, 108, 122};
 
-const FormStyle Style{palette::MainBackground, FormPlacement::MainFormCenter, 0, 0, false, true};
+EditorFooter Footer(TMatchvillkorF& f) {
+    return {.Compute = {&f.Button13, "Button13", {627, 465, 93, 24}},
+            .Close = {&f.Button1, "Button1", {720, 465, 57, 24}},
+            .RowCount = &f.LRadredov,
+            .RowCountBox = {446, 465, 140, 24},
+            .RowCountAt = {449, 470},
+            .Help = {&f.Button2, "Button2", {0, 0, 36, 25}}};
+}
 
 }  // namespace
 
 TMatchvillkorF::TMatchvillkorF(AppContext& ctx)
-    : Form("MatchvillkorF", "Matchvillkor", 867, 514, Style),
+    : Form("MatchvillkorF", "Matchvillkor", 867, 514, EditorFormStyle()),
       ctx_(ctx),
       slots_(ctx, {.Group = ConditionGroup::Match}, ctx.Model.MatchConditionActive,
              ctx.Model.MatchConditionCount) {
@@ -89,17 +96,14 @@ void TMatchvillkorF::CreateControls() {
         BuildControls(this, block(k), {BlockStep * (k - 1), 0, k});
 
     std::vector<ControlSpec> window = {
-        {&Button2, "Button2", 0, 0, 36, 25, "Info"},
+        HelpButtonControl(Footer(*this)),
         ControlSpec{&Lantalmatchvillkor, "Lantalmatchvillkor", 699, 8, 131, 16, "0 aktiva villkor"}.Centre(),
         ControlSpec{&ScrollBar1, "ScrollBar1", 35, 34, 796, 17}.Range(1, 16, 1).Step(5),
         ControlSpec{K::Label, "LegendMarked", 95, 465, 84, 14, " Markerad match "}.Fill(colors::Aqua),
         ControlSpec{K::Label, "LegendForbidden", 230, 465, 90, 14, "  Förbjudet antal  "}.Fill(colors::Red),
         ControlSpec{K::Label, "LegendAllowed", 324, 465, 84, 14, "  Tillåtet antal  "}.Fill(colors::Lime),
-        {&Button13, "Button13", 627, 465, 93, 24, "Beräkna rader"},
-        {&Button1, "Button1", 720, 465, 57, 24, "Tillbaka"},
     };
-    for (ControlSpec& s : RowCountBox(&LRadredov, QRect(446, 465, 140, 24), QPoint(449, 470)))
-        window.push_back(std::move(s));
+    for (ControlSpec& s : FooterControls(Footer(*this))) window.push_back(std::move(s));
     BuildControls(this, window);
 }
 
@@ -134,12 +138,10 @@ void TMatchvillkorF::ConnectHandlers() {
         slots_.AddSpin(SEMsmax[k], k, [&m](int s) -> Integer& { return m.MatchConditionDiffMax[s]; });
     }
 
-    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
-    Button2->OnClick = [this] {
-        if (ctx_.InfoMatchvillkorF) ShowHelpOver(*ctx_.InfoMatchvillkorF, *this);
-    };
-    Button1->OnClick = [this] { CloseForm(); };
-    OnActivate = [this] { FormActivate(); };
+    ConnectFooter(*this, Footer(*this),
+                  {.Compute = [this] { ctx_.Actions->BuildSystem(); },
+                   .Help = [this]() -> Form* { return ctx_.InfoMatchvillkorF; },
+                   .Activate = [this] { FormActivate(); }});
 }
 
 void TMatchvillkorF::ShowRowCount(int rowCount) { ShowRowCountIn(LRadredov, rowCount); }

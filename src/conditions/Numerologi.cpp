@@ -1,5 +1,6 @@
 #include "conditions/Numerologi.h"
 
+#include "conditions/EditorParts.h"
 #include "context/Palette.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
@@ -11,7 +12,10 @@ namespace vindra {
 
 namespace {
 
-const FormStyle Style{palette::MainBackground, FormPlacement::Designed, 0, 0, false, true};
+EditorFooter Footer(TNummer& f) {
+    return {.Compute = {&f.Button13, "Button13", {55, 388, 91, 25}},
+            .Close = {&f.Button1, "Button1", {152, 388, 61, 25}}};
+}
 
 constexpr int StateLefts[] = {114, 151, 188};
 constexpr int FirstRowTop = 66, RowStep = 15;
@@ -52,7 +56,9 @@ const PatternRow OffScreenRow{singlar, "singlar", "singlar"};
 
 }  // namespace
 
-TNummer::TNummer(AppContext& ctx) : Form("Nummer", "Villkor på målsiffror", 261, 531, Style), ctx_(ctx) {
+TNummer::TNummer(AppContext& ctx)
+    : Form("Nummer", "Villkor på målsiffror", 261, 531, EditorFormStyle(FormPlacement::Designed)),
+      ctx_(ctx) {
     CreateControls();
     ConnectHandlers();
 }
@@ -72,13 +78,14 @@ void TNummer::CreateControls() {
         ControlSpec{K::Label, "Label6", 151, 49, 36, 13, "finnas"}.Centre(),
         ControlSpec{K::Label, "Label7", 188, 36, 36, 13, "Får ej"}.Centre(),
         ControlSpec{K::Label, "Label8", 188, 49, 36, 13, "finnas"}.Centre(),
-        {&Button13, "Button13", 55, 388, 91, 25, "Beräkna rader"},
-        {&Button1, "Button1", 152, 388, 61, 25, "Tillbaka"},
+    };
+    for (ControlSpec& s : FooterControls(Footer(*this))) t.push_back(std::move(s));
+    t.insert(t.end(), {
         {K::Label, "Label9", 20, 435, 236, 14, "Kraven är minsta krav."},
         {K::Label, "Label10", 20, 453, 236, 14, "Exempel: \"1 par\" tolkas som minst ett par."},
         {K::Label, "Label11", 20, 479, 236, 14, "\"2 par\" är två olika par, 1 fyrtal är ej två par."},
         {K::Label, "Label12", 20, 500, 236, 14, "De vita rutorna är klickbara."},
-    };
+    });
     auto addRow = [this, &t](const PatternRow& r, int left, int top, bool visible) {
         ControlSpec caption{&Caption[r.Pattern], QString("Caption") + r.Stem, left, top, 82, 14,
                             QString::fromUtf8(r.Caption)};
@@ -102,9 +109,8 @@ void TNummer::CreateControls() {
 void TNummer::ConnectHandlers() {
     for (int p = 0; p <= 21; ++p)
         for (int s = 1; s <= 3; ++s) State[p][s]->OnClick = [this, p, s] { StateClicked(p, s); };
-    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
-    Button1->OnClick = [this] { CloseForm(); };
-    OnActivate = [this] { FormActivate(); };
+    ConnectFooter(*this, Footer(*this),
+                  {.Compute = [this] { ctx_.Actions->BuildSystem(); }, .Activate = [this] { FormActivate(); }});
 }
 
 void TNummer::StateClicked(int pattern, int state) {

@@ -15,7 +15,10 @@ constexpr int LetterTop = 95;   // row of letter A
 constexpr int CountTop = 158;   // row of the count cells
 constexpr int TeamPitch = 16, LetterPitch = 14, CountPitch = 14;
 
-const FormStyle Style{palette::MainBackground, FormPlacement::MainFormCenter, 0, 0, false, true};
+EditorFooter Footer(TADVillkor& f) {
+    return {.Compute = {&f.Button13, "Button13", {640, 320, 94, 25}},
+            .Close = {&f.Button1, "Button1", {740, 320, 57, 25}}};
+}
 
 QString LetterName(int l) { return QString(QChar('A' + l - 1)); }
 
@@ -30,7 +33,7 @@ const Table<CellStates, 1, 4> LetterStates = [] {
 }  // namespace
 
 TADVillkor::TADVillkor(AppContext& ctx)
-    : Form("ADVillkor", "Villkor på ABCD", 862, 357, Style),
+    : Form("ADVillkor", "Villkor på ABCD", 862, 357, EditorFormStyle()),
       ctx_(ctx),
       slots_(ctx,
              {.Group = ConditionGroup::Letter,
@@ -109,7 +112,7 @@ void TADVillkor::CreateControls() {
                                    .Centre());
     BuildControls(this, headings);
 
-    BuildControls(this, {
+    std::vector<ControlSpec> window = {
         ControlSpec{&LAntalADvillkor, "LAntalADvillkor", 700, 4, 150, 14, "0 aktiva villkor"}
             .Align(Qt::AlignRight | Qt::AlignVCenter),
         ControlSpec{&ScrollBar1, "ScrollBar1", GridLeft - 16, 22, BlockStep * 5 - 16, 17}
@@ -139,9 +142,9 @@ void TADVillkor::CreateControls() {
          "Välj sedan hur många av de markerade som får och inte får finnas i varje tillverkad rad."},
         {K::Label, "Help6", 53, 292, 560, 14, "Det finns plats för 20 olika villkor."},
 
-        {&Button13, "Button13", 640, 320, 94, 25, "Beräkna rader"},
-        {&Button1, "Button1", 740, 320, 57, 25, "Tillbaka"},
-    });
+    };
+    for (ControlSpec& s : FooterControls(Footer(*this))) window.push_back(std::move(s));
+    BuildControls(this, window);
 }
 
 void TADVillkor::ConnectHandlers() {
@@ -176,9 +179,8 @@ void TADVillkor::ConnectHandlers() {
                                                 });
     }
 
-    Button13->OnClick = [this] { ctx_.Actions->BuildSystem(); };
-    Button1->OnClick = [this] { CloseForm(); };
-    OnActivate = [this] { FormActivate(); };
+    ConnectFooter(*this, Footer(*this),
+                  {.Compute = [this] { ctx_.Actions->BuildSystem(); }, .Activate = [this] { FormActivate(); }});
 }
 
 void TADVillkor::ShowABCDConditions() {

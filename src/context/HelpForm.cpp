@@ -17,14 +17,38 @@ FormStyle HelpStyle(const QColor& color) {
 }
 }  // namespace
 
-HelpForm::HelpForm(const QString& name, const QString& caption, int clientWidth,
-                   int clientHeight, const QColor& color)
-    : Form(name, caption, clientWidth, clientHeight, HelpStyle(color)) {}
-
-std::vector<ControlSpec> HelpForm::TextLines(const QStringList& lines, int left, int top) const {
+HelpForm::HelpForm(const QString& name, const QString& caption, int clientWidth, int clientHeight,
+                   const HelpText& text, HelpClose close, const QColor& color)
+    : Form(name, caption, clientWidth, clientHeight, HelpStyle(color)) {
     std::vector<ControlSpec> rows;
-    int y = top;
-    for (const QString& line : lines) {
+    if (const auto* lines = std::get_if<HelpLines>(&text)) rows = TextLines(*lines);
+    const auto* box = std::get_if<HelpBox>(&text);
+    if (box) {
+        const QRect at = box->At;
+        // A box in a font of its own is given its text once the font is set.
+        ControlSpec memo{&box_, "Memo1", at.left(), at.top(), at.width(), at.height(),
+                         box->Font ? QString() : box->Text};
+        if (box->Scroll) memo.VScroll(*box->Scroll);
+        rows.push_back(memo);
+    }
+    const QRect closeAt = close.At.value_or(QRect((width() - CloseWidth) / 2,
+                                                  height() - CloseHeight - BottomMargin, CloseWidth,
+                                                  CloseHeight));
+    rows.push_back({&close_, close.Name, closeAt.left(), closeAt.top(), closeAt.width(),
+                    closeAt.height(), "Stäng"});
+    BuildControls(this, rows);
+    if (box && box->Font) {
+        box_->setFont(*box->Font);
+        box_->SetText(box->Text);
+    }
+    close_->OnClick = [this] { CloseForm(); };
+}
+
+std::vector<ControlSpec> HelpForm::TextLines(const HelpLines& text) const {
+    std::vector<ControlSpec> rows;
+    const int left = text.At.x();
+    int y = text.At.y();
+    for (const QString& line : text.Lines) {
         if (line.isEmpty()) {
             y += ParagraphGap;
             continue;
@@ -38,18 +62,11 @@ std::vector<ControlSpec> HelpForm::TextLines(const QStringList& lines, int left,
     return rows;
 }
 
-ControlSpec HelpForm::CloseButton(Button** target, const char* name) const {
-    return CloseButton(target, name, (width() - CloseWidth) / 2,
-                       height() - CloseHeight - BottomMargin, CloseWidth, CloseHeight);
-}
-
-ControlSpec HelpForm::CloseButton(Button** target, const char* name, int left, int top, int width,
-                                  int height) {
-    return {target, name, left, top, width, height, "Stäng"};
-}
-
-void HelpForm::ClosesWindow(Button* button) {
-    button->OnClick = [this] { CloseForm(); };
+void HelpForm::AddControls(const std::vector<ControlSpec>& table) {
+    const std::vector<QWidget*> made = BuildControls(this, table);
+    if (made.empty()) return;
+    close_->raise();
+    setTabOrder(made.back(), close_);
 }
 
 }  // namespace vindra

@@ -9,15 +9,15 @@
 namespace vindra {
 
 TInfoPgm::TInfoPgm(AppContext& ctx)
-    : HelpForm("InfoPgm", "Hur programmet används", 491, 490), ctx_(ctx) {
-    BuildControls(this, {
-        {&Memo1, "Memo1", 25, 16, 441, 409, ProgramGuideText()},
+    : HelpForm("InfoPgm", "Hur programmet används", 491, 490,
+               HelpBox{.Text = ProgramGuideText(), .At = {25, 16, 441, 409}},
+               {.At = QRect(386, 443, 80, 25)}),
+      Memo1(TextBox()), Button1(CloseButton()), ctx_(ctx) {
+    AddControls({
         {&Button2, "Button2", 25, 443, 80, 25, "Skrivare"},
         {&Button3, "Button3", 113, 443, 80, 25, "Teckensnitt"},
         {&Button4, "Button4", 201, 443, 80, 25, "Skriv"},
-        CloseButton(&Button1, "Button1", 386, 443, 80, 25),
     });
-    ClosesWindow(Button1);
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
     Button4->OnClick = [this] { Button4Click(); };

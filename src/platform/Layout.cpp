@@ -73,6 +73,7 @@ QWidget* Make(QWidget* parent, const ControlSpec& s, const QString& name, const 
     }
     case ControlKind::SpinEdit:
         return new SpinEdit(parent, name, left, top, w, h, s.Min, s.Max, s.Value, s.LargeStep);
+    case ControlKind::SpinButton: return new SpinButton(parent, name, left, top, w, h);
     case ControlKind::ScrollBar:
         return new ScrollBar(parent, name, left, top, w, h,
                              w >= h ? Qt::Horizontal : Qt::Vertical, s.Min, s.Max, s.LargeStep);

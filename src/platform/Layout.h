@@ -39,7 +39,7 @@
 namespace vindra {
 
 enum class ControlKind {
-    Label, Shape, Button, CheckBox, RadioButton, Edit, SpinEdit, ScrollBar, Memo,
+    Label, Shape, Button, CheckBox, RadioButton, Edit, SpinEdit, SpinButton, ScrollBar, Memo,
     StringGrid, Panel
 };
 
@@ -55,6 +55,7 @@ public:
     ControlTarget(RadioButton** p) : ControlTarget(ControlKind::RadioButton, p) {}
     ControlTarget(Edit** p) : ControlTarget(ControlKind::Edit, p) {}
     ControlTarget(SpinEdit** p) : ControlTarget(ControlKind::SpinEdit, p) {}
+    ControlTarget(SpinButton** p) : ControlTarget(ControlKind::SpinButton, p) {}
     ControlTarget(ScrollBar** p) : ControlTarget(ControlKind::ScrollBar, p) {}
     ControlTarget(Memo** p) : ControlTarget(ControlKind::Memo, p) {}
     ControlTarget(StringGrid** p) : ControlTarget(ControlKind::StringGrid, p) {}

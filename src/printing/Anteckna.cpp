@@ -52,8 +52,8 @@ TAnteckningar::TAnteckningar(AppContext& ctx)
         {&Button2, "Button2", 188, 405, 78, 25, "Läs in"},
         {&Button1, "Button1", 272, 405, 78, 25, "Spara"},
         {&Button3, "Button3", 356, 405, 78, 25, "Stäng"},
+        {&SpinButton1, "SpinButton1", 136, 362, 18, 26},
     });
-    SpinButton1 = new SpinButton(this, "SpinButton1", 136, 362, 18, 26);
 
     // A white box without a border, in its own font.
     Memo1->setFrameStyle(QFrame::NoFrame);

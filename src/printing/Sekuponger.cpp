@@ -156,9 +156,12 @@ void TKupongruta::CreateControls() {
          CountsCoverHeight}.Fill(WindowColor).Pen(WindowColor).Hidden(),
     });
 
-    SpinButton1 = new SpinButton(this, "SpinButton1", 121, 20, 17, 28);
-    SpinButton2 = new SpinButton(this, "SpinButton2", 146, 20, 17, 28);
-    SpinButton3 = new SpinButton(this, "SpinButton3", 175, 20, 17, 28);
+    // The arrows step through the coupons by one, ten and a hundred.
+    BuildControls(this, {
+        {&SpinButton1, "SpinButton1", 121, 20, 17, 28},
+        {&SpinButton2, "SpinButton2", 146, 20, 17, 28},
+        {&SpinButton3, "SpinButton3", 175, 20, 17, 28},
+    });
 }
 
 void TKupongruta::ConnectHandlers() {

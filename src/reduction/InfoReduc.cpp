@@ -50,16 +50,18 @@ QString ReductionHelpText() {
         "fördelningen blir som du vill ha den.");
 }
 
-TInfoReduc::TInfoReduc(AppContext&) : HelpForm("InfoReduc", "Reducering", 555, 459, colors::White) {
-    BuildControls(this, {
-        {&Memo1, "Memo1", 24, 24, 441, 409},
-        CloseButton(&Button1, "Button1", 480, 408, 53, 25),
-    });
+namespace {
+QFont HelpBoxFont() {
     QFont f("Microsoft Sans Serif");
     f.setPixelSize(13);
-    Memo1->setFont(f);
-    Memo1->SetText(ReductionHelpText());
-    ClosesWindow(Button1);
+    return f;
 }
+}  // namespace
+
+TInfoReduc::TInfoReduc(AppContext&)
+    : HelpForm("InfoReduc", "Reducering", 555, 459,
+               HelpBox{.Text = ReductionHelpText(), .At = {24, 24, 441, 409}, .Font = HelpBoxFont()},
+               {.At = QRect(480, 408, 53, 25)}, colors::White),
+      Memo1(TextBox()), Button1(CloseButton()) {}
 
 }  // namespace vindra
