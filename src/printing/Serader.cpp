@@ -1,8 +1,5 @@
 #include "printing/Serader.h"
 
-#include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <algorithm>
 
 #include "model/OwnRowsFile.h"
@@ -65,12 +62,12 @@ TSerad::TSerad(AppContext& ctx) : Form("Serad", "Raderna", 248, 492, ListStyle()
         {ControlKind::Label, "Label2", 148, 10, 8, 14, "_"},
         ControlSpec{&SE2, "SE2", 158, 8, 66, 21}.Range(1, 1, 1),
         {&Button1, "Button1", 78, 36, 75, 25, "Visa"},
-        {&Memo1, "Memo1", 8, 68, 232, 416},
     });
+    // A list of up to 200,000 lines: a memo that draws only the lines in view.
+    Memo1 = new LineMemo(this, "Memo1", 8, 68, 232, 416);
     QFont arial("Arial");
     arial.setPixelSize(12);
     Memo1->setFont(arial);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     OnActivate = [this] { FormActivate(); };
     Button1->OnClick = [this] { Button1Click(); };
@@ -89,21 +86,7 @@ void TSerad::FormActivate() {
 void TSerad::Button1Click() { FillList(SE1->Value(), SE2->Value()); }
 
 void TSerad::FillList(int first, int last) {
-    std::string text = RowListText(ctx_.Model, first, last);
-    // Every activation fills the list again. A memo of 200,000 lines takes
-    // a long time to build, and the same list built again would show what
-    // the memo shows already: then it is only brought back to where a new
-    // fill leaves it, at its first line, nothing selected.
-    if (text == listed_ && Memo1->document()->revision() == listedRevision_) {
-        Memo1->moveCursor(QTextCursor::Start);
-        Memo1->horizontalScrollBar()->setValue(0);
-        Memo1->verticalScrollBar()->setValue(0);
-        return;
-    }
-    Memo1->clear();
-    Memo1->SetText(QString::fromStdString(text));
-    listed_ = std::move(text);
-    listedRevision_ = Memo1->document()->revision();
+    Memo1->SetText(QString::fromStdString(RowListText(ctx_.Model, first, last)));
 }
 
 }  // namespace vindra

@@ -7,6 +7,7 @@
 #include "context/AppContext.h"
 #include "model/SystemModel.h"
 #include "platform/Controls.h"
+#include "platform/LineMemo.h"
 
 namespace vindra {
 
@@ -29,20 +30,17 @@ public:
     SpinEdit* SE1 = nullptr;  // first row to list
     SpinEdit* SE2 = nullptr;  // last row to list
     Button* Button1 = nullptr;  // "Visa"
-    Memo* Memo1 = nullptr;      // the list
+    LineMemo* Memo1 = nullptr;  // the list
 
     void FormActivate();
     void Button1Click();
 
 private:
-    // Empties the memo and fills it with rows first..last in one piece.
+    // Fills the memo with rows first..last in one piece, in place of what
+    // it listed; it then shows its first line, nothing selected.
     void FillList(int first, int last);
 
     AppContext& ctx_;
-    // The list the memo was last filled with, and the memo's revision then:
-    // a fill with the same list only brings the memo back to its top.
-    std::string listed_;
-    int listedRevision_ = -1;
 };
 
 }  // namespace vindra

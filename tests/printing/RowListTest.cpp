@@ -129,12 +129,12 @@ TEST_F(RowList, ListingAgainStartsAtTheTop) {
     S.Memo1->setFocus();
     QTest::keyClick(S.Memo1, Qt::Key_A, Qt::ControlModifier);
     S.Memo1->verticalScrollBar()->setValue(S.Memo1->verticalScrollBar()->maximum());
-    ASSERT_TRUE(S.Memo1->textCursor().hasSelection());
+    ASSERT_TRUE(S.Memo1->HasSelection());
     ASSERT_GT(S.Memo1->verticalScrollBar()->value(), 0);
     S.Activate();
     EXPECT_EQ(Lines().size(), 302);
-    EXPECT_FALSE(S.Memo1->textCursor().hasSelection());
-    EXPECT_EQ(S.Memo1->textCursor().position(), 0);
+    EXPECT_FALSE(S.Memo1->HasSelection());
+    EXPECT_EQ(S.Memo1->CursorPosition(), 0);
     EXPECT_EQ(S.Memo1->verticalScrollBar()->value(), 0);
 
     M.Rows[300] = MakeRow({10, 10, 10, 10});

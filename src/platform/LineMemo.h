@@ -1,0 +1,106 @@
+#pragma once
+// A read-only memo for long lists: it keeps its text as one string with the
+// start of every line and draws only the lines in view, so that filling it
+// with a few hundred thousand lines costs one pass over the text, where a
+// text document would first lay out every line. To the player it is the
+// read-only memo: the wheel, the scroll bars and the keys scroll it, the
+// mouse selects (press and drag, shift-click extends, a double-click takes a
+// word), Ctrl+A selects everything, Ctrl+C and the menu copy the selection
+// as plain text, and nothing can be typed. Lines are not wrapped: a line
+// wider than the box scrolls sideways.
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <vector>
+
+class QTextLayout;
+
+namespace vindra {
+
+class LineMemo : public QAbstractScrollArea {
+public:
+    LineMemo(QWidget* parent, const QString& name, int left, int top, int width, int height);
+
+    // Replaces the text (lines end at '\n'); the memo then shows its first
+    // line with nothing selected.
+    void SetText(const QString& text);
+    const QString& Text() const { return text_; }
+    // A text always has one line, an empty text an empty one.
+    int LineCount() const { return static_cast<int>(starts_.size()); }
+    QString Line(int index) const;  // index from 0
+
+    // The selection runs from the anchor, where it was begun, to the cursor;
+    // both are character positions in Text().
+    bool HasSelection() const { return anchor_ != cursor_; }
+    qsizetype CursorPosition() const { return cursor_; }
+    QString SelectedText() const;
+    void SelectAll();
+    // Puts the selection on the clipboard; with nothing selected the
+    // clipboard keeps what it holds.
+    void Copy() const;
+
+    // Where a line stands in the viewport, as wide as the viewport; an empty
+    // rectangle while the line is scrolled out of view.
+    QRect LineRect(int index) const;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+
+private:
+    qsizetype LineStart(int index) const { return starts_[static_cast<std::size_t>(index)]; }
+    qsizetype LineEnd(int index) const;  // the position of its '\n', or the text's end
+    int LineOf(qsizetype position) const;
+    // The top of the first line shown: the margin above the text shows only
+    // while the list is at its top.
+    int FirstLineTop() const;
+    // Lays one line out as it is drawn, at x 0 and y 0.
+    void LayOut(QTextLayout& layout, int index) const;
+    // The text position under a point of the viewport; a point above or
+    // below the lines shown takes the line there, clamped to the text.
+    // onCharacter: the character the point is over, else the gap between
+    // characters nearest to it.
+    qsizetype PositionAt(QPoint point, bool onCharacter = false) const;
+    // Takes the line height and the character advances of the font, then
+    // measures the lines again.
+    void TakeFont();
+    // Finds the widest line once per text and font: the advances of the
+    // characters summed, the widest line then measured as drawn.
+    void MeasureWidestLine();
+    void UpdateScrollBars();
+    void Select(qsizetype anchor, qsizetype cursor);
+    // Offers a finished selection to the window system's selection
+    // clipboard, where the system has one (a middle click pastes it).
+    void OfferSelection() const;
+    // Scrolls one step towards the pointer while a drag holds it outside
+    // the viewport, and extends the selection to it.
+    void DragScrollStep();
+
+    QString text_;
+    std::vector<qsizetype> starts_{0};
+    qreal widest_ = 0;
+    int pitch_ = 1;  // the height of a line in pixels
+    std::array<qreal, 256> advances_{};  // per Latin-1 character of the font
+    qsizetype anchor_ = 0;
+    qsizetype cursor_ = 0;
+    bool dragging_ = false;
+    QPoint dragPoint_;
+    QBasicTimer dragScroll_;
+};
+
+}  // namespace vindra
