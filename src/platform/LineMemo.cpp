@@ -42,14 +42,12 @@ LineMemo::LineMemo(QWidget* parent, const QString& name, int left, int top, int 
     TakeFont();
 }
 
-void LineMemo::SetText(const QString& text) {
-    text_ = text;
+void LineMemo::SetText(std::string utf8) {
+    text_ = std::move(utf8);
     starts_.clear();
     starts_.push_back(0);
-    const ushort* chars = text_.utf16();
-    const qsizetype size = text_.size();
-    for (qsizetype i = 0; i < size; ++i)
-        if (chars[i] == '\n') starts_.push_back(i + 1);
+    for (std::size_t i = text_.find('\n'); i != std::string::npos; i = text_.find('\n', i + 1))
+        starts_.push_back(i + 1);
     anchor_ = cursor_ = 0;
     dragging_ = false;
     dragScroll_.stop();
@@ -62,21 +60,32 @@ void LineMemo::SetText(const QString& text) {
 
 QString LineMemo::Line(int index) const {
     if (index < 0 || index >= LineCount()) return QString();
-    return text_.mid(LineStart(index), LineEnd(index) - LineStart(index));
+    return QString::fromUtf8(text_.data() + LineStart(index),
+                             static_cast<qsizetype>(LineEnd(index) - LineStart(index)));
 }
 
-qsizetype LineMemo::LineEnd(int index) const {
+std::size_t LineMemo::LineEnd(int index) const {
     return index + 1 < LineCount() ? LineStart(index + 1) - 1 : text_.size();
 }
 
-int LineMemo::LineOf(qsizetype position) const {
+int LineMemo::LineOf(std::size_t position) const {
     const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
     return static_cast<int>(after - starts_.begin()) - 1;
 }
 
+std::size_t LineMemo::PositionOfColumn(int index, int column) const {
+    const std::size_t bytes = static_cast<std::size_t>(Line(index).left(column).toUtf8().size());
+    return LineStart(index) + std::min(bytes, LineEnd(index) - LineStart(index));
+}
+
+int LineMemo::ColumnOf(int index, std::size_t position) const {
+    const std::size_t start = LineStart(index);
+    return static_cast<int>(QString::fromUtf8(text_.data() + start, static_cast<qsizetype>(position - start)).size());
+}
+
 QString LineMemo::SelectedText() const {
-    const qsizetype from = std::min(anchor_, cursor_);
-    return text_.mid(from, std::max(anchor_, cursor_) - from);
+    const std::size_t from = std::min(anchor_, cursor_);
+    return QString::fromUtf8(text_.data() + from, static_cast<qsizetype>(std::max(anchor_, cursor_) - from));
 }
 
 void LineMemo::SelectAll() {
@@ -94,7 +103,7 @@ void LineMemo::OfferSelection() const {
         clipboard->setText(SelectedText(), QClipboard::Selection);
 }
 
-void LineMemo::Select(qsizetype anchor, qsizetype cursor) {
+void LineMemo::Select(std::size_t anchor, std::size_t cursor) {
     if (anchor == anchor_ && cursor == cursor_) return;
     anchor_ = anchor;
     cursor_ = cursor;
@@ -128,7 +137,7 @@ void LineMemo::LayOut(QTextLayout& layout, int index) const {
     layout.endLayout();
 }
 
-qsizetype LineMemo::PositionAt(QPoint point, bool onCharacter) const {
+std::size_t LineMemo::PositionAt(QPoint point, bool onCharacter) const {
     const int below = point.y() - FirstLineTop();
     // Rounded down, above the first line too.
     const int step = below >= 0 ? below / pitch_ : -((pitch_ - 1 - below) / pitch_);
@@ -139,21 +148,21 @@ qsizetype LineMemo::PositionAt(QPoint point, bool onCharacter) const {
     const QTextLine line = layout.lineAt(0);
     const int column = line.xToCursor(x, onCharacter ? QTextLine::CursorOnCharacter
                                                      : QTextLine::CursorBetweenCharacters);
-    return LineStart(index) + std::clamp<qsizetype>(column, 0, LineEnd(index) - LineStart(index));
+    return PositionOfColumn(index, std::max(column, 0));
 }
 
 void LineMemo::TakeFont() {
     const QFontMetricsF metrics(font());
     // The text memo gives each line its line spacing, rounded up to pixels.
     pitch_ = std::max(1, static_cast<int>(std::ceil(metrics.lineSpacing())));
-    for (int c = 0; c < 256; ++c) advances_[static_cast<std::size_t>(c)] = metrics.horizontalAdvance(QChar(c));
+    for (int c = 0; c < 128; ++c) advances_[static_cast<std::size_t>(c)] = metrics.horizontalAdvance(QChar(c));
     MeasureWidestLine();
     UpdateScrollBars();
     viewport()->update();
 }
 
 void LineMemo::MeasureWidestLine() {
-    const ushort* chars = text_.utf16();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
     auto measured = [this](int index) {
         QTextLayout layout;
         LayOut(layout, index);
@@ -163,12 +172,12 @@ void LineMemo::MeasureWidestLine() {
     int widestIndex = 0;
     for (int index = 0; index < LineCount(); ++index) {
         qreal width = 0;
-        bool beyondLatin1 = false;
-        for (qsizetype i = LineStart(index), end = LineEnd(index); i < end; ++i) {
-            if (chars[i] < 256) width += advances_[chars[i]];
-            else beyondLatin1 = true;
+        bool beyondAscii = false;
+        for (std::size_t i = LineStart(index), end = LineEnd(index); i < end; ++i) {
+            if (bytes[i] < 128) width += advances_[bytes[i]];
+            else beyondAscii = true;
         }
-        if (beyondLatin1) width = measured(index);
+        if (beyondAscii) width = measured(index);
         if (width > widest) {
             widest = width;
             widestIndex = index;
@@ -214,8 +223,8 @@ void LineMemo::paintEvent(QPaintEvent* e) {
     const int first = verticalScrollBar()->value();
     const qreal x = Margin - horizontalScrollBar()->value();
 
-    const qsizetype from = std::min(anchor_, cursor_);
-    const qsizetype to = std::max(anchor_, cursor_);
+    const std::size_t from = std::min(anchor_, cursor_);
+    const std::size_t to = std::max(anchor_, cursor_);
     QTextLayout::FormatRange selected;
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
     selected.format.setBackground(palette().brush(group, QPalette::Highlight));
@@ -231,15 +240,17 @@ void LineMemo::paintEvent(QPaintEvent* e) {
         if (y + pitch_ <= area.top()) continue;
         LayOut(layout, index);
         QList<QTextLayout::FormatRange> ranges;
-        const qsizetype start = LineStart(index);
-        // A selection that goes on past the line takes its line end too.
-        const qsizetype end = LineEnd(index) + (index + 1 < LineCount() ? 1 : 0);
-        const qsizetype a = std::max(from, start);
-        const qsizetype b = std::min(to, end);
-        if (b > a) {
-            selected.start = static_cast<int>(a - start);
-            selected.length = static_cast<int>(b - a);
-            ranges.append(selected);
+        const std::size_t start = LineStart(index);
+        const std::size_t end = LineEnd(index);
+        // A selection that comes from an earlier line starts before this
+        // one, and one that goes on past it takes its line end too: the
+        // layout then fills the line's whole text as one block.
+        const bool pastEnd = to > end && index + 1 < LineCount();
+        if (to > start && from <= end && (pastEnd || to > from)) {
+            selected.start = from < start ? -1 : ColumnOf(index, from);
+            const int last = pastEnd ? static_cast<int>(Line(index).size()) + 1 : ColumnOf(index, to);
+            selected.length = last - selected.start;
+            if (selected.length > 0) ranges.append(selected);
         }
         layout.draw(&painter, QPointF(x, y), ranges);
     }
@@ -291,7 +302,7 @@ void LineMemo::keyPressEvent(QKeyEvent* e) {
 void LineMemo::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const QPoint point = e->position().toPoint();
-    const qsizetype at = PositionAt(point);
+    const std::size_t at = PositionAt(point);
     Select(e->modifiers() & Qt::ShiftModifier ? anchor_ : at, at);
     dragging_ = true;
     dragPoint_ = point;
@@ -314,11 +325,10 @@ void LineMemo::mouseReleaseEvent(QMouseEvent* e) {
 
 void LineMemo::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    const qsizetype at = PositionAt(e->position().toPoint(), true);
+    const std::size_t at = PositionAt(e->position().toPoint(), true);
     const int index = LineOf(at);
     const QString line = Line(index);
-    const qsizetype start = LineStart(index);
-    const qsizetype column = at - start;
+    const int column = ColumnOf(index, at);
     if (column >= line.size()) return;  // past the end of the line
     // The word (or the run of blanks, or the sign) the character belongs to:
     // from the last boundary at or before it to the first one after it.
@@ -327,7 +337,8 @@ void LineMemo::mouseDoubleClickEvent(QMouseEvent* e) {
     const qsizetype first = words.isAtBoundary() ? column : words.toPreviousBoundary();
     words.setPosition(column);
     const qsizetype last = words.toNextBoundary();
-    Select(start + std::max<qsizetype>(first, 0), start + (last < 0 ? line.size() : last));
+    Select(PositionOfColumn(index, static_cast<int>(std::max<qsizetype>(first, 0))),
+           PositionOfColumn(index, static_cast<int>(last < 0 ? line.size() : last)));
     dragging_ = false;
     OfferSelection();
 }
@@ -343,7 +354,7 @@ void LineMemo::contextMenuEvent(QContextMenuEvent* e) {
     QAction* all = menu.addAction(QStringLiteral("Markera alla\t") +
                                   QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText));
     all->setObjectName(QStringLiteral("select-all"));
-    all->setEnabled(!text_.isEmpty());
+    all->setEnabled(!text_.empty());
     connect(all, &QAction::triggered, this, [this] { SelectAll(); });
     menu.exec(e->globalPos());
 }

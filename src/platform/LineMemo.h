@@ -1,8 +1,8 @@
 #pragma once
-// A read-only memo for long lists: it keeps its text as one string with the
-// start of every line and draws only the lines in view, so that filling it
-// with a few hundred thousand lines costs one pass over the text, where a
-// text document would first lay out every line. To the player it is the
+// A read-only memo for long lists: it keeps its text as one UTF-8 string
+// with the start of every line and draws only the lines in view, so that
+// filling it with a few hundred thousand lines costs one pass over the text,
+// where a text document would first lay out every line. To the player it is the
 // read-only memo: the wheel, the scroll bars and the keys scroll it, the
 // mouse selects (press and drag, shift-click extends, a double-click takes a
 // word), Ctrl+A selects everything, Ctrl+C and the menu copy the selection
@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <string>
 #include <vector>
 
 class QTextLayout;
@@ -25,18 +26,20 @@ class LineMemo : public QAbstractScrollArea {
 public:
     LineMemo(QWidget* parent, const QString& name, int left, int top, int width, int height);
 
-    // Replaces the text (lines end at '\n'); the memo then shows its first
-    // line with nothing selected.
-    void SetText(const QString& text);
-    const QString& Text() const { return text_; }
+    // Replaces the text, UTF-8 with lines ending at '\n'; the memo then
+    // shows its first line with nothing selected. The text is taken over,
+    // not copied.
+    void SetText(std::string utf8);
+    void SetText(const QString& text) { SetText(text.toStdString()); }
+    QString Text() const { return QString::fromStdString(text_); }
     // A text always has one line, an empty text an empty one.
     int LineCount() const { return static_cast<int>(starts_.size()); }
     QString Line(int index) const;  // index from 0
 
     // The selection runs from the anchor, where it was begun, to the cursor;
-    // both are character positions in Text().
+    // both are byte positions in the UTF-8 text.
     bool HasSelection() const { return anchor_ != cursor_; }
-    qsizetype CursorPosition() const { return cursor_; }
+    std::size_t CursorPosition() const { return cursor_; }
     QString SelectedText() const;
     void SelectAll();
     // Puts the selection on the clipboard; with nothing selected the
@@ -63,9 +66,13 @@ protected:
     void timerEvent(QTimerEvent* e) override;
 
 private:
-    qsizetype LineStart(int index) const { return starts_[static_cast<std::size_t>(index)]; }
-    qsizetype LineEnd(int index) const;  // the position of its '\n', or the text's end
-    int LineOf(qsizetype position) const;
+    std::size_t LineStart(int index) const { return starts_[static_cast<std::size_t>(index)]; }
+    std::size_t LineEnd(int index) const;  // the position of its '\n', or the text's end
+    int LineOf(std::size_t position) const;
+    // Between a byte position within a line and a character (UTF-16) column
+    // of the line as shown.
+    std::size_t PositionOfColumn(int index, int column) const;
+    int ColumnOf(int index, std::size_t position) const;
     // The top of the first line shown: the margin above the text shows only
     // while the list is at its top.
     int FirstLineTop() const;
@@ -75,7 +82,7 @@ private:
     // below the lines shown takes the line there, clamped to the text.
     // onCharacter: the character the point is over, else the gap between
     // characters nearest to it.
-    qsizetype PositionAt(QPoint point, bool onCharacter = false) const;
+    std::size_t PositionAt(QPoint point, bool onCharacter = false) const;
     // Takes the line height and the character advances of the font, then
     // measures the lines again.
     void TakeFont();
@@ -83,7 +90,7 @@ private:
     // characters summed, the widest line then measured as drawn.
     void MeasureWidestLine();
     void UpdateScrollBars();
-    void Select(qsizetype anchor, qsizetype cursor);
+    void Select(std::size_t anchor, std::size_t cursor);
     // Offers a finished selection to the window system's selection
     // clipboard, where the system has one (a middle click pastes it).
     void OfferSelection() const;
@@ -91,13 +98,13 @@ private:
     // the viewport, and extends the selection to it.
     void DragScrollStep();
 
-    QString text_;
-    std::vector<qsizetype> starts_{0};
+    std::string text_;
+    std::vector<std::size_t> starts_{0};
     qreal widest_ = 0;
     int pitch_ = 1;  // the height of a line in pixels
-    std::array<qreal, 256> advances_{};  // per Latin-1 character of the font
-    qsizetype anchor_ = 0;
-    qsizetype cursor_ = 0;
+    std::array<qreal, 128> advances_{};  // per ASCII character of the font
+    std::size_t anchor_ = 0;
+    std::size_t cursor_ = 0;
     bool dragging_ = false;
     QPoint dragPoint_;
     QBasicTimer dragScroll_;

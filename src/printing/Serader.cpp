@@ -86,7 +86,7 @@ void TSerad::FormActivate() {
 void TSerad::Button1Click() { FillList(SE1->Value(), SE2->Value()); }
 
 void TSerad::FillList(int first, int last) {
-    Memo1->SetText(QString::fromStdString(RowListText(ctx_.Model, first, last)));
+    Memo1->SetText(RowListText(ctx_.Model, first, last));
 }
 
 }  // namespace vindra

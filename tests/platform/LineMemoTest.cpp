@@ -91,7 +91,8 @@ protected:
 TEST_F(LineMemoTest, DrawsItsLinesAsTheTextMemoDoes) {
     auto* textMemo = new Memo(&form, "Memo2", 8, 68, 232, 416);
     textMemo->setFont(Arial12());
-    const QString text = ListLines(300);
+    // A first line beyond ASCII, where the selection begins.
+    const QString text = "Räknade rader: åäö ÅÄÖ é\n" + ListLines(300);
     textMemo->SetText(text);
     memo->SetText(text);
     ShowActive();
@@ -111,8 +112,8 @@ TEST_F(LineMemoTest, DrawsItsLinesAsTheTextMemoDoes) {
         EXPECT_TRUE(mine == theirs) << when;
     };
     same("top");
-    // From the middle of line 2 to the middle of line 5, in both.
-    const QPoint from(30, memo->LineRect(2).center().y());
+    // From the middle of the first line to the middle of line 5, in both.
+    const QPoint from(60, memo->LineRect(0).center().y());
     const QPoint to(60, memo->LineRect(5).center().y());
     Drag(from, to);
     QTest::mousePress(textMemo->viewport(), Qt::LeftButton, {}, from);

@@ -134,7 +134,7 @@ TEST_F(RowList, ListingAgainStartsAtTheTop) {
     S.Activate();
     EXPECT_EQ(Lines().size(), 302);
     EXPECT_FALSE(S.Memo1->HasSelection());
-    EXPECT_EQ(S.Memo1->CursorPosition(), 0);
+    EXPECT_EQ(S.Memo1->CursorPosition(), 0u);
     EXPECT_EQ(S.Memo1->verticalScrollBar()->value(), 0);
 
     M.Rows[300] = MakeRow({10, 10, 10, 10});
