@@ -58,6 +58,12 @@ void LineMemo::SetText(std::string utf8) {
     viewport()->update();
 }
 
+std::string LineMemo::TakeText() {
+    std::string text = std::move(text_);
+    SetText(std::string());
+    return text;
+}
+
 QString LineMemo::Line(int index) const {
     if (index < 0 || index >= LineCount()) return QString();
     return QString::fromUtf8(text_.data() + LineStart(index),

@@ -32,6 +32,9 @@ public:
     void SetText(std::string utf8);
     void SetText(const QString& text) { SetText(text.toStdString()); }
     QString Text() const { return QString::fromStdString(text_); }
+    // Hands the text over and is left empty: the next text can be built in
+    // its memory.
+    std::string TakeText();
     // A text always has one line, an empty text an empty one.
     int LineCount() const { return static_cast<int>(starts_.size()); }
     QString Line(int index) const;  // index from 0

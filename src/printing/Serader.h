@@ -21,7 +21,9 @@ std::string RowListLine(int number, const Row& row, int matchCount);
 // "\n": the headings ("Det finns inga rader." when there are no rows at all;
 // "Ej reducerat" and an empty line for the computed rows, an empty line for
 // the reduced ones), then the rows of the range that lie within the set.
-std::string RowListText(const SystemModel& m, int first, int last);
+// The text is written into buffer, whose contents are dropped: a list built
+// again in the buffer of the last one takes no new memory.
+std::string RowListText(const SystemModel& m, int first, int last, std::string buffer = {});
 
 class TSerad : public Form {
 public:
