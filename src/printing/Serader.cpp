@@ -1,9 +1,7 @@
 #include "printing/Serader.h"
 
-#include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <algorithm>
+#include <charconv>
 
 #include "model/OwnRowsFile.h"
 #include "platform/Colors.h"
@@ -23,22 +21,32 @@ FormStyle ListStyle() {
 
 char GoalChar(int goal) { return goal >= GoalF ? 'F' : static_cast<char>('0' + goal); }
 
+// RowListLine written at the end of text, so that a whole list is built in
+// one string without a string per line.
+void AppendRowListLine(std::string& text, int number, const Row& row, int matchCount) {
+    char digits[12];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    const auto count = static_cast<std::size_t>(written.ptr - digits);
+    if (count < 5) text.append(5 - count, ' ');
+    text.append(digits, count);
+    text += ".   ";
+    for (int match = 1; match <= matchCount; ++match) {
+        if (match > 1) text += "    ";
+        text += GoalChar(row[2 * match - 1]);
+        text += '-';
+        text += GoalChar(row[2 * match]);
+    }
+}
+
 }  // namespace
 
 std::string RowListLine(int number, const Row& row, int matchCount) {
-    std::string line = std::to_string(number);
-    if (line.size() < 5) line.insert(0, 5 - line.size(), ' ');
-    line += ".   ";
-    for (int match = 1; match <= matchCount; ++match) {
-        if (match > 1) line += "    ";
-        line += GoalChar(row[2 * match - 1]);
-        line += '-';
-        line += GoalChar(row[2 * match]);
-    }
+    std::string line;
+    AppendRowListLine(line, number, row, matchCount);
     return line;
 }
 
-std::string RowListText(const SystemModel& m, int first, int last) {
+std::string RowListText(const SystemModel& m, int first, int last, std::string buffer) {
     const RowSet set = CurrentRowSet(m);
     const int n = std::clamp<int>(set.Count, 0, MaxRows);
     // Only rows of the set are listed, whatever the range asks for.
@@ -46,14 +54,15 @@ std::string RowListText(const SystemModel& m, int first, int last) {
     const int b = std::min(last, n);
     const int matchCount = std::clamp<int>(m.MatchCount, 2, 4);
 
-    std::string text;
+    std::string text = std::move(buffer);
+    text.clear();
     if (b >= a) text.reserve(static_cast<std::size_t>(b - a + 1) * (11 + 7 * matchCount) + 40);
     if (m.RowCount == 0 && m.ReducedRowCount == 0) text += "Det finns inga rader.\n";
     if (m.RowsReduced != 1) text += "Ej reducerat\n";
     // The empty line under the heading; every row line starts on a line of its own.
     for (int r = a; r <= b; ++r) {
         text += '\n';
-        text += RowListLine(r, set.Rows[r], matchCount);
+        AppendRowListLine(text, r, set.Rows[r], matchCount);
     }
     return text;
 }
@@ -65,12 +74,12 @@ TSerad::TSerad(AppContext& ctx) : Form("Serad", "Raderna", 248, 492, ListStyle()
         {ControlKind::Label, "Label2", 148, 10, 8, 14, "_"},
         ControlSpec{&SE2, "SE2", 158, 8, 66, 21}.Range(1, 1, 1),
         {&Button1, "Button1", 78, 36, 75, 25, "Visa"},
-        {&Memo1, "Memo1", 8, 68, 232, 416},
     });
+    // A list of up to 200,000 lines: a memo that draws only the lines in view.
+    Memo1 = new LineMemo(this, "Memo1", 8, 68, 232, 416);
     QFont arial("Arial");
     arial.setPixelSize(12);
     Memo1->setFont(arial);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     OnActivate = [this] { FormActivate(); };
     Button1->OnClick = [this] { Button1Click(); };
@@ -89,21 +98,7 @@ void TSerad::FormActivate() {
 void TSerad::Button1Click() { FillList(SE1->Value(), SE2->Value()); }
 
 void TSerad::FillList(int first, int last) {
-    std::string text = RowListText(ctx_.Model, first, last);
-    // Every activation fills the list again. A memo of 200,000 lines takes
-    // a long time to build, and the same list built again would show what
-    // the memo shows already: then it is only brought back to where a new
-    // fill leaves it, at its first line, nothing selected.
-    if (text == listed_ && Memo1->document()->revision() == listedRevision_) {
-        Memo1->moveCursor(QTextCursor::Start);
-        Memo1->horizontalScrollBar()->setValue(0);
-        Memo1->verticalScrollBar()->setValue(0);
-        return;
-    }
-    Memo1->clear();
-    Memo1->SetText(QString::fromStdString(text));
-    listed_ = std::move(text);
-    listedRevision_ = Memo1->document()->revision();
+    Memo1->SetText(RowListText(ctx_.Model, first, last, Memo1->TakeText()));
 }
 
 }  // namespace vindra

@@ -7,6 +7,7 @@
 #include "context/AppContext.h"
 #include "model/SystemModel.h"
 #include "platform/Controls.h"
+#include "platform/LineMemo.h"
 
 namespace vindra {
 
@@ -20,7 +21,9 @@ std::string RowListLine(int number, const Row& row, int matchCount);
 // "\n": the headings ("Det finns inga rader." when there are no rows at all;
 // "Ej reducerat" and an empty line for the computed rows, an empty line for
 // the reduced ones), then the rows of the range that lie within the set.
-std::string RowListText(const SystemModel& m, int first, int last);
+// The text is written into buffer, whose contents are dropped: a list built
+// again in the buffer of the last one takes no new memory.
+std::string RowListText(const SystemModel& m, int first, int last, std::string buffer = {});
 
 class TSerad : public Form {
 public:
@@ -29,20 +32,17 @@ public:
     SpinEdit* SE1 = nullptr;  // first row to list
     SpinEdit* SE2 = nullptr;  // last row to list
     Button* Button1 = nullptr;  // "Visa"
-    Memo* Memo1 = nullptr;      // the list
+    LineMemo* Memo1 = nullptr;  // the list
 
     void FormActivate();
     void Button1Click();
 
 private:
-    // Empties the memo and fills it with rows first..last in one piece.
+    // Fills the memo with rows first..last in one piece, in place of what
+    // it listed; it then shows its first line, nothing selected.
     void FillList(int first, int last);
 
     AppContext& ctx_;
-    // The list the memo was last filled with, and the memo's revision then:
-    // a fill with the same list only brings the memo back to its top.
-    std::string listed_;
-    int listedRevision_ = -1;
 };
 
 }  // namespace vindra

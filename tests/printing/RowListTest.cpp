@@ -1,13 +1,12 @@
 // The row list "Raderna": the row line, the headings for computed, reduced
 // and missing rows, and "Visa" over a range of the current set.
-#include <QCoreApplication>
-#include <QDir>
 #include <QScrollBar>
 #include <QTest>
 
 #include "app/AllWindows.h"
 #include "mainwindow/Huvf.h"
 #include "printing/Serader.h"
+#include "support/Pictures.h"
 
 using namespace vindra;
 using vindra::test::AllWindows;
@@ -129,12 +128,12 @@ TEST_F(RowList, ListingAgainStartsAtTheTop) {
     S.Memo1->setFocus();
     QTest::keyClick(S.Memo1, Qt::Key_A, Qt::ControlModifier);
     S.Memo1->verticalScrollBar()->setValue(S.Memo1->verticalScrollBar()->maximum());
-    ASSERT_TRUE(S.Memo1->textCursor().hasSelection());
+    ASSERT_TRUE(S.Memo1->HasSelection());
     ASSERT_GT(S.Memo1->verticalScrollBar()->value(), 0);
     S.Activate();
     EXPECT_EQ(Lines().size(), 302);
-    EXPECT_FALSE(S.Memo1->textCursor().hasSelection());
-    EXPECT_EQ(S.Memo1->textCursor().position(), 0);
+    EXPECT_FALSE(S.Memo1->HasSelection());
+    EXPECT_EQ(S.Memo1->CursorPosition(), 0u);
     EXPECT_EQ(S.Memo1->verticalScrollBar()->value(), 0);
 
     M.Rows[300] = MakeRow({10, 10, 10, 10});
@@ -142,13 +141,24 @@ TEST_F(RowList, ListingAgainStartsAtTheTop) {
     EXPECT_EQ(Lines().back(), "  300.   F-F    F-F");
 }
 
+// Pictures of the list: 40 rows of four matches, and the cap of 200,000
+// rows at its top and at its end, where the numbers take six digits.
 TEST_F(RowList, SavesAPicture) {
     M.MatchCount = 4;
-    for (int r = 1; r <= 40; ++r) M.Rows[r] = MakeRow({r % 3, r % 2, 10, r % 4, 1, 2, r % 11, 0});
-    M.RowCount = 40;
+    auto rows = [&](int n) {
+        for (int r = 1; r <= n; ++r) M.Rows[r] = MakeRow({r % 3, r % 2, 10, r % 4, 1, 2, r % 11, 0});
+        M.RowCount = n;
+    };
+    rows(40);
     Open();
     EXPECT_EQ(Lines().size(), 42);
-    QDir dir(QCoreApplication::applicationDirPath() + "/../pictures");
-    dir.mkpath(".");
-    EXPECT_TRUE(S.grab().save(dir.filePath("TSerad.png")));
+    EXPECT_TRUE(S.grab().save(test::PicturePath("TSerad.png")));
+
+    rows(MaxRows);
+    Open();
+    ASSERT_EQ(Lines().size(), MaxRows + 2);
+    EXPECT_TRUE(S.grab().save(test::PicturePath("TSerad-200000.png")));
+    S.Memo1->verticalScrollBar()->setValue(S.Memo1->verticalScrollBar()->maximum());
+    EXPECT_EQ(Lines().back(), "200000.   2-0    F-0    1-2    9-0");
+    EXPECT_TRUE(S.grab().save(test::PicturePath("TSerad-200000-end.png")));
 }
