@@ -28,7 +28,7 @@
 #include "operator/Retta.h"
 #include "operator/Senastemm.h"
 #include "operator/Tabeller.h"
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 #include "platform/Application.h"
 #include "platform/HttpClient.h"
 #include "platform/QtServices.h"

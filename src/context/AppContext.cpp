@@ -1,7 +1,7 @@
 #include "context/AppContext.h"
 
 #include "model/SystemModel.h"
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 
 namespace vindra {
 

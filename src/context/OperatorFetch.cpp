@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "context/AppContext.h"
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 #include "platform/Services.h"
 
 namespace vindra {

@@ -7,7 +7,7 @@
 #include "context/OperatorFetch.h"
 #include "model/SystemModel.h"
 #include "operator/core/OperatorRequests.h"
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 #include "operator/core/TextCutting.h"
 #include "platform/HttpClient.h"
 

@@ -9,6 +9,10 @@
 
 namespace vindra {
 
+// Code points to UTF-8; a surrogate or a value beyond U+10FFFF becomes
+// U+FFFD.
+std::string ToUtf8(std::u32string_view text);
+
 // UTF-8 to Windows-1252. A character the code page cannot hold becomes "?",
 // and so does every byte of a broken UTF-8 sequence.
 std::string Utf8ToWindows1252(std::string_view utf8);

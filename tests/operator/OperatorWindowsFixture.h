@@ -16,7 +16,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "operator/Aktuelltprogram.h"
 #include "operator/core/OperatorRequests.h"
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 #include "support/FakeOperatorServer.h"
 #include "support/OperatorFixtures.h"
 

@@ -12,7 +12,7 @@
 
 #include "operator/core/DrawList.h"
 #include "operator/core/OperatorRequests.h"
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 #include "operator/core/PublicDistribution.h"
 #include "support/FakeOperatorServer.h"
 #include "support/OperatorFixtures.h"

@@ -1,6 +1,6 @@
 #include "operator/core/OperatorRequests.h"
 
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 #include "operator/core/PublicDistribution.h"
 
 namespace vindra {

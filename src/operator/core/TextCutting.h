@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/Table.h"
+#include "model/TextCodec.h"
 
 namespace vindra {
 
@@ -19,7 +20,6 @@ using Text = std::u32string;
 
 // UTF-8 to characters; an invalid byte sequence becomes U+FFFD.
 Text ToText(std::string_view utf8);
-std::string ToUtf8(std::u32string_view text);
 
 // The 1-based position of the first occurrence of key in s; 0 when key is
 // absent or empty.

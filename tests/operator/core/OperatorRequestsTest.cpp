@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 #include "operator/core/PublicDistribution.h"
 
 namespace vindra {

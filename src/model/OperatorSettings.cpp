@@ -1,10 +1,10 @@
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 
 #include <filesystem>
 #include <sstream>
 
 #include "model/FileStore.h"
-#include "operator/core/TextCutting.h"
+#include "model/TextCodec.h"
 
 namespace vindra {
 
@@ -41,7 +41,7 @@ std::string FromWindows1252(std::string_view s) {
         0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    Text t;
+    std::u32string t;
     t.reserve(s.size());
     for (char ch : s) {
         const unsigned char c = static_cast<unsigned char>(ch);

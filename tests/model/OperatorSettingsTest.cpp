@@ -1,4 +1,4 @@
-#include "operator/core/OperatorSettings.h"
+#include "model/OperatorSettings.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
