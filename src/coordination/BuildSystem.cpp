@@ -41,7 +41,7 @@ void BuildSystem(AppContext& ctx) {
                             ? QString::fromUtf8("Ingen rad klarar dina krav och villkor.")
                             : QString::fromUtf8("Markera minst ett målalternativ till varje match."));
     } else {
-        ctx.Vindra->LAntalkuponger->SetCaption(QString::number(m.RowCount));
+        ctx.Vindra->ShowCouponCount(m.RowCount);
     }
     ShowRowCountTexts(ctx, RowCounts(m));
 }

@@ -168,7 +168,7 @@ void Coordinator::ShowGameNumber() {
 }
 
 HttpClient* Coordinator::MainWindowHttpClient() {
-    return ctx_.Vindra ? ctx_.Vindra->IdHTTP1.get() : nullptr;
+    return ctx_.Vindra ? ctx_.Vindra->HttpsClient() : nullptr;
 }
 
 // ---------------------------------------------------------------- What the engine returns

@@ -86,9 +86,7 @@ void SelectDraw(AppContext& ctx) {
     // the rows discarded and the count cells for this many matches.
     w.ShowMatchCountRing(0);
     const int c = d.MatchCount;
-    w.EMaxmal->SetText(QString::number(TotalGoalsBound(c)));
-    w.EMaxmalH->SetText(QString::number(SideGoalsBound(c)));
-    w.EMaxmalB->SetText(QString::number(SideGoalsBound(c)));
+    w.ShowGoalMaxima(TotalGoalsBound(c), SideGoalsBound(c), SideGoalsBound(c));
     m.TotalGoalsMax = static_cast<Byte>(TotalGoalsBound(c));
     m.HomeGoalsMax = static_cast<Byte>(SideGoalsBound(c));
     m.AwayGoalsMax = static_cast<Byte>(SideGoalsBound(c));

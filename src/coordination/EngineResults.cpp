@@ -10,37 +10,29 @@ namespace {
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-void ShowRowCountTexts(AppContext& ctx, const RowCountTexts& texts) {
-    TVindra& w = *ctx.Vindra;
-    w.LOreduc->SetCaption(Text(texts.Oreduc));
-    w.LSystem->SetCaption(Text(texts.System));
-    w.LRam->SetCaption(Text(texts.Ram));
-}
+void ShowRowCountTexts(AppContext& ctx, const RowCountTexts& texts) { ctx.Vindra->ShowRowCountTexts(texts); }
 
 void ShowRowsDiscarded(AppContext& ctx, const RowsDiscarded& discarded) {
     ClearKeptRowsGrid(ctx);
     ClearRemovedRowsGrid(ctx);
     HideCheckResults(ctx);
-    ctx.Vindra->LAntalkuponger->SetCaption("0");
+    ctx.Vindra->ShowCouponCount(0);
     ResetRowDisplaysInWindows(ctx);
     ShowRowCountTexts(ctx, discarded.Counts);
 }
 
 void ShowGoalLimitTexts(AppContext& ctx, const GoalLimitTexts& texts) {
-    TVindra& w = *ctx.Vindra;
-    Edit* edits[6] = {w.EMinmal, w.EMaxmal, w.EMinmalH, w.EMaxmalH, w.EMinmalB, w.EMaxmalB};
     // Each edit's change handler keeps the model's texts in step.
-    for (int i = 0; i < 6; ++i) edits[i]->SetText(Text(texts[static_cast<std::size_t>(i)]));
+    ctx.Vindra->ShowGoalLimitTexts(texts);
 }
 
 void ShowComputeResult(AppContext& ctx, const ComputeResult& result) {
-    TVindra& w = *ctx.Vindra;
     if (result.LimitTextsTaken && ctx.Model.LimitTexts) ShowGoalLimitTexts(ctx, *ctx.Model.LimitTexts);
     if (!result.Message.empty()) ctx.Dlg.Message(Text(result.Message));
     ShowComputedRowCountInWindows(ctx, result.RowCount);
     if (result.RowCount > 0) {
         // With rows the row buttons are usable; without rows they keep their state.
-        for (Button* b : {w.Knappreducera, w.Knappraderna, w.Knappdelsystem, w.Knappkopior}) b->setEnabled(true);
+        ctx.Vindra->EnableRowButtons();
     }
 }
 
@@ -48,9 +40,7 @@ void ShowMatchCountSwitch(AppContext& ctx, const MatchCountSwitch& shown) {
     if (shown.Refused) return;
     TVindra& w = *ctx.Vindra;
     if (shown.MaxLimitsWritten) {
-        w.EMaxmal->SetText(QString::number(shown.MaxLimits[0]));
-        w.EMaxmalH->SetText(QString::number(shown.MaxLimits[1]));
-        w.EMaxmalB->SetText(QString::number(shown.MaxLimits[2]));
+        w.ShowGoalMaxima(shown.MaxLimits[0], shown.MaxLimits[1], shown.MaxLimits[2]);
     }
     ShowRowsDiscarded(ctx, shown.Discarded);
     ShowRowCountTexts(ctx, shown.FullSize);

@@ -5,7 +5,6 @@
 #include "coordination/EngineResults.h"
 #include "coordination/RowDisplays.h"
 #include "mainwindow/Huvf.h"
-#include "context/Palette.h"
 #include "platform/Services.h"
 #include "printing/Fyllkupong.h"
 #include "reduction/Reduc.h"
@@ -28,18 +27,17 @@ void MainHost::ShowRowCountTexts(const std::string& oreduc, const std::string& s
 
 void MainHost::PaintLetterCell(int team, int goal, int letter, bool marked) {
     if (!ValidCell(team, goal) || letter < 1 || letter > 4) return;
-    main_.S[team][goal][letter]->SetBrush(marked ? LetterColor(letter) : colors::White);
-    main_.L[team][goal][letter]->setVisible(marked);
+    main_.PaintLetterCell(team, goal, letter, marked);
 }
 
 void MainHost::PaintGoalCell(int team, int goal, int letter) {
     if (!ValidCell(team, goal)) return;
-    main_.K[team][goal]->SetColor(LetterColor(letter));
+    main_.PaintGoalCell(team, goal, letter);
 }
 
 void MainHost::PaintGoalHeading(int team, int goal) {
     if (!ValidCell(team, goal)) return;
-    main_.SM[team][goal]->SetColor(palette::MainBackground);
+    main_.PaintGoalHeading(team, goal);
 }
 
 // ---------------------------------------------------------------- Reduction
@@ -77,10 +75,10 @@ void MainHost::WriteReducedDistribution(const TeamGoalGrid<Integer>& percent) {
     if (ctx_.Reducera) ctx_.Reducera->WriteReducedDistribution(percent);
 }
 
-void MainHost::ShowCouponCount(int count) { main_.LAntalkuponger->SetCaption(QString::number(count)); }
+void MainHost::ShowCouponCount(int count) { main_.ShowCouponCount(count); }
 
 void MainHost::DisableCouponButtons(bool couponFillingToo) {
-    main_.Knappkopior->setEnabled(false);
+    main_.DisableCopiesButton();
     if (couponFillingToo && ctx_.Fyllikup) ctx_.Fyllikup->DisableCouponPrinting();
 }
 

@@ -37,12 +37,7 @@ void ShowLoadedControls(AppContext& ctx, const SystemFileRead& read) {
     const LoadedEditTexts& e = read.EditTexts;
 
     // The header.
-    w.ESystemnamn->SetText(Utf8(c.SystemName));
-    w.ESpeldatum->SetText(Utf8(c.PlayDate));
-    w.EVindranr->SetText(Utf8(e.EVindranr));
-    w.EInsats->SetText(Utf8(e.EInsats));
-    w.Labelrader->SetCaption(Utf8(c.RowsLabel));
-    w.LAntalkuponger->SetCaption(Utf8(c.CouponCountLabel));
+    w.ShowLoadedHeader(c, e);
 
     // Each slot kind's badge and switch from its count; the ticks come with
     // the check-box keys, through the redraw.
@@ -55,16 +50,12 @@ void ShowLoadedControls(AppContext& ctx, const SystemFileRead& read) {
     if (ctx.Gruppvillkor) ctx.Gruppvillkor->UpdateGroupConditionsBox();
 
     // The goal limits, as their lines stand.
-    const std::pair<Edit*, const std::string*> limits[] = {
-        {w.EMaxmal, &e.EMaxmal},   {w.EMinmal, &e.EMinmal},   {w.EMaxmalH, &e.EMaxmalH},
-        {w.EMinmalH, &e.EMinmalH}, {w.EMaxmalB, &e.EMaxmalB}, {w.EMinmalB, &e.EMinmalB},
-    };
-    for (const auto& [edit, text] : limits) edit->SetText(Utf8(*text));
+    w.ShowLoadedGoalLimitTexts(e);
 
     // After the check-box keys: the payout switch can be ticked only with an
     // interval of its own, the digit switch only when it was saved ticked.
     w.EnablePayoutSwitch(!(m.PayoutMin == Defaults::PayoutMin && m.PayoutMax == Defaults::PayoutMax));
-    w.CBNr->setEnabled(m.LoadedSwitchDigit == 1);
+    w.EnableDigitSwitch(m.LoadedSwitchDigit == 1);
 }
 
 // Every typed or fetched text the file holds, for the code-page check.
@@ -85,8 +76,8 @@ SavedControls MainWindowControlsToSave(AppContext& ctx) {
     for (int i = 1; i <= 4; ++i) c.MatchNames[static_cast<std::size_t>(i - 1)] = m.MatchNames[i];
     c.SystemName = m.SystemName;
     c.PlayDate = m.PlayDate;
-    c.RowsLabel = w.Labelrader->Caption().toStdString();
-    c.CouponCountLabel = w.LAntalkuponger->Caption().toStdString();
+    c.RowsLabel = w.RowsLabelCaption().toStdString();
+    c.CouponCountLabel = w.CouponCountCaption().toStdString();
     for (int k = 0; k < SwitchKeyCount; ++k) c.Switches[static_cast<std::size_t>(k)] = SwitchOfKey(m.Switches, k);
     return c;
 }
@@ -95,7 +86,7 @@ void SaveSystemFile(AppContext& ctx) {
     SystemModel& m = ctx.Model;
     TVindra& w = *ctx.Vindra;
 
-    const QString chosen = w.SaveDialogSpara.Execute(ctx.Dlg);
+    const QString chosen = w.ChooseSystemFileToSave(ctx.Dlg);
     if (chosen.isEmpty()) return;
     // The full path: a name cut short would lose its extension and never be
     // found by a load.
@@ -117,7 +108,7 @@ void SaveSystemFile(AppContext& ctx) {
         ctx.Dlg.Message(Utf8(CannotWriteFileMessage(path, written)));
         return;
     }
-    w.SaveDialogSpara.FileName = Utf8(PathText(path));
+    w.RememberSavedSystemFile(Utf8(PathText(path)));
     m.SystemSaved = 1;
 }
 
@@ -125,7 +116,7 @@ void LoadSystemFile(AppContext& ctx) {
     SystemModel& m = ctx.Model;
     TVindra& w = *ctx.Vindra;
 
-    const QString chosen = w.OpenDialog1.Execute(ctx.Dlg);
+    const QString chosen = w.ChooseSystemFileToLoad(ctx.Dlg);
     if (chosen.isEmpty()) return;
     const fs::path path = SystemFilePath(chosen);
 
@@ -141,7 +132,7 @@ void LoadSystemFile(AppContext& ctx) {
         ctx.Dlg.Message(Utf8(CannotReadFileMessage(path)));
         return;
     }
-    w.OpenDialog1.FileName = Utf8(PathText(path));
+    w.RememberLoadedSystemFile(Utf8(PathText(path)));
     if (!file.Ok()) {
         m.SystemLoading = 0;
         ctx.Dlg.Message(Utf8(SystemFileRejectedMessage));

@@ -49,15 +49,15 @@ void ResetSystem(AppContext& ctx) {
     // 3. The public distribution's values and display; its fetched flag stays.
     ClearPublicDistribution(ctx);
     // 4.
-    w.ESystemnamn->SetText(QString());
+    w.ClearSystemName();
     // 5.
     ClearResultTables(ctx);
     // 6. The payout interval unlimited. The edits first: their change
     // handlers tick CBPoeng, which is then unticked and disabled.
     ResetPayoutInterval(m);
     ShowPayoutInterval(ctx, m.PayoutMin, m.PayoutMax);
-    w.CBPoeng->SetChecked(false);
-    w.CBPoeng->setEnabled(false);
+    w.TickPayoutSwitch(false);
+    w.EnablePayoutSwitch(false);
     // The odds window's panels outside its visible area, and their values.
     ResetOddsLegacyValues(m);
     ShowNoProductZeros(ctx);
@@ -93,7 +93,7 @@ void ResetSystem(AppContext& ctx) {
     // 17. All four match titles.
     for (int i = 1; i <= 4; ++i) w.ShowMatchName(i, "Match " + QString::number(i));
     // 18.
-    w.Knappreducera->setEnabled(false);
+    w.EnableReduceButton(false);
     // 19. Match conditions; the match editor keeps its scroll position and
     // is closed.
     ResetMatchConditions(m);
@@ -120,8 +120,7 @@ void ResetSystem(AppContext& ctx) {
     m.Stake = Defaults::Stake;
     if (ctx.Reducera) ctx.Reducera->ShowUnreducedRowCount(m.RowCount);
     w.ShowGoalLimitsAndStake();
-    w.CBMarkering->SetChecked(false);
-    w.CBMarkering->setEnabled(false);
+    w.SwitchOff(ConditionGroup::Group);
     // 24. The result lists and their scroll bars.
     if (ctx.Matchresultat) ctx.Matchresultat->ResetResultLists();
     // 25. The goal-digit window has no count grid to repaint;
@@ -136,15 +135,8 @@ void ResetSystem(AppContext& ctx) {
     if (ctx.Reducera) ctx.Reducera->ShowUnreducedRowCount(m.RowCount);
     // 28. The switches last: unticking one runs its handler, which discards
     // the rows again.
-    for (CheckBox* cb : {w.CBADvlk, w.CBSperr, w.CBPoeng, w.CBNr, w.CBMvlk, w.CBMarkering,
-                         w.CBlagvlk, w.CBMalsk}) {
-        cb->SetChecked(false);
-        cb->setEnabled(false);
-    }
-    for (Label* badge : {w.LNMatchvillkor, w.LNLagvillkor, w.LNMalvillkor, w.LNABCDVillkor}) {
-        badge->hide();
-        badge->SetCaption("0");
-    }
+    w.SwitchAllOff();
+    w.ClearConditionBadges();
 }
 
 void ShowReductionSettings(AppContext& ctx) {
@@ -209,13 +201,16 @@ bool RefreshAllAfterLoad(AppContext& ctx) {
     if (ctx.Gruppvillkor) ctx.Gruppvillkor->ShowGroupConditions();
     w.ShowQuickConditions();
     // 11. The ticks as saved, over whatever the redraws above did to them.
-    const std::pair<CheckBox*, Byte> ticks[] = {
-        {w.CBMarkering, m.LoadedSwitchGroup}, {w.CBMvlk, m.LoadedSwitchMatch},
-        {w.CBlagvlk, m.LoadedSwitchTeam},     {w.CBMalsk, m.LoadedSwitchGoal},
-        {w.CBADvlk, m.LoadedSwitchLetter},    {w.CBSperr, m.LoadedSwitchResult},
-        {w.CBPoeng, m.LoadedSwitchPayout},    {w.CBNr, m.LoadedSwitchDigit},
-    };
-    for (const auto& [cb, flag] : ticks) cb->SetChecked(flag == 1);
+    FilterSwitches ticks;
+    ticks.Group = m.LoadedSwitchGroup == 1;
+    ticks.Match = m.LoadedSwitchMatch == 1;
+    ticks.Team = m.LoadedSwitchTeam == 1;
+    ticks.Goal = m.LoadedSwitchGoal == 1;
+    ticks.Letter = m.LoadedSwitchLetter == 1;
+    ticks.Result = m.LoadedSwitchResult == 1;
+    ticks.Payout = m.LoadedSwitchPayout == 1;
+    ticks.Digit = m.LoadedSwitchDigit == 1;
+    w.TickSwitches(ticks);
     // 12. The rows, when the saved system had any; the loaded reduced rows
     // are again the current row set.
     if (m.LoadedRowCount > 0) ShowComputeResult(ctx, ComputeRows(m));
@@ -226,8 +221,8 @@ bool RefreshAllAfterLoad(AppContext& ctx) {
     ShowRowCountTexts(ctx, RowCounts(m));
     // 14.
     if (m.RowCount > 0) {
-        w.KnappMinskaKup->setEnabled(true);
-        w.LAntalkuponger->SetCaption(QString::number(m.RowsReduced == 1 ? m.ReducedRowCount : m.RowCount));
+        w.EnableFewerCouponsButton();
+        w.ShowCouponCount(m.RowsReduced == 1 ? m.ReducedRowCount : m.RowCount);
     }
     // 15. The loaded system stays either way.
     if (m.LoadedRowCount != m.RowCount) {

@@ -14,6 +14,7 @@
 
 #include "context/AppContext.h"
 #include "context/ConditionGroup.h"
+#include "model/SystemModel.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
@@ -22,6 +23,9 @@
 namespace vindra {
 
 class HttpClient;
+struct LoadedEditTexts;
+struct RowCountTexts;
+struct SavedControls;
 
 class TVindra : public Form {
 public:
@@ -141,6 +145,57 @@ public:
     // conditions: the badge shows it and is shown unless it is 0; the switch
     // is unticked and disabled for 0, else enabled with its tick kept.
     void ShowLoadedConditionCount(ConditionGroup group, int count);
+
+    // ---- What the coordinating layer shows and reads here (HuvfShown.cpp) ----
+    // Each writes its controls in the order given; a change of an edit's text
+    // or a switch's tick runs that control's handler, as a player's would.
+    void ShowRowCountTexts(const RowCountTexts& texts);  // LOreduc, LSystem, LRam
+    void ShowCouponCount(int count);                     // LAntalkuponger
+    // The six goal-limit edits in the order of GoalLimitTexts.
+    void ShowGoalLimitTexts(const GoalLimitTexts& texts);
+    // The maxima of the total, the home and the away goals: EMaxmal,
+    // EMaxmalH, EMaxmalB.
+    void ShowGoalMaxima(int total, int home, int away);
+    // Knappreducera, Knappraderna, Knappdelsystem and Knappkopior enabled.
+    void EnableRowButtons();
+    void EnableReduceButton(bool enabled);  // Knappreducera
+    void EnableFewerCouponsButton();        // KnappMinskaKup
+    void DisableCopiesButton();             // Knappkopior
+    void ClearSystemName();                 // ESystemnamn
+    // A switch unticked, then disabled.
+    void SwitchOff(ConditionGroup group);
+    // All eight switches unticked and disabled, one after the other: CBADvlk,
+    // CBSperr, CBPoeng, CBNr, CBMvlk, CBMarkering, CBlagvlk, CBMalsk.
+    void SwitchAllOff();
+    // The four count badges hidden and showing "0".
+    void ClearConditionBadges();
+    // The eight ticks in the order CBMarkering, CBMvlk, CBlagvlk, CBMalsk,
+    // CBADvlk, CBSperr, CBPoeng, CBNr.
+    void TickSwitches(const FilterSwitches& ticks);
+    void EnableDigitSwitch(bool enabled);  // CBNr
+
+    // A loaded system file's header lines: ESystemnamn, ESpeldatum,
+    // EVindranr, EInsats, Labelrader, LAntalkuponger.
+    void ShowLoadedHeader(const SavedControls& controls, const LoadedEditTexts& texts);
+    // A loaded file's goal limits as their lines stand, in the file's order:
+    // EMaxmal, EMinmal, EMaxmalH, EMinmalH, EMaxmalB, EMinmalB.
+    void ShowLoadedGoalLimitTexts(const LoadedEditTexts& texts);
+    // The captions a system file keeps besides the model.
+    QString RowsLabelCaption() const;    // Labelrader
+    QString CouponCountCaption() const;  // LAntalkuponger
+
+    // The goal grid as the engine paints it (cells in range).
+    void PaintLetterCell(int team, int goal, int letter, bool marked);  // S and L
+    void PaintGoalCell(int team, int goal, int letter);                 // K
+    void PaintGoalHeading(int team, int goal);                          // SM
+
+    // The system file's dialogs: the chosen name (empty when cancelled), and
+    // the file each opens on next time.
+    QString ChooseSystemFileToSave(Dialogs& dialogs) const;
+    void RememberSavedSystemFile(const QString& path);
+    QString ChooseSystemFileToLoad(Dialogs& dialogs) const;
+    void RememberLoadedSystemFile(const QString& path);
+    HttpClient* HttpsClient() const { return IdHTTP1.get(); }
 
     // Handlers of the window's own events.
     void FormCreate();
