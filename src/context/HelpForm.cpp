@@ -1,5 +1,7 @@
 #include "context/HelpForm.h"
 
+#include "platform/QtServices.h"
+
 namespace vindra {
 
 namespace {
@@ -38,7 +40,7 @@ HelpForm::HelpForm(const QString& name, const QString& caption, int clientWidth,
                     closeAt.height(), "Stäng"});
     BuildControls(this, rows);
     if (box && box->Font) {
-        box_->setFont(*box->Font);
+        box_->setFont(ToQFont(*box->Font));
         box_->SetText(box->Text);
     }
     close_->OnClick = [this] { CloseForm(); };

@@ -4,7 +4,6 @@
 // its text and a "Stäng" button that closes it. A help window is its name,
 // caption, size and text; the frame makes the controls.
 
-#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
@@ -15,6 +14,7 @@
 #include "context/Palette.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
+#include "platform/core/FontSpec.h"
 
 namespace vindra {
 
@@ -32,7 +32,7 @@ struct HelpBox {
     QString Text{};
     QRect At{};
     std::optional<Qt::ScrollBarPolicy> Scroll{};  // unset: the box's own bar
-    std::optional<QFont> Font{};
+    std::optional<FontSpec> Font{};
 };
 
 // No text: the window shows its "Stäng" button only.

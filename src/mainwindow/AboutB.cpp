@@ -6,6 +6,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Layout.h"
+#include "platform/QtServices.h"
 
 namespace vindra {
 
@@ -19,10 +20,7 @@ QPixmap ProgramIconPixmap(int side) {
     p.setPen(QPen(colors::Navy, 1));
     p.setBrush(colors::Aqua);
     p.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), side / 5.0, side / 5.0);
-    QFont f("Arial");
-    f.setPixelSize(side * 3 / 4);
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(ToQFont(FontSpec{.Name = "Arial", .Bold = true, .PixelSize = side * 3 / 4}));
     p.setPen(colors::Navy);
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, "V");
     return pm;

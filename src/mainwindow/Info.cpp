@@ -38,7 +38,7 @@ void TInfoPgm::Button4Click() {
 
 bool PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& lines) {
     // std::lrint rounds halves to the even neighbour.
-    const double s = font.PointSize;
+    const double s = font.Points();
     const double pageHeight = printer.PageHeightPx();
     const double pv = pageHeight / printer.PageHeightMm();
     const double ph = static_cast<double>(printer.PageWidthPx()) / printer.PageWidthMm();

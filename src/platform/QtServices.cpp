@@ -137,18 +137,21 @@ std::optional<FontSpec> QtDialogs::ChooseFont(const FontSpec& current) {
 }
 
 QFont ToQFont(const FontSpec& f) {
-    QFont q(f.Name);
-    if (f.CellHeightPx > 0) {
+    QFont q(QString::fromStdString(f.Name));
+    if (f.PixelSize > 0) {
+        q.setPixelSize(f.PixelSize);
+    } else if (f.HasCellHeight()) {
         // The largest pixel size whose cell (ascent plus descent, internal
         // leading included) fits the height.
-        int px = f.CellHeightPx;
+        const int cell = f.CellHeightPx();
+        int px = cell;
         for (; px > 1; --px) {
             q.setPixelSize(px);
-            if (QFontMetrics(q).height() <= f.CellHeightPx) break;
+            if (QFontMetrics(q).height() <= cell) break;
         }
         q.setPointSizeF(px * 72.0 / ScreenDpi());
     } else {
-        q.setPointSize(std::max(1, f.PointSize));
+        q.setPointSize(std::max(1, f.Size));
     }
     q.setBold(f.Bold);
     q.setItalic(f.Italic);
@@ -159,9 +162,9 @@ QFont ToQFont(const FontSpec& f) {
 
 FontSpec FromQFont(const QFont& f) {
     FontSpec s;
-    s.Name = f.family();
-    s.PointSize = f.pointSize() > 0 ? f.pointSize()
-                                    : static_cast<int>(std::lround(f.pixelSize() * 72.0 / ScreenDpi()));
+    s.Name = f.family().toStdString();
+    s.Size = f.pointSize() > 0 ? f.pointSize()
+                               : static_cast<int>(std::lround(f.pixelSize() * 72.0 / ScreenDpi()));
     s.Bold = f.bold();
     s.Italic = f.italic();
     s.Underline = f.underline();

@@ -28,9 +28,10 @@ private:
     QString title_;
 };
 
-// The Qt font of a FontSpec. A cell height in screen pixels becomes the
-// point size that gives that cell on the screen, so the font keeps its
-// physical size on the printer too.
+// The Qt font of a FontSpec, for the screen and the printer alike. A cell
+// height in screen pixels becomes the point size that gives that cell on
+// the screen, so the font keeps its physical size on the printer too; a
+// pixel size stays one.
 QFont ToQFont(const FontSpec& f);
 FontSpec FromQFont(const QFont& f);
 
@@ -70,7 +71,7 @@ private:
     void ReplaceActiveDevice();
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    FontSpec font_;
+    FontSpec font_{"Tahoma", 8};
 };
 
 class QtClock : public Clock {

@@ -8,21 +8,9 @@
 #include <QString>
 #include <optional>
 
-namespace vindra {
+#include "platform/core/FontSpec.h"
 
-// A font as the windows and the printer name it. The size is either a point
-// size or, when CellHeightPx is above 0, the height of a character cell
-// (internal leading included) in screen pixels; the point size is then not used.
-struct FontSpec {
-    QString Name = "Tahoma";
-    int PointSize = 8;
-    bool Bold = false;
-    bool Italic = false;
-    bool Underline = false;
-    bool StrikeOut = false;
-    int CellHeightPx = 0;
-    bool operator==(const FontSpec&) const = default;
-};
+namespace vindra {
 
 // The answer to a Yes/No question. Esc or the close box dismisses the
 // question without choosing either, and that is an answer of its own.

@@ -5,6 +5,7 @@
 #include "model/FileStore.h"
 #include "platform/Colors.h"
 #include "platform/Layout.h"
+#include "platform/QtServices.h"
 #include "platform/Services.h"
 #include "printing/PrintFont.h"
 #include "printing/core/SettingsLines.h"
@@ -38,9 +39,7 @@ FormStyle NotesStyle() {
 
 TAnteckningar::TAnteckningar(AppContext& ctx)
     : Form("Anteckningar", "Anteckningar", 453, 446, NotesStyle()), ctx_(ctx) {
-    QFont captions("Arial");
-    captions.setPointSize(9);
-    setFont(captions);
+    setFont(ToQFont(FontSpec{"Arial", 9}));
 
     BuildControls(this, {
         ControlSpec{&Memo1, "Memo1", 71, MemoTop, 310, MemoHeight}.Editable(),
@@ -91,7 +90,7 @@ NotesState TAnteckningar::State() const {
 
 void TAnteckningar::SetMemoFont(const PrintFont& font) {
     memoFont_ = font;
-    Memo1->setFont(ToScreenFont(font));
+    Memo1->setFont(ToQFont(font));
 }
 
 void TAnteckningar::SetMemoPlace(int left, int width) {
@@ -156,9 +155,9 @@ void TAnteckningar::Button2Click() {
 void TAnteckningar::Button4Click() { Memo1->clear(); }
 
 void TAnteckningar::Button5Click() {
-    const auto chosen = ctx_.Dlg.ChooseFont(ToFontSpec(notesFont_));
+    const auto chosen = ctx_.Dlg.ChooseFont(notesFont_);
     if (!chosen) return;
-    notesFont_ = FromFontSpec(*chosen);
+    notesFont_ = *chosen;
     SetMemoFont(notesFont_);
 }
 

@@ -188,7 +188,7 @@ void TFyllikup::ApplySettings(const CouponSettings& s) {
     Justhojd->SetValue(s.HeightStretch);
     Justbredd->SetValue(s.WidthStretch);
     markFont_ = s.Font;
-    ctx_.Prn.SetFont(ToFontSpec(markFont_));
+    ctx_.Prn.SetFont(markFont_);
     CBNumrera->SetChecked(s.Numbering);
     LegeV->SetValue(s.NumberLeft);
     LegeT->SetValue(s.NumberTop);
@@ -234,8 +234,8 @@ void TFyllikup::Button5Click() {
 
 // "Teckensnitt": the dialog's font, chosen or unchanged, goes on the printer.
 void TFyllikup::Button3Click() {
-    if (const auto chosen = ctx_.Dlg.ChooseFont(ToFontSpec(markFont_))) markFont_ = FromFontSpec(*chosen);
-    ctx_.Prn.SetFont(ToFontSpec(markFont_));
+    if (const auto chosen = ctx_.Dlg.ChooseFont(markFont_)) markFont_ = *chosen;
+    ctx_.Prn.SetFont(markFont_);
 }
 
 void TFyllikup::Button2Click() { (void)ctx_.Prn.Setup(); }
@@ -244,7 +244,7 @@ void TFyllikup::Button2Click() { (void)ctx_.Prn.Setup(); }
 
 CouponLayout TFyllikup::DeviceGeometry() {
     const PageGeometry page = PageOf(ctx_.Prn);
-    ctx_.Prn.SetFont(ToFontSpec(markFont_));
+    ctx_.Prn.SetFont(markFont_);
     return ComputeCouponLayout(page, Settings());
 }
 

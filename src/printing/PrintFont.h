@@ -1,10 +1,6 @@
 #pragma once
-// The printing windows' fonts on the platform: a PrintFont (name, size in
-// points or a negative cell height, four styles) as the platform's FontSpec
-// and as a QFont for the windows' own boxes, and the printer as the canvas
-// of the page model.
+// The printer as the canvas of the printouts' page model.
 
-#include <QFont>
 #include <QString>
 
 #include "platform/Services.h"
@@ -13,16 +9,11 @@
 
 namespace vindra {
 
-FontSpec ToFontSpec(const PrintFont& f);
-PrintFont FromFontSpec(const FontSpec& f);
-// For a box on the screen (the notes box shows the notes in their font).
-QFont ToScreenFont(const PrintFont& f);
-
 // The printer as the page model's canvas.
 class PrinterCanvas : public PrintCanvas {
 public:
     explicit PrinterCanvas(Printer& printer) : printer_(printer) {}
-    void SetFont(const PrintFont& font) override { printer_.SetFont(ToFontSpec(font)); }
+    void SetFont(const PrintFont& font) override { printer_.SetFont(font); }
     int TextWidth(const std::string& text) override {
         return printer_.TextWidth(QString::fromStdString(text));
     }

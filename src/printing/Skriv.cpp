@@ -151,7 +151,7 @@ void TSkriva::ApplySettings(const PrintSettings& s) {
     SEVmarg->SetValue(s.SideMarginMm);
     SetRangeChoice(s.All, s.Part);
     printoutFont_ = s.Font;
-    ctx_.Prn.SetFont(ToFontSpec(printoutFont_));
+    ctx_.Prn.SetFont(printoutFont_);
     if (!s.Orientation.empty()) {
         ctx_.Prn.SetPortrait(s.Orientation == "Portrett");
         orientationWord_ = QString::fromStdString(s.Orientation);
@@ -190,8 +190,8 @@ void TSkriva::Button4Click() {
 
 // "Teckensnitt": the dialog's font, chosen or unchanged, is the printout's.
 void TSkriva::Button2Click() {
-    if (const auto chosen = ctx_.Dlg.ChooseFont(ToFontSpec(printoutFont_))) printoutFont_ = FromFontSpec(*chosen);
-    ctx_.Prn.SetFont(ToFontSpec(printoutFont_));
+    if (const auto chosen = ctx_.Dlg.ChooseFont(printoutFont_)) printoutFont_ = *chosen;
+    ctx_.Prn.SetFont(printoutFont_);
 }
 
 void TSkriva::Button6Click() {

@@ -50,17 +50,11 @@ QString ReductionHelpText() {
         "fördelningen blir som du vill ha den.");
 }
 
-namespace {
-QFont HelpBoxFont() {
-    QFont f("Microsoft Sans Serif");
-    f.setPixelSize(13);
-    return f;
-}
-}  // namespace
-
 TInfoReduc::TInfoReduc(AppContext&)
     : HelpForm("InfoReduc", "Reducering", 555, 459,
-               HelpBox{.Text = ReductionHelpText(), .At = {24, 24, 441, 409}, .Font = HelpBoxFont()},
+               HelpBox{.Text = ReductionHelpText(),
+                       .At = {24, 24, 441, 409},
+                       .Font = FontSpec{.Name = "Microsoft Sans Serif", .PixelSize = 13}},
                {.At = QRect(480, 408, 53, 25)}, colors::White),
       Memo1(TextBox()), Button1(CloseButton()) {}
 

@@ -209,7 +209,7 @@ TEST(Fonts, StylesAndACellHeightInScreenPixelsCarryOver) {
     EXPECT_EQ(FromQFont(q), font);
 
     for (int cell : {13, 16, 24}) {
-        font.CellHeightPx = cell;
+        font.Size = -cell;
         const int shown = QFontMetrics(ToQFont(font)).height();
         EXPECT_LE(shown, cell) << cell;
         EXPECT_GE(shown, cell - 2) << cell;

@@ -92,7 +92,7 @@ TEST_F(SkrivWindow, PrintsTheWholeSystemInOneJob) {
     // 8 points: a line of 37 px and margins of 150 px.
     const auto* title = Printed("Lördag   4 maj");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->Font.PointSize, 11);
+    EXPECT_EQ(title->Font.Size, 11);
     EXPECT_EQ(title->Y, 150);
     // 14 characters at 11 points are 641 px: (1800 - 641) / 2 = 579.5, to the even 580.
     EXPECT_EQ(title->X, 150 + 580);

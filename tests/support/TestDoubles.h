@@ -84,7 +84,7 @@ public:
     };
     int WidthPx = 4960, HeightPx = 7016, WidthMm = 210, HeightMm = 297;
     bool IsPortrait = true;
-    FontSpec CurrentFont;  // the canvas font: kept from job to job
+    FontSpec CurrentFont{"Tahoma", 8};  // the canvas font: kept from job to job
     bool BeginFails = false;   // BeginDoc answers false and starts nothing
     bool SetupAccepts = true;  // the answer of the set-up dialog
     // False: a machine without printers where no file has been chosen yet;
@@ -119,13 +119,13 @@ public:
     // A simple, predictable metric at 600 dpi: the point size in pixels, or
     // a cell height in screen pixels (96 dpi) scaled to the page.
     int TextHeight(const QString&) override {
-        if (CurrentFont.CellHeightPx > 0) return CurrentFont.CellHeightPx * 600 / 96;
-        return CurrentFont.PointSize * 600 / 72;
+        if (CurrentFont.HasCellHeight()) return CurrentFont.CellHeightPx() * 600 / 96;
+        return CurrentFont.Size * 600 / 72;
     }
     int TextWidth(const QString& t) override {
         const int n = static_cast<int>(t.size());
-        if (CurrentFont.CellHeightPx > 0) return n * CurrentFont.CellHeightPx * 600 / 96 / 2;
-        return n * CurrentFont.PointSize * 600 / 72 / 2;
+        if (CurrentFont.HasCellHeight()) return n * CurrentFont.CellHeightPx() * 600 / 96 / 2;
+        return n * CurrentFont.Size * 600 / 72 / 2;
     }
     bool Setup() override {
         ++Setups;

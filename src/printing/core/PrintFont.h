@@ -1,35 +1,13 @@
 #pragma once
-// A printer font as the printout, the coupon filling and their settings and
-// notes files keep it: a name, a size and four styles. Plain C++.
+// The font of the printout, the coupon filling and their settings and notes
+// files: the program's one font value (a name, a size and four styles), and
+// the fonts the printing windows start with. Plain C++.
 
-#include <string>
+#include "platform/core/FontSpec.h"
 
 namespace vindra {
 
-// Screen resolution that a font's cell height in pixels refers to.
-constexpr int ScreenPixelsPerInch = 96;
-
-struct PrintFont {
-    std::string Name = "MS Sans Serif";
-    // Points when 0 or more. A negative size -h gives the font a character
-    // cell height (internal leading included) of h screen pixels.
-    int Size = 8;
-    bool Bold = false;
-    bool Italic = false;
-    bool Underline = false;
-    bool StrikeOut = false;
-
-    bool operator==(const PrintFont&) const = default;
-
-    bool HasCellHeight() const { return Size < 0; }
-    int CellHeightPx() const { return Size < 0 ? -Size : 0; }
-    // The size in points, a cell height taken at the screen's resolution.
-    double Points() const;
-    // The same font, points larger (whole points; a cell height becomes the
-    // nearest whole point size first).
-    PrintFont Larger(int points) const;
-    void ClearStyles() { Bold = Italic = Underline = StrikeOut = false; }
-};
+using PrintFont = FontSpec;
 
 // The fonts the windows start with.
 inline PrintFont DesignPrintFont() { return PrintFont{}; }                    // "MS Sans Serif", 8
