@@ -3,18 +3,15 @@
 #include "coordination/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 
 namespace vindra {
 
-namespace {
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
-
 void ShowRowCountTexts(AppContext& ctx, const RowCountTexts& texts) {
     TVindra& w = *ctx.Vindra;
-    w.LOreduc->SetCaption(Text(texts.Oreduc));
-    w.LSystem->SetCaption(Text(texts.System));
-    w.LRam->SetCaption(Text(texts.Ram));
+    w.LOreduc->SetCaption(Utf8(texts.Oreduc));
+    w.LSystem->SetCaption(Utf8(texts.System));
+    w.LRam->SetCaption(Utf8(texts.Ram));
 }
 
 void ShowRowsDiscarded(AppContext& ctx, const RowsDiscarded& discarded) {
@@ -30,13 +27,13 @@ void ShowGoalLimitTexts(AppContext& ctx, const GoalLimitTexts& texts) {
     TVindra& w = *ctx.Vindra;
     Edit* edits[6] = {w.EMinmal, w.EMaxmal, w.EMinmalH, w.EMaxmalH, w.EMinmalB, w.EMaxmalB};
     // Each edit's change handler keeps the model's texts in step.
-    for (int i = 0; i < 6; ++i) edits[i]->SetText(Text(texts[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 6; ++i) edits[i]->SetText(Utf8(texts[static_cast<std::size_t>(i)]));
 }
 
 void ShowComputeResult(AppContext& ctx, const ComputeResult& result) {
     TVindra& w = *ctx.Vindra;
     if (result.LimitTextsTaken && ctx.Model.LimitTexts) ShowGoalLimitTexts(ctx, *ctx.Model.LimitTexts);
-    if (!result.Message.empty()) ctx.Dlg.Message(Text(result.Message));
+    if (!result.Message.empty()) ctx.Dlg.Message(Utf8(result.Message));
     ShowComputedRowCountInWindows(ctx, result.RowCount);
     if (result.RowCount > 0) {
         // With rows the row buttons are usable; without rows they keep their state.
