@@ -8,7 +8,7 @@ namespace vindra {
 
 namespace {
 
-constexpr int BlockStep = 140;
+constexpr int TeamBlockStep = 140;
 constexpr int TeamTops[] = {81, 95, 110, 124, 139, 153, 168, 182};
 
 EditorFooter Footer(TLagvillkorF& f) {
@@ -42,7 +42,7 @@ void TLagvillkorF::CreateControls() {
     // The frame first, so that every control lies on top of it.
     std::vector<ControlSpec> frame;
     for (int j = 0; j <= 5; ++j)
-        frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(j + 1), 35 + BlockStep * j,
+        frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(j + 1), 35 + TeamBlockStep * j,
                                     50, 1, 419}
                             .Rule(maroon));
     int rule = 6;
@@ -52,7 +52,7 @@ void TLagvillkorF::CreateControls() {
         frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(++rule), 35, y, 701, 1}.Rule(maroon));
     BuildControls(this, frame);
 
-    // One block; block k lies BlockStep x (k - 1) further right and shows
+    // One block; block k lies TeamBlockStep x (k - 1) further right and shows
     // "%1" as its number. The boxes of blocks 2 to 5 sit two pixels left
     // of that grid and one pixel lower.
     auto block = [this, maroon](int k) {
@@ -94,7 +94,7 @@ void TLagvillkorF::CreateControls() {
         return t;
     };
     for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        BuildControls(this, block(k), {BlockStep * (k - 1), 0, k});
+        BuildControls(this, block(k), {TeamBlockStep * (k - 1), 0, k});
 
     std::vector<ControlSpec> window = {
         HelpButtonControl(Footer(*this)),

@@ -8,10 +8,10 @@ namespace vindra {
 
 namespace {
 
-constexpr int BlockStep = 160;
+constexpr int GoalBlockStep = 160;
 constexpr int TeamLefts[] = {62, 80, 99, 117, 136, 154, 173, 191};
 
-QString GoalCaption(int g) {
+QString PaddedGoalCaption(int g) {
     if (g <= 1) return QString(" %1 ").arg(g);
     return g == GoalF ? QString("F") : QString::number(g);
 }
@@ -46,7 +46,7 @@ void TMalvillkorF::CreateControls() {
         ControlSpec{K::Shape, "Shape3", 37, 350, 838, 1}.Rule(maroon),
     });
 
-    // One block; block k lies BlockStep x (k - 1) further right and shows
+    // One block; block k lies GoalBlockStep x (k - 1) further right and shows
     // "%1" as its number. The goal grid lies on a maroon panel whose gaps
     // between the cells show as grid lines.
     auto block = [this, maroon](int k) {
@@ -69,7 +69,7 @@ void TMalvillkorF::CreateControls() {
             for (int g = 0; g <= GoalF; ++g)
                 t.push_back(ControlSpec{&M[k][team][g],
                                         "M%1" + QString::number(team) + QString::number(g),
-                                        TeamLefts[team - 1], 113 + 17 * g, 17, 16, GoalCaption(g)}
+                                        TeamLefts[team - 1], 113 + 17 * g, 17, 16, PaddedGoalCaption(g)}
                                 .Fill(colors::White)
                                 .Centre());
         }
@@ -81,7 +81,7 @@ void TMalvillkorF::CreateControls() {
         return t;
     };
     for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        BuildControls(this, block(k), {BlockStep * (k - 1), 0, k});
+        BuildControls(this, block(k), {GoalBlockStep * (k - 1), 0, k});
 
     std::vector<ControlSpec> window = {
         HelpButtonControl(Footer(*this)),

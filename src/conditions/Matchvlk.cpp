@@ -8,7 +8,7 @@ namespace vindra {
 
 namespace {
 
-constexpr int BlockStep = 159;
+constexpr int MatchBlockStep = 159;
 constexpr int MatchTops[] = {80, 94, 108, 122};
 
 EditorFooter Footer(TMatchvillkorF& f) {
@@ -38,7 +38,7 @@ void TMatchvillkorF::CreateControls() {
     // The frame first, so that every control lies on top of it.
     std::vector<ControlSpec> frame;
     for (int j = 0; j <= 5; ++j)
-        frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(j + 1), 35 + BlockStep * j,
+        frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(j + 1), 35 + MatchBlockStep * j,
                                     50, 1, 393}
                             .Rule(maroon));
     int rule = 6;
@@ -46,7 +46,7 @@ void TMatchvillkorF::CreateControls() {
         frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(++rule), 35, y, 796, 1}.Rule(maroon));
     BuildControls(this, frame);
 
-    // One block; block k lies BlockStep x (k - 1) further right and shows
+    // One block; block k lies MatchBlockStep x (k - 1) further right and shows
     // "%1" as its number.
     auto block = [this, maroon](int k) {
         std::vector<ControlSpec> t = {
@@ -93,7 +93,7 @@ void TMatchvillkorF::CreateControls() {
         return t;
     };
     for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        BuildControls(this, block(k), {BlockStep * (k - 1), 0, k});
+        BuildControls(this, block(k), {MatchBlockStep * (k - 1), 0, k});
 
     std::vector<ControlSpec> window = {
         HelpButtonControl(Footer(*this)),

@@ -9,7 +9,7 @@ namespace vindra {
 
 namespace {
 
-constexpr int BlockStep = 146;
+constexpr int ConditionBlockStep = 146;
 constexpr int GridLeft = 69;    // team 1's column in block 1
 constexpr int LetterTop = 95;   // row of letter A
 constexpr int CountTop = 158;   // row of the count cells
@@ -50,7 +50,7 @@ void TADVillkor::CreateControls() {
     using K = ControlKind;
     const QColor maroon = colors::Maroon;
 
-    // One block; block k lies BlockStep x (k - 1) further right and shows
+    // One block; block k lies ConditionBlockStep x (k - 1) further right and shows
     // "%1" as its number. The cells lie on maroon panels whose gaps between
     // the cells show as the grid.
     auto block = [this, maroon](int k) {
@@ -98,7 +98,7 @@ void TADVillkor::CreateControls() {
         return t;
     };
     for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        BuildControls(this, block(k), {BlockStep * (k - 1), 0, k});
+        BuildControls(this, block(k), {ConditionBlockStep * (k - 1), 0, k});
 
     // The letter headings: left of block 1, between the blocks, right of block 5.
     std::vector<ControlSpec> headings;
@@ -106,7 +106,7 @@ void TADVillkor::CreateControls() {
         for (int l = 1; l <= 4; ++l)
             headings.push_back(ControlSpec{K::Label,
                                            QString("HeadLetter%1_%2").arg(j).arg(l),
-                                           GridLeft - 16 + BlockStep * j,
+                                           GridLeft - 16 + ConditionBlockStep * j,
                                            LetterTop + LetterPitch * (l - 1), 14, 13, LetterName(l)}
                                    .Bold()
                                    .Centre());
@@ -115,7 +115,7 @@ void TADVillkor::CreateControls() {
     std::vector<ControlSpec> window = {
         ControlSpec{&LAntalADvillkor, "LAntalADvillkor", 700, 4, 150, 14, "0 aktiva villkor"}
             .Align(Qt::AlignRight | Qt::AlignVCenter),
-        ControlSpec{&ScrollBar1, "ScrollBar1", GridLeft - 16, 22, BlockStep * 5 - 16, 17}
+        ControlSpec{&ScrollBar1, "ScrollBar1", GridLeft - 16, 22, ConditionBlockStep * 5 - 16, 17}
             .Range(1, SlotEditor::Slots - SlotEditor::Blocks + 1, 1)
             .Step(SlotEditor::Blocks),
 

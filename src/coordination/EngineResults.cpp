@@ -3,12 +3,9 @@
 #include "coordination/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 
 namespace vindra {
-
-namespace {
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 void ShowRowCountTexts(AppContext& ctx, const RowCountTexts& texts) { ctx.Vindra->ShowRowCountTexts(texts); }
 
@@ -28,7 +25,7 @@ void ShowGoalLimitTexts(AppContext& ctx, const GoalLimitTexts& texts) {
 
 void ShowComputeResult(AppContext& ctx, const ComputeResult& result) {
     if (result.LimitTextsTaken && ctx.Model.LimitTexts) ShowGoalLimitTexts(ctx, *ctx.Model.LimitTexts);
-    if (!result.Message.empty()) ctx.Dlg.Message(Text(result.Message));
+    if (!result.Message.empty()) ctx.Dlg.Message(Utf8(result.Message));
     ShowComputedRowCountInWindows(ctx, result.RowCount);
     if (result.RowCount > 0) {
         // With rows the row buttons are usable; without rows they keep their state.

@@ -6,17 +6,17 @@
 #include "coordination/RowDisplays.h"
 #include "mainwindow/Huvf.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 #include "printing/Fyllkupong.h"
 #include "reduction/Reduc.h"
 
 namespace vindra {
 
 namespace {
-QString Text(const std::string& s) { return QString::fromStdString(s); }
 bool ValidCell(int team, int goal) { return team >= 1 && team <= 8 && goal >= 0 && goal <= 10; }
 }  // namespace
 
-void MainHost::ShowMessage(const std::string& text) { ctx_.Dlg.Message(Text(text)); }
+void MainHost::ShowMessage(const std::string& text) { ctx_.Dlg.Message(Utf8(text)); }
 
 void MainHost::ShowGoalLimitTexts(const GoalLimitTexts& texts) { vindra::ShowGoalLimitTexts(ctx_, texts); }
 

@@ -10,7 +10,7 @@ namespace {
 // The program writes its small files (the hand-in's files among them) into
 // the folder it was started from; the help moves the start there, and never
 // asks for administrator rights.
-const char* const HelpText =
+const char* const AdminHelpText =
     "Att lämna in ett system och liknande kräver att programmet får skriva några små filer i den "
     "mapp som det startas från.\n"
     "\n"
@@ -39,7 +39,7 @@ TAdmin::TAdmin(AppContext&)
     BuildControls(this, {
         {&Memo1, "Memo1", 12, 12, 436, 306},
     });
-    Memo1->SetText(QString::fromUtf8(HelpText));
+    Memo1->SetText(QString::fromUtf8(AdminHelpText));
 }
 
 }  // namespace vindra

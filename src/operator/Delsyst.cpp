@@ -14,7 +14,7 @@
 namespace vindra {
 
 namespace {
-constexpr int ListTop = 142, LineStep = 17;
+constexpr int PartListTop = 142, PartLineStep = 17;
 constexpr int ListLines = 10;
 }  // namespace
 
@@ -31,7 +31,7 @@ TDelsystem::TDelsystem(AppContext& ctx)
         ControlSpec(&SE2, "SE2", 186, 42, 72, 22).Range(1, 1, 1),
         {&Button3, "Button3", 12, 80, 90, 25, "Egna rader"},
         {ControlKind::Label, "Label6", 112, 86, 180, 14, "Sparade filer, max 10 st"},
-        ControlSpec(ControlKind::Shape, "Shape1", 12, 116, 279, ListTop + ListLines * LineStep - 112)
+        ControlSpec(ControlKind::Shape, "Shape1", 12, 116, 279, PartListTop + ListLines * PartLineStep - 112)
             .Frame(colors::Maroon),
         {ControlKind::Label, "Label4", 24, 122, 100, 14, "Raderna"},
         {ControlKind::Label, "Label5", 140, 122, 100, 14, "Filnamn"},
@@ -39,7 +39,7 @@ TDelsystem::TDelsystem(AppContext& ctx)
     };
     // The list's lines stay hidden until a saved file fills them.
     for (int n = 1; n <= ListLines; ++n) {
-        const int top = ListTop + LineStep * (n - 1);
+        const int top = PartListTop + PartLineStep * (n - 1);
         const QString number = QString::number(n);
         rows.push_back(ControlSpec(&LFR[n], "LFR" + number, 18, top, 45, 14, "12345")
                            .Align(Qt::AlignRight | Qt::AlignTop)

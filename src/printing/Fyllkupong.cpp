@@ -39,7 +39,7 @@ std::vector<ControlSpec> Panel(const char* name, const char* caption, int left, 
     };
 }
 
-QString CountText(int n, const char* one) {
+QString CountPluralAboveOne(int n, const char* one) {
     return QString::number(n) + one + (n > 1 ? "er" : "");
 }
 
@@ -215,9 +215,9 @@ void TFyllikup::FormActivate() {
     Skrivfromkup->SetRange(1, last);
     Skrivtomkup->SetRange(1, last);
     if (m.GameNumber >= 1 && m.GameNumber <= 10) vindranr[m.GameNumber]->SetChecked(true);
-    Labelrader->SetCaption(CountText(rows, " rad"));
+    Labelrader->SetCaption(CountPluralAboveOne(rows, " rad"));
     if (m.CouponCount == 0) m.CouponCount = rows;
-    Labelkuponger->SetCaption(CountText(m.CouponCount, " kupong"));
+    Labelkuponger->SetCaption(CountPluralAboveOne(m.CouponCount, " kupong"));
     const int stake = m.Stake;
     for (int i = 1; i <= 7; ++i) Insats[i]->SetChecked(false);
     TickStakeBoxes(stake);

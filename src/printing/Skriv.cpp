@@ -28,7 +28,7 @@ FormStyle PrintoutStyle() {
     return s;
 }
 
-QString CountText(int n, const char* one) {
+QString CountPluralUnlessOne(int n, const char* one) {
     return QString::number(n) + one + (n == 1 ? "" : "er");
 }
 
@@ -168,8 +168,8 @@ void TSkriva::FormCreate() {
 }
 
 void TSkriva::FormActivate() {
-    Labelrader->SetCaption(CountText(ctx_.Model.RowCount, " rad"));
-    Labelkuponger->SetCaption(CountText(ctx_.Model.CouponCount, " kupong"));
+    Labelrader->SetCaption(CountPluralUnlessOne(ctx_.Model.RowCount, " rad"));
+    Labelkuponger->SetCaption(CountPluralUnlessOne(ctx_.Model.CouponCount, " kupong"));
 }
 
 // "Spara": the 15 lines, replacing the file.

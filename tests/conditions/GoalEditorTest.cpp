@@ -17,15 +17,15 @@ struct GoalEditor : EditorTest {
     TMalvillkorF& E() { return *Ctx.MalvillkorF; }
 };
 
-struct RowCase {
+struct GoalRowCase {
     const char* What;
     std::function<void(Form&)> SetUp;
     int Rows;  // counted by hand over 11^4 rows
 };
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.What; }
+void PrintTo(const GoalRowCase& c, std::ostream* os) { *os << c.What; }
 
 
-const RowCase RowCases[] = {
+const GoalRowCase GoalRowCases[] = {
     {"team 1 scores 0 (count 0 forbidden)",
      [](Form& e) {
          Click(e, "CBAktiv1");
@@ -67,10 +67,10 @@ const RowCase RowCases[] = {
      10 * 11 * 11 * 11},
 };
 
-struct GoalRows : GoalEditor, ::testing::WithParamInterface<RowCase> {};
+struct GoalRows : GoalEditor, ::testing::WithParamInterface<GoalRowCase> {};
 
 TEST_P(GoalRows, BeraknaRaderKeepsTheRowsTheSlotsAllow) {
-    const RowCase& c = GetParam();
+    const GoalRowCase& c = GetParam();
     SCOPED_TRACE(c.What);
     MarkTwoFullMatches();
     Open(E());
@@ -79,7 +79,7 @@ TEST_P(GoalRows, BeraknaRaderKeepsTheRowsTheSlotsAllow) {
     EXPECT_EQ(Model->RowCount, c.Rows);
     EXPECT_EQ(E().LRadredov->Caption(), QString::number(c.Rows) + " rader");
 }
-INSTANTIATE_TEST_SUITE_P(Cases, GoalRows, ::testing::ValuesIn(RowCases));
+INSTANTIATE_TEST_SUITE_P(Cases, GoalRows, ::testing::ValuesIn(GoalRowCases));
 
 TEST_F(GoalEditor, ACellClickAfterAComputationDiscardsTheRows) {
     MarkTwoFullMatches();

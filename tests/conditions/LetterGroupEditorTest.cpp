@@ -47,7 +47,7 @@ void PickAForHomeTeams(Form& e) {
     for (const char* c : {"L111", "L131", "L151", "L171"}) Click(e, c);
 }
 
-const LetterRowCase RowCases[] = {
+const LetterRowCase LetterRowCases[] = {
     {"the help example: some home team scores an A goal", 4,
      [](LetterEditor& t) {
          Click(t.E(), "CBAktiv1");
@@ -120,7 +120,7 @@ TEST_P(LetterRows, BeraknaRaderKeepsTheRowsTheSlotsAllow) {
                   std::vector<QString>{QString::fromUtf8("Ingen rad klarar dina krav och villkor.")});
     }
 }
-INSTANTIATE_TEST_SUITE_P(Cases, LetterRows, ::testing::ValuesIn(RowCases));
+INSTANTIATE_TEST_SUITE_P(Cases, LetterRows, ::testing::ValuesIn(LetterRowCases));
 
 TEST_F(LetterEditor, TwoMatchesHideTheControlsOfTeams5To8) {
     ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));

@@ -17,15 +17,15 @@ struct MatchEditor : EditorTest {
     TMatchvillkorF& E() { return *Ctx.MatchvillkorF; }
 };
 
-struct RowCase {
+struct MatchRowCase {
     const char* What;
     std::function<void(Form&)> SetUp;
     int Rows;  // counted by hand over 11^4 rows
 };
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.What; }
+void PrintTo(const MatchRowCase& c, std::ostream* os) { *os << c.What; }
 
 
-const RowCase RowCases[] = {
+const MatchRowCase MatchRowCases[] = {
     {"match 1 has at most 2 goals (count 0 forbidden)",
      [](Form& e) {
          Click(e, "CBAktiv1");
@@ -70,10 +70,10 @@ const RowCase RowCases[] = {
      121 * (121 - 21)},  // 21 results with 15 to 20 goals
 };
 
-struct MatchRows : MatchEditor, ::testing::WithParamInterface<RowCase> {};
+struct MatchRows : MatchEditor, ::testing::WithParamInterface<MatchRowCase> {};
 
 TEST_P(MatchRows, BeraknaRaderKeepsTheRowsTheSlotsAllow) {
-    const RowCase& c = GetParam();
+    const MatchRowCase& c = GetParam();
     SCOPED_TRACE(c.What);
     MarkTwoFullMatches();
     Open(E());
@@ -82,7 +82,7 @@ TEST_P(MatchRows, BeraknaRaderKeepsTheRowsTheSlotsAllow) {
     EXPECT_EQ(Model->RowCount, c.Rows);
     EXPECT_EQ(E().LRadredov->Caption(), QString::number(c.Rows) + " rader");
 }
-INSTANTIATE_TEST_SUITE_P(Cases, MatchRows, ::testing::ValuesIn(RowCases));
+INSTANTIATE_TEST_SUITE_P(Cases, MatchRows, ::testing::ValuesIn(MatchRowCases));
 
 TEST_F(MatchEditor, SpinEditsHoldTheirOwnRanges) {
     Open(E());

@@ -15,17 +15,17 @@ struct TeamEditor : test::EditorTest {
     TLagvillkorF& E() { return *Ctx.LagvillkorF; }
 };
 
-struct RowCase {
+struct TeamRowCase {
     const char* What;
     std::function<void(Form&)> SetUp;
     int Rows;  // counted by hand over 11^4 rows
 };
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.What; }
+void PrintTo(const TeamRowCase& c, std::ostream* os) { *os << c.What; }
 
 
 using namespace vindra::test;
 
-const RowCase RowCases[] = {
+const TeamRowCase TeamRowCases[] = {
     {"team 1 scores 0 to 2 (count 0 forbidden)",
      [](Form& e) {
          Click(e, "CBAktiv1");
@@ -75,10 +75,10 @@ const RowCase RowCases[] = {
      14641},
 };
 
-struct TeamRows : TeamEditor, ::testing::WithParamInterface<RowCase> {};
+struct TeamRows : TeamEditor, ::testing::WithParamInterface<TeamRowCase> {};
 
 TEST_P(TeamRows, BeraknaRaderKeepsTheRowsTheSlotsAllow) {
-    const RowCase& c = GetParam();
+    const TeamRowCase& c = GetParam();
     SCOPED_TRACE(c.What);
     MarkTwoFullMatches();
     Open(E());
@@ -88,7 +88,7 @@ TEST_P(TeamRows, BeraknaRaderKeepsTheRowsTheSlotsAllow) {
     EXPECT_EQ(E().LRadredov->Caption(), QString::number(c.Rows) + " rader");
     EXPECT_TRUE(E().isVisible()) << "the editor stays open";
 }
-INSTANTIATE_TEST_SUITE_P(Cases, TeamRows, ::testing::ValuesIn(RowCases));
+INSTANTIATE_TEST_SUITE_P(Cases, TeamRows, ::testing::ValuesIn(TeamRowCases));
 
 TEST_F(TeamEditor, TypedValuesStandUntilTheFieldIsLeftThenTheBound) {
     Open(E());

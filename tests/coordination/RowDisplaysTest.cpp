@@ -29,8 +29,6 @@ struct WindowServices : test::SharedWindowsSuite<WindowServices> {
     }
 };
 
-}  // namespace
-
 TEST_F(WindowServices, RowListsOnlyResetTheirCounters) {
     // The odds window lists no rows: emptying a list resets its counter alone.
     model.KeptListCount = 3;
@@ -176,3 +174,5 @@ TEST_F(WindowServices, GroupWindowShowsTheMatchesInPlayAndEnablesTheirCounts) {
         }
     }
 }
+
+}  // namespace

@@ -95,8 +95,6 @@ const HelpCase HelpCases[] = {
 };
 #undef WINDOW
 
-}  // namespace
-
 TEST_F(HelpWindows, ShowTheirTextsBesideTheMainWindowAndCloseOnStang) {
     for (const HelpCase& c : HelpCases) {
         SCOPED_TRACE(c.Caption);
@@ -156,7 +154,6 @@ TEST_F(HelpWindows, SeveralOpenAtOnceAndASecondOpenBringsTheSameWindowToTheFront
 
 // ---------------------------------------------------------------- the guide
 
-namespace {
 const char* const GuideHeadings[] = {
     "Spelprogram", "Välja mål", "Krav på raderna", "Konstruera system", "Reducering",
     "1. Rak reducering", "2. Varierande reducering.", "Inlämning av spelet", "Ombud",
@@ -170,7 +167,6 @@ int LineAfterPair(const QStringList& lines, const char* first, const char* secon
             return i + 2;
     return -1;
 }
-}  // namespace
 
 TEST_F(HelpWindows, GuideShowsItsTextLineByLineInAReadOnlyScrollingBox) {
     TInfoPgm& guide = *ctx.InfoPgm;
@@ -200,7 +196,6 @@ TEST_F(HelpWindows, GuideShowsItsTextLineByLineInAReadOnlyScrollingBox) {
     }
 }
 
-namespace {
 // A guide window of its own over a printer of its own.
 struct GuidePrint {
     test::FakeServices Fakes;
@@ -210,7 +205,6 @@ struct GuidePrint {
     TInfoPgm Guide{Ctx};
     explicit GuidePrint(SystemModel& m) : Ctx{m, Fakes.All} {}
 };
-}  // namespace
 
 TEST_F(HelpWindows, GuidePrintsLinesZeroTo140InPagesOfTheLinesThatFit) {
     // A4 at 600 dpi: 1 cm margins are 236 pixels.
@@ -294,14 +288,12 @@ TEST_F(HelpWindows, GuideMarginsRoundHalvesToEvenAndMissingLinesPrintEmpty) {
     for (std::size_t i = 2; i < printer.Texts.size(); ++i) EXPECT_EQ(printer.Texts[i].Value, "");
 }
 
-namespace {
 QString RunTool(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
-}  // namespace
 
 TEST_F(HelpWindows, GuidePrintoutOnTheQtPrinterHasTheSamePagesAndLines) {
     QTemporaryDir dir;
@@ -392,3 +384,5 @@ TEST_F(HelpWindows, SavesPicturesOfTheGuideTheAboutWindowAndAHelpWindow) {
         EXPECT_TRUE(w->grab().save(test::PicturePath(w->objectName() + ".png")));
     }
 }
+
+}  // namespace

@@ -34,8 +34,6 @@ protected:
     void Toggle(const QString& range) { Shp(range)->Press(MouseButton::Right); }
 };
 
-}  // namespace
-
 TEST_F(GoalGridTest, LetterPositionsAndTheirLabelsToggleOneLetter) {
     PretendRows();
     Shp("S131")->Press();  // A on goal 3
@@ -273,3 +271,5 @@ TEST_F(MainWindowTest, ATypedGoalLimitReachesTheModelAsTyped) {
     EXPECT_EQ((*Model->LimitTexts)[3], "7");
     EXPECT_EQ(Model->HomeGoalsMax, 40);  // taken only when the edit is left or rows are computed
 }
+
+}  // namespace

@@ -16,7 +16,7 @@ using namespace vindra;
 using vindra::test::MainWindowTest;
 
 namespace {
-QString N(int n) { return QString::number(n); }
+QString LayoutNumber(int n) { return QString::number(n); }
 }  // namespace
 
 TEST_F(MainWindowTest, WindowFrame) {
@@ -216,30 +216,30 @@ TEST_F(MainWindowTest, EveryFamilyMemberCarriesItsOwnName) {
     const char* const letters = "ABCD";
     for (int t = 1; t <= 8; ++t) {
         for (int g = 0; g <= 10; ++g) {
-            const QString tg = N(t) + N(g);
+            const QString tg = LayoutNumber(t) + LayoutNumber(g);
             EXPECT_EQ(Find<Label>("K" + tg), W->K[t][g]);
             EXPECT_EQ(Find<Label>("SM" + tg), W->SM[t][g]);
             for (int k = 1; k <= 4; ++k) {
-                EXPECT_EQ(Find<Shape>("S" + tg + N(k)), W->S[t][g][k]);
-                EXPECT_EQ(Find<Label>("L" + tg + N(k)), W->L[t][g][k]);
+                EXPECT_EQ(Find<Shape>("S" + tg + LayoutNumber(k)), W->S[t][g][k]);
+                EXPECT_EQ(Find<Label>("L" + tg + LayoutNumber(k)), W->L[t][g][k]);
             }
         }
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(Find<Shape>("L" + N(t) + letters[k - 1] + "5"), W->Range5[t][k]);
-            EXPECT_EQ(Find<Shape>("L" + N(t) + letters[k - 1] + "10"), W->Range10[t][k]);
+            EXPECT_EQ(Find<Shape>("L" + LayoutNumber(t) + letters[k - 1] + "5"), W->Range5[t][k]);
+            EXPECT_EQ(Find<Shape>("L" + LayoutNumber(t) + letters[k - 1] + "10"), W->Range10[t][k]);
         }
     }
     // 191 quick-condition labels.
     int quick = 0;
     for (int m = 1; m <= 4; ++m) {
-        for (const char* s : {"1", "x", "2"}) quick += Find<Label>("LM" + N(m) + s) != nullptr;
-        for (int n = 0; n <= 20; ++n) quick += Find<Label>("LM" + N(m) + "M" + N(n)) != nullptr;
-        for (int n = 0; n <= 10; ++n) quick += Find<Label>("LMS" + N(m) + N(n)) != nullptr;
+        for (const char* s : {"1", "x", "2"}) quick += Find<Label>("LM" + LayoutNumber(m) + s) != nullptr;
+        for (int n = 0; n <= 20; ++n) quick += Find<Label>("LM" + LayoutNumber(m) + "M" + LayoutNumber(n)) != nullptr;
+        for (int n = 0; n <= 10; ++n) quick += Find<Label>("LMS" + LayoutNumber(m) + LayoutNumber(n)) != nullptr;
     }
     for (int k = 0; k < 4; ++k)
-        for (int n = 0; n <= 8; ++n) quick += Find<Label>(QString("S") + letters[k] + N(n)) != nullptr;
+        for (int n = 0; n <= 8; ++n) quick += Find<Label>(QString("S") + letters[k] + LayoutNumber(n)) != nullptr;
     for (const char* row : {"LHemmav", "LOavg", "LBortav"})
-        for (int n = 0; n <= 4; ++n) quick += Find<Label>(row + N(n)) != nullptr;
+        for (int n = 0; n <= 4; ++n) quick += Find<Label>(row + LayoutNumber(n)) != nullptr;
     EXPECT_EQ(quick, 191);
 }
 
@@ -302,8 +302,9 @@ TEST_F(MainWindowTest, LayoutFollowsTheNumberOfMatches) {
             const bool inPlay = n >= m;
             const int home = 2 * m - 1;
             for (const QString& name :
-                 {"LMatch" + N(m), "SM" + N(home) + "10", "S" + N(home + 1) + "04", "L" + N(home) + "C5",
-                  "LM" + N(m) + "x", "LM" + N(m) + "M20", "LMS" + N(m) + "10"})
+                 {"LMatch" + LayoutNumber(m), "SM" + LayoutNumber(home) + "10", "S" + LayoutNumber(home + 1) + "04",
+                  "L" + LayoutNumber(home) + "C5", "LM" + LayoutNumber(m) + "x", "LM" + LayoutNumber(m) + "M20",
+                  "LMS" + LayoutNumber(m) + "10"})
                 EXPECT_EQ(shown(name), inPlay) << name.toStdString();
             EXPECT_EQ(Ctx.Gruppvillkor->LMarkm[m][2]->isHidden(), !inPlay);
             EXPECT_EQ(Ctx.Gruppvillkor->LMM[m][20]->isHidden(), !inPlay);
@@ -325,9 +326,9 @@ TEST_F(MainWindowTest, LayoutFollowsTheNumberOfMatches) {
         EXPECT_TRUE(Lbl("SA4")->isEnabled());
         EXPECT_EQ(Lbl("LOavg3")->isEnabled(), n >= 3);
         EXPECT_EQ(Lbl("LBortav4")->isEnabled(), n == 4);
-        EXPECT_EQ(W->EMaxmal->Text(), N(20 * n));
-        EXPECT_EQ(W->EMaxmalH->Text(), N(10 * n));
-        EXPECT_EQ(W->EMaxmalB->Text(), N(10 * n));
+        EXPECT_EQ(W->EMaxmal->Text(), LayoutNumber(20 * n));
+        EXPECT_EQ(W->EMaxmalH->Text(), LayoutNumber(10 * n));
+        EXPECT_EQ(W->EMaxmalB->Text(), LayoutNumber(10 * n));
     }
     // A disabled count label takes no click.
     Lbl("SA8")->Click();

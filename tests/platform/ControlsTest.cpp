@@ -16,8 +16,6 @@ struct Fixture : ::testing::Test {
     Form form{"F", "Test", 300, 200};
 };
 
-}  // namespace
-
 TEST_F(Fixture, CheckBoxAndRadioRunTheirHandlerOnlyWhenTheTickChanges) {
     auto* cb = new CheckBox(&form, "CB", 0, 0, 60, 20, "aktiv");
     auto* rb = new RadioButton(&form, "RB", 0, 30, 60, 20, "en");
@@ -179,3 +177,5 @@ TEST(FormPlacement, AWindowOpenedAgainIsCentredOnTheMainWindowWhereItNowIs) {
     main.hide();
     Form::MainForm() = previousMain;
 }
+
+}  // namespace

@@ -34,7 +34,7 @@ namespace {
 
 // Once a dialog of type T is up, act on it (from inside its modal loop).
 template <typename T>
-void WhenUp(std::function<void(T&)> act) {
+void ActWhenDialogUp(std::function<void(T&)> act) {
     auto tries = std::make_shared<int>(0);
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [act, tries, poll] {
@@ -233,7 +233,7 @@ TEST(EventRules, ExitRunsWhenTheFocusMovesWithinTheWindowOnly) {
     ASSERT_TRUE(ShowActive(form));
     // A message box.
     QtDialogs dialogs("Kavett Vindra");
-    WhenUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+    ActWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
     dialogs.Message("Hej");
     // Another program: a window that is none of the program's takes the
     // activation from the window system, so the program has no active
@@ -282,7 +282,7 @@ TEST(EventRules, TheActivateHandlerRunsOncePerMoveOfTheActivation) {
 
     // The program's message boxes count as its windows.
     QtDialogs dialogs("Kavett Vindra");
-    WhenUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+    ActWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
     dialogs.Message("Hej");
     settle();
     EXPECT_EQ(mainRuns, 3) << "after a message box";
@@ -316,7 +316,7 @@ TEST(EventRules, AMessageBoxFromTheActivateHandlerDoesNotStartItAgain) {
     int runs = 0;
     main.OnActivate = [&] {
         if (++runs > 3) return;  // bounded, should the rule fail
-        WhenUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+        ActWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
         dialogs.Message("Antalet rader har ändrats.");
     };
     ASSERT_TRUE(ShowActive(main));
@@ -335,7 +335,7 @@ TEST(EventRules, ComingBackFromAFileDialogRunsNoActivateHandler) {
     ASSERT_TRUE(ShowActive(main));
     ASSERT_EQ(runs, 1);
     QtDialogs dialogs("Kavett Vindra");
-    WhenUp<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    ActWhenDialogUp<QFileDialog>([](QFileDialog& d) { d.reject(); });
     EXPECT_EQ(dialogs.OpenFileName("System (*.vdr)"), QString());
     ASSERT_TRUE(ShowActive(main));
     QTest::qWait(50);
@@ -444,12 +444,12 @@ TEST(EventRules, WindowsAndMessageBoxesCarryExactlyTheirTitles) {
 
     QtDialogs dialogs("Kavett Vindra");
     QStringList titles;
-    WhenUp<QMessageBox>([&](QMessageBox& box) {
+    ActWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
         titles << box.windowTitle();
         box.accept();
     });
     dialogs.Message("Hej");
-    WhenUp<QMessageBox>([&](QMessageBox& box) {
+    ActWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
         titles << box.windowTitle();
         box.reject();
     });

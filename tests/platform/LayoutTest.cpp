@@ -20,8 +20,6 @@ struct LayoutFixture : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(LayoutFixture, EveryRowBecomesItsControlWithTheNamedProperties) {
     Label* title = nullptr;
     Edit* edit = nullptr;
@@ -112,3 +110,5 @@ TEST_F(LayoutFixture, ARepeatedBlockIsMovedAndNumberedOncePerBlock) {
         EXPECT_EQ(limits[k]->pos(), QPoint(10 + 100 * (k - 1), 40 + 5 * (k - 1)));
     }
 }
+
+}  // namespace

@@ -83,7 +83,6 @@ protected:
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(memo, key, modifiers); }
 };
 
-}  // namespace
 
 // Line height, left margin, font and the selection's colours: the list looks
 // as the text memo with the same text looks, at its top, scrolled, and with
@@ -322,3 +321,5 @@ TEST_F(LineMemoTest, AWideLineScrollsSideways) {
     EXPECT_EQ(memo->horizontalScrollBar()->value(), 0);
     EXPECT_FALSE(memo->HasSelection());
 }
+
+}  // namespace

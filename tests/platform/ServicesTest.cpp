@@ -45,8 +45,6 @@ struct LongWorkForm : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(LongWorkForm, ALeftPressStopsTheWorkAndReachesNoControlWhileOtherInputWaits) {
     {
         LongWorkScope scope(work);
@@ -154,7 +152,6 @@ TEST_F(LongWorkForm, TheCursorComesBackWhenTheWorkFailsAndWhenItNests) {
 
 // ---------------------------------------------------------------- browser
 
-namespace {
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:

@@ -29,7 +29,7 @@ namespace {
 // dialog still up after the act, or one that never came, is closed so that
 // the test goes on.
 template <typename T>
-void WhenUp(std::function<void(T&)> act) {
+void ActThenCloseWhenDialogUp(std::function<void(T&)> act) {
     auto tries = std::make_shared<int>(0);
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [act, tries, poll] {
@@ -86,7 +86,7 @@ TEST(PlainText, LabelsMessageBoxesAndGridCellsShowMarkupAsItIs) {
             << "cell";
 
         bool seen = false;
-        WhenUp<QMessageBox>([&](QMessageBox& box) {
+        ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
             const auto* shown = box.findChild<QLabel*>("qt_msgbox_label");
             ASSERT_NE(shown, nullptr);
             EXPECT_TRUE(ShowsLiterally(*shown, text)) << "message";
@@ -97,7 +97,7 @@ TEST(PlainText, LabelsMessageBoxesAndGridCellsShowMarkupAsItIs) {
         EXPECT_TRUE(seen);
 
         seen = false;
-        WhenUp<QMessageBox>([&](QMessageBox& box) {
+        ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
             const auto* shown = box.findChild<QLabel*>("qt_msgbox_label");
             ASSERT_NE(shown, nullptr);
             EXPECT_TRUE(ShowsLiterally(*shown, text)) << "question";
@@ -126,7 +126,7 @@ TEST(MessageBoxSize, AnyTextFitsTheScreenAndOkStaysOnIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         bool clicked = false;
-        WhenUp<QMessageBox>([&](QMessageBox& box) {
+        ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
             const QRect screen = box.screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(box.frameGeometry()))
                 << "box " << box.frameGeometry().width() << "x" << box.frameGeometry().height();
@@ -147,13 +147,13 @@ TEST(MessageBoxSize, AnyTextFitsTheScreenAndOkStaysOnIt) {
 TEST(MessageBoxSize, AShortTextIsShownWholeALongOneIsCutVisibly) {
     QtDialogs dialogs("Kavett Vindra");
     QString shown;
-    WhenUp<QMessageBox>([&](QMessageBox& box) { shown = box.text(); box.accept(); });
+    ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) { shown = box.text(); box.accept(); });
     dialogs.Message("Fyll i poängen!");
     EXPECT_EQ(shown, "Fyll i poängen!");
 
     QStringList many;
     for (int i = 1; i <= 400; ++i) many << "Rad " + QString::number(i);
-    WhenUp<QMessageBox>([&](QMessageBox& box) { shown = box.text(); box.accept(); });
+    ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) { shown = box.text(); box.accept(); });
     dialogs.Message(many.join('\n'));
     EXPECT_TRUE(shown.startsWith("Rad 1\nRad 2\n"));
     EXPECT_TRUE(shown.endsWith(QString::fromUtf8("\n…")));
@@ -185,7 +185,7 @@ TEST(ToolkitLanguage, TheToolkitsOwnTextsAreSwedishAndTheProgramsStayAsWritten) 
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Avbryt");
     QtDialogs dialogs("Kavett Vindra");
     QStringList buttons;
-    WhenUp<QMessageBox>([&](QMessageBox& question) {
+    ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& question) {
         for (QAbstractButton* b : question.buttons())
             if (b->isVisible()) buttons << b->text();
         question.reject();
@@ -201,7 +201,7 @@ TEST(OpenDialog, TakesANameThatDoesNotExistAndLeavesTheCheckToTheProgram) {
     ASSERT_TRUE(dir.isValid());
     QtDialogs dialogs("Kavett Vindra");
     bool typed = false;
-    WhenUp<QFileDialog>([&](QFileDialog& d) {
+    ActThenCloseWhenDialogUp<QFileDialog>([&](QFileDialog& d) {
         auto* name = d.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
         name->selectAll();

@@ -53,8 +53,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(CouponBuild, ButtonMergesTheRowsAndShowsTheCoupon) {
     FourRows();
     Btn("KnappMinskaKup")->Click();
@@ -98,3 +96,5 @@ TEST_F(CouponBuild, AnEmptyReducedSetGivesNoCoupon) {
     Btn("KnappMinskaKup")->Click();
     ExpectBuilt(0, "0 kupong");
 }
+
+}  // namespace

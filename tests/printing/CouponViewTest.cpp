@@ -72,8 +72,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // Two matches, team 1 on {1, 2}, teams 2 to 4 on {0}, stake 3: two rows,
 // 6 kr, the marked boxes shown with their digits black, the rest hidden and
 // grey, and the matches C and D under the covers.
@@ -283,3 +281,5 @@ TEST_F(CouponView, ResetSystemClearsTheViewAndTheCouponNumber) {
     EXPECT_FALSE(Shown("SI1"));
     EXPECT_FALSE(Enabled("LINSATS1"));
 }
+
+}  // namespace

@@ -48,8 +48,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST(RowListLine, NumberRightAlignedThenTheMatches) {
     const struct {
         int Number;
@@ -162,3 +160,5 @@ TEST_F(RowList, SavesAPicture) {
     EXPECT_EQ(Lines().back(), "200000.   2-0    F-0    1-2    9-0");
     EXPECT_TRUE(S.grab().save(test::PicturePath("TSerad-200000-end.png")));
 }
+
+}  // namespace

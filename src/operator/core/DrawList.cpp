@@ -10,15 +10,13 @@ const Text BetIndex = U"betIndex";
 const Text Description = U"description";
 const Text Distribution = U"distribution";
 
-std::string Shown(std::u32string_view s) { return ToUtf8(WithoutControlCharacters(s)); }
-
 // Cuts the next match out of S: its name after the next "description", then
 // home and away share of each goal alternative 0-0 .. 9-9 and F-F.
 void CutMatch(Text& S, int m, DrawEntry& draw) {
     static const Text Keys[11] = {U"0-0", U"1-1", U"2-2", U"3-3", U"4-4", U"5-5",
                                   U"6-6", U"7-7", U"8-8", U"9-9", U"F-F"};
     Drop(S, Pos(Description, S) + 13);
-    draw.MatchName[m] = Shown(UpToQuote(S));
+    draw.MatchName[m] = WithoutControlCharactersUtf8(UpToQuote(S));
     for (int g = 0; g <= 10; ++g) {
         Drop(S, Pos(Keys[g], S) + 12);
         draw.DistributionTexts[DistributionIndex(m, g, 0)] = ToUtf8(UpToQuote(S));
@@ -51,13 +49,13 @@ DrawEntry CutDraw(std::string_view drawText) {
     // The whole digit run, so a number of six digits is not cut short and
     // a blank after the colon does not lose the last digit.
     draw.NumberText = ToUtf8(BlanksAndDigits(X, 13));
-    draw.OpenDay = Shown(Copy(X, Pos(U"openTime", X) + 16, 5));
+    draw.OpenDay = WithoutControlCharactersUtf8(Copy(X, Pos(U"openTime", X) + 16, 5));
     const long long c = Pos(U"closeTime", X);
-    draw.CloseText = Shown(Copy(X, c + 12, 10) + U"   " + Copy(X, c + 23, 5));
+    draw.CloseText = WithoutControlCharactersUtf8(Copy(X, c + 12, 10) + U"   " + Copy(X, c + 23, 5));
     const long long d = Pos(U"turnover", X), e = Pos(U"sport", X);
-    draw.Turnover = Shown(Copy(X, d + 11, e - d - 17));
+    draw.Turnover = WithoutControlCharactersUtf8(Copy(X, d + 11, e - d - 17));
     const long long g = Pos(U"sport", X), h = Pos(U"sportId", X);
-    draw.Sport = Shown(Copy(X, g + 8, h - g - 11));
+    draw.Sport = WithoutControlCharactersUtf8(Copy(X, g + 8, h - g - 11));
 
     // E: the number of "description" occurrences minus one, at most 4.
     int E = 0;

@@ -10,8 +10,6 @@ namespace {
 
 Text EventAnchor(int m) { return U"ventNumber\":" + Text(1, static_cast<char32_t>(U'0' + m)); }
 
-std::string Shown(std::u32string_view s) { return ToUtf8(WithoutControlCharacters(s)); }
-
 // True when the answer stops before its end: a bracket or brace left open,
 // or a quoted text not closed. Such an answer was cut on its way, so the
 // events it holds need not be all the draw has.
@@ -68,7 +66,7 @@ DrawResultReading ReadDrawResult(std::string_view answer, bool final, Integer sy
             Drop(T, p + 28);
             const long long k = Pos(U"ancell", T);
             if (k == 0) return DrawResultReading{};
-            r.MatchName[m] = Shown(Copy(T, 1, k - 5));
+            r.MatchName[m] = WithoutControlCharactersUtf8(Copy(T, 1, k - 5));
         }
         const long long p = Pos(U"utcom", T);
         if (p == 0) return DrawResultReading{};
@@ -93,12 +91,12 @@ DrawResultReading ReadDrawResult(std::string_view answer, bool final, Integer sy
         Drop(T, p + 6);
         const long long q = Pos(U",\"pro", T);
         if (q == 0) return DrawResultReading{};
-        r.OddsText = Shown(Copy(T, 1, q - 2));
+        r.OddsText = WithoutControlCharactersUtf8(Copy(T, 1, q - 2));
     }
     if (const long long c = Pos(U"closeTime", T); c > 0) {
         const Text date = Copy(T, c + 12, 10), time = Copy(T, c + 23, 5);
         if (date.size() < 10 || time.size() < 5) return DrawResultReading{};
-        r.CloseText = Shown(date + U"  " + time);
+        r.CloseText = WithoutControlCharactersUtf8(date + U"  " + time);
     }
     r.State = DrawResultReading::Status::Ok;
     return r;

@@ -128,6 +128,10 @@ Text WithoutControlCharacters(std::u32string_view s) {
     return out;
 }
 
+std::string WithoutControlCharactersUtf8(std::u32string_view s) {
+    return ToUtf8(WithoutControlCharacters(s));
+}
+
 std::string DigitsOnly(std::string_view s) {
     std::string out;
     for (char c : s)

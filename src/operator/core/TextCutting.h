@@ -50,6 +50,8 @@ std::optional<Integer> ReadInteger(std::string_view utf8);
 // s without control characters (U+0000..U+001F, U+007F..U+009F), so a text
 // stored one value a line can never break its line.
 Text WithoutControlCharacters(std::u32string_view s);
+// The same as UTF-8: a value cut from an answer, ready to show or store.
+std::string WithoutControlCharactersUtf8(std::u32string_view s);
 
 // Only the ASCII digits of s.
 std::string DigitsOnly(std::string_view s);
