@@ -33,26 +33,26 @@ namespace {
 
 struct BenchCase {
     std::string Name;
-    std::function<void(SystemModel&, EngineHost&)> Setup;
+    std::function<void(SystemModel&, LongRun&)> Setup;
 };
 
 void MarkGoals(SystemModel& m, int team, int upTo) {
     for (int g = 0; g <= 10; ++g) m.GoalMarks[team][g] = g <= upTo ? LetterA : NoLetter;
 }
 
-void NoMerge(SystemModel& m, EngineHost& /*host*/) {
+void NoMerge(SystemModel& m, LongRun& /*run*/) {
     for (int t = 1; t <= 8; ++t) MarkGoals(m, t, 10);
     m.TotalGoalsMin = m.TotalGoalsMax = 40;
     ComputeRows(m);
 }
 
-void Product(SystemModel& m, EngineHost& /*host*/) {
+void Product(SystemModel& m, LongRun& /*run*/) {
     for (int t = 1; t <= 8; ++t) MarkGoals(m, t, t <= 5 ? 10 : 0);
     ComputeRows(m);
 }
 
-void Half(SystemModel& m, EngineHost& host) {
-    Product(m, host);
+void Half(SystemModel& m, LongRun& run) {
+    Product(m, run);
     std::mt19937 rng(161051);
     std::vector<int> picked(static_cast<std::size_t>(m.RowCount));
     for (int r = 1; r <= m.RowCount; ++r) picked[static_cast<std::size_t>(r - 1)] = r;
@@ -82,10 +82,10 @@ double Milliseconds(const std::function<void()>& work) {
 }
 
 // The fast build, best of three.
-double TimeFast(SystemModel& m, EngineHost& host, CouponBuildResult& result) {
+double TimeFast(SystemModel& m, LongRun& run, CouponBuildResult& result) {
     double best = 0;
     for (int k = 0; k < 3; ++k) {
-        const double ms = Milliseconds([&] { result = BuildCouponsCore(m, host); });
+        const double ms = Milliseconds([&] { result = BuildCouponsCore(m, run); });
         best = k == 0 ? ms : std::min(best, ms);
     }
     return best;
@@ -110,10 +110,10 @@ void RegisterGoogleBenchmarks() {
     for (const BenchCase& c : Cases()) {
         benchmark::RegisterBenchmark(("BuildCoupons/" + c.Name).c_str(), [c](benchmark::State& state) {
             auto m = CreateModel();
-            EngineHost host;
-            c.Setup(*m, host);
+            LongRun run;
+            c.Setup(*m, run);
             for (auto _ : state) {
-                BuildCouponsCore(*m, host);
+                BuildCouponsCore(*m, run);
                 benchmark::DoNotOptimize(m->CouponCount);
             }
         })->Unit(benchmark::kMillisecond);
@@ -133,15 +133,15 @@ int main(int argc, char** argv) {
     }
 
     auto model = CreateModel();
-    EngineHost host;  // never clicks
+    LongRun run;  // never clicks
     bool allSame = true;
 
     for (const BenchCase& c : Cases()) {
         SystemModel& m = *model;
         InitializeVariables(m);
-        c.Setup(m, host);
+        c.Setup(m, run);
         CouponBuildResult result;
-        const double ms = TimeFast(m, host, result);
+        const double ms = TimeFast(m, run, result);
         std::printf("case coupons-%s: rows %d, coupons %d, ms %.1f\n", c.Name.c_str(), CurrentCount(m), result.Count,
                     ms);
         std::fflush(stdout);
@@ -151,15 +151,15 @@ int main(int argc, char** argv) {
         if (c.Name == "product") continue;
         SystemModel& m = *model;
         InitializeVariables(m);
-        c.Setup(m, host);
+        c.Setup(m, run);
         KeepFirstRows(m, 10000);
         const std::string name = c.Name + "-10000";
 
         CouponBuildResult literal;
-        const double literalMs = Milliseconds([&] { literal = BuildCouponsLiteral(m, host); });
+        const double literalMs = Milliseconds([&] { literal = BuildCouponsLiteral(m, run); });
         const std::vector<CouponRecord> expected = Built(m);
         CouponBuildResult fast;
-        const double fastMs = TimeFast(m, host, fast);
+        const double fastMs = TimeFast(m, run, fast);
         const bool asReference = test::BuiltCoupons(m) == test::ReferenceCoupons(m);
         const int differs = fast.Count != literal.Count ? 1 : FirstDifference(Built(m), expected);
         const double speedup = literalMs / std::max(fastMs, 1e-3);

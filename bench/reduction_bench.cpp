@@ -18,10 +18,10 @@ using namespace vindra;
 namespace {
 
 // Draws from a seeded generator; no click ever comes.
-class BenchHost : public EngineHost {
+class BenchRun : public LongRun {
 public:
-    explicit BenchHost(unsigned seed) : generator_(seed) {}
-    int UniformRandom(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
+    explicit BenchRun(unsigned seed) : generator_(seed) {}
+    int Uniform(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
 
 private:
     std::mt19937 generator_;
@@ -47,12 +47,13 @@ Outcome RunOnce(const BenchCase& c, bool literal, unsigned seed) {
             m->GoalMarks[t][g] = LetterA;
             m->ReductionPoints[t][g] = 10;
         }
-    BenchHost host(seed);
+    EngineHost host;
+    BenchRun run(seed);
     ComputeRows(*m);
 
     const auto start = std::chrono::steady_clock::now();
     Outcome o;
-    o.Result = literal ? ReduceVaryingLiteral(*m, host, c.Target) : ReduceVarying(*m, host, c.Target);
+    o.Result = literal ? ReduceVaryingLiteral(*m, host, run, c.Target) : ReduceVarying(*m, host, run, c.Target);
     const auto stop = std::chrono::steady_clock::now();
     o.Milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
     o.Rows.assign(m->ReducedRows.begin() + 1, m->ReducedRows.begin() + 1 + m->ReducedRowCount);

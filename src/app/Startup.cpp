@@ -131,6 +131,7 @@ void DestroyAllWindows(AppContext& ctx) {
         delete *it;
     }
     ctx.Host = nullptr;  // the main window was the host
+    ctx.Run = nullptr;
     if (ctx.ActionsOwner) {
         ctx.Actions = &WindowActions::None();
         ctx.ActionsOwner.reset();

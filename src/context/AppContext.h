@@ -14,6 +14,7 @@ namespace vindra {
 
 struct SystemModel;
 class EngineHost;
+class LongRun;
 class HttpClientFactory;
 class OperatorSettings;
 
@@ -70,6 +71,7 @@ struct AppContext {
     Dialogs& Dlg = Services.Dlg;  // the two services every window uses
     Printer& Prn = Services.Prn;
     EngineHost* Host = nullptr;  // set once the main window exists
+    LongRun* Run = nullptr;      // the long algorithms' busy state, stop and draws; set with Host
     // What spans windows; does nothing until the application sets its own.
     WindowActions* Actions = &WindowActions::None();
     std::shared_ptr<WindowActions> ActionsOwner{};  // when the start-up made them

@@ -1,7 +1,7 @@
 #include "coordination/BuildCoupons.h"
 
 #include "mainwindow/Huvf.h"
-#include "model/EngineHost.h"
+#include "model/LongRun.h"
 #include "printing/Fyllkupong.h"
 #include "printing/core/CouponBuilder.h"
 
@@ -16,8 +16,8 @@ void BuildCoupons(AppContext& ctx) {
         LongWorkScope work(ctx.Services.Work);
         // The coupon-filling window is drawn before the long merge blocks it.
         if (ctx.Fyllikup) ctx.Fyllikup->repaint();
-        EngineHost quiet;  // no click ever stops a build without the main window
-        built = BuildCouponsCore(ctx.Model, ctx.Host ? *ctx.Host : quiet);
+        LongRun quiet;  // no click ever stops a build without the main window
+        built = BuildCouponsCore(ctx.Model, ctx.Run ? *ctx.Run : quiet);
         if (ctx.Fyllikup) {
             ctx.Fyllikup->ShowCouponCountText(QString::fromStdString(CouponCountText(built.Count)));
             ctx.Fyllikup->EnableCouponPrinting();

@@ -15,6 +15,7 @@
 #include "coordination/DrawSelection.h"
 #include "coordination/EngineResults.h"
 #include "coordination/MainHost.h"
+#include "coordination/PlatformLongRun.h"
 #include "coordination/PublicDistributionFetch.h"
 #include "coordination/RowDisplays.h"
 #include "coordination/SystemFiles.h"
@@ -136,11 +137,15 @@ std::optional<QPoint> Coordinator::WindowPosition(WindowId window) {
 void Coordinator::MainWindowCreated(TVindra& main) {
     host_ = std::make_unique<MainHost>(ctx_, main);
     ctx_.Host = host_.get();
+    run_ = std::make_unique<PlatformLongRun>(ctx_.Services);
+    ctx_.Run = run_.get();
 }
 
 void Coordinator::MainWindowDestroyed(TVindra&) {
     if (ctx_.Host == host_.get()) ctx_.Host = nullptr;
     host_.reset();
+    if (ctx_.Run == run_.get()) ctx_.Run = nullptr;
+    run_.reset();
 }
 
 void Coordinator::ShowConditionCount(ConditionGroup group, int count) {

@@ -11,6 +11,7 @@
 namespace vindra {
 
 class MainHost;
+class PlatformLongRun;
 
 class Coordinator : public WindowActions {
 public:
@@ -52,6 +53,7 @@ private:
 
     AppContext& ctx_;
     std::unique_ptr<MainHost> host_;
+    std::unique_ptr<PlatformLongRun> run_;
 };
 
 }  // namespace vindra

@@ -42,17 +42,6 @@ void MainHost::PaintGoalHeading(int team, int goal) {
 
 // ---------------------------------------------------------------- Reduction
 
-void MainHost::ShowBusyCursor(bool busy) {
-    if (busy == busy_) return;
-    busy_ = busy;
-    // The long-work state shows the hourglass and makes a left click stop
-    // the run.
-    if (busy)
-        ctx_.Services.Work.Begin();
-    else
-        ctx_.Services.Work.End();
-}
-
 void MainHost::ShowReducedRowCount(int count) {
     if (ctx_.Reducera) ctx_.Reducera->ShowReducedRowCount(count);
 }
@@ -81,9 +70,5 @@ void MainHost::DisableCouponButtons(bool couponFillingToo) {
     main_.DisableCopiesButton();
     if (couponFillingToo && ctx_.Fyllikup) ctx_.Fyllikup->DisableCouponPrinting();
 }
-
-bool MainHost::LeftButtonPressed() { return ctx_.Services.Work.LeftButtonPressed(); }
-
-int MainHost::UniformRandom(int n) { return ctx_.Services.Rand.Uniform(n); }
 
 }  // namespace vindra

@@ -21,12 +21,9 @@ public:
     void PaintLetterCell(int team, int goal, int letter, bool marked) override;
     void PaintGoalCell(int team, int goal, int letter) override;
     void PaintGoalHeading(int team, int goal) override;
-    bool LeftButtonPressed() override;
-    int UniformRandom(int n) override;
 
     // The reduction: the reduction window's counts, labels and cells, and the
     // coupon state it changes in the main and coupon-filling windows.
-    void ShowBusyCursor(bool busy) override;
     void ShowReducedRowCount(int count) override;
     void ShowReductionStopped(bool shown) override;
     void ShowUnreducedRowCount(int count) override;
@@ -39,7 +36,6 @@ public:
 private:
     AppContext& ctx_;
     TVindra& main_;
-    bool busy_ = false;
 };
 
 }  // namespace vindra

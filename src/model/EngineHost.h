@@ -2,7 +2,8 @@
 // What the engine's algorithms need of the windows while they run: the goal
 // grid painted as the ranking changes it, and the reduction's messages,
 // labels and buttons. What a routine leaves to show afterwards it returns
-// instead. The coordination layer implements it for the real windows; tests
+// instead; the platform's part of a run (busy state, stop, random draws) is
+// the LongRun's. The coordination layer implements it for the real windows; tests
 // and benchmarks use the do-nothing default or a recording double.
 
 #include <string>
@@ -32,16 +33,7 @@ public:
     virtual void PaintGoalCell(int /*team*/, int /*goal*/, int /*letter*/) {}
     virtual void PaintGoalHeading(int /*team*/, int /*goal*/) {}
 
-    // Long loops (coupon building, the varying reduction) ask this between
-    // steps: true once the player has pressed the left mouse button in one of
-    // the program's windows. The press is taken and reaches no control.
-    virtual bool LeftButtonPressed() { return false; }
-    // One draw of the program's random generator: a whole number in 0..n-1.
-    virtual int UniformRandom(int /*n*/) { return 0; }
-
     // ---- The reduction ("Reducera", "Ta bort all reducering") ----
-    // The hourglass while a reduction runs (true), the normal cursor after it.
-    virtual void ShowBusyCursor(bool /*busy*/) {}
     // LKRader of the reduction window: the number of reduced rows. A varying
     // run writes it once its count is final (the window is not repainted
     // while it runs).

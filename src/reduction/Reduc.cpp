@@ -313,7 +313,7 @@ void TReducera::ColourCellsByMarks() {
 void TReducera::Button1Click() { RemoveAllReduction(ctx_.Model, *ctx_.Host); }
 
 void TReducera::Button2Click() {
-    RunReduction(ctx_.Model, *ctx_.Host,
+    RunReduction(ctx_.Model, *ctx_.Host, *ctx_.Run,
                  RBVarreduc->Checked() ? ReductionMethod::Varying : ReductionMethod::Straight);
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "mainwindow/MainWindowFixture.h"
+#include "model/LongRun.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Sekuponger.h"
 
@@ -12,11 +13,11 @@ using vindra::test::MainWindowTest;
 
 namespace {
 
-// A host whose left button is always pressed.
-class ClickingHost : public EngineHost {
+// A run whose stop is requested at every check.
+class ClickingRun : public LongRun {
 public:
     int Checks = 0;
-    bool LeftButtonPressed() override {
+    bool StopRequested() override {
         ++Checks;
         return true;
     }
@@ -74,11 +75,11 @@ TEST_F(CouponBuild, AClickLeavesOneCouponPerRow) {
     Btn("KnappMinskaKup")->Click();
     ExpectBuilt(1, "1 kupong");
     for (Button* b : {W->Knappkopior, W->KnappSeKup, W->Knappkup, Ctx.Fyllikup->Skrivknapp}) b->setEnabled(false);
-    ClickingHost clicking;
-    EngineHost* main = Ctx.Host;
-    Ctx.Host = &clicking;
+    ClickingRun clicking;
+    LongRun* main = Ctx.Run;
+    Ctx.Run = &clicking;
     Btn("KnappMinskaKup")->Click();
-    Ctx.Host = main;
+    Ctx.Run = main;
     EXPECT_EQ(clicking.Checks, 1);
     ExpectBuilt(4, "4 kuponger");
     for (int k = 1; k <= 4; ++k) {

@@ -51,7 +51,7 @@ TEST(PdfPrintout, ATwoMatchSystemReadsBackAsPrinted) {
         m.GoalMarks[3][0] = m.GoalMarks[3][10] = LetterC;
         m.GoalMarks[4][1] = LetterD;
         ShowComputeResult(ctx, ComputeRows(m));
-        BuildCouponsCore(m, *ctx.Host);
+        BuildCouponsCore(m, *ctx.Run);
         m.CouponsBuilt = 1;
         m.MatchSignAllowed[2][1] = 0;
         ctx.Vindra->ESystemnamn->SetText("Vårt system");

@@ -32,7 +32,7 @@ protected:
         Model->GoalMarks[4][1] = LetterD;
         ShowRowCountTexts(Ctx, ComputeFullSystemSize(*Model));
         ShowComputeResult(Ctx, ComputeRows(*Model));
-        BuildCouponsCore(*Model, *Ctx.Host);
+        BuildCouponsCore(*Model, *Ctx.Run);
         Model->CouponsBuilt = 1;
     }
 

@@ -230,7 +230,7 @@ TEST_F(ReducWindow, StraightAndVaryingRunsThroughTheWindow) {
     W->Knappkopior->setEnabled(true);
     Ctx.Fyllikup->Skrivknapp->setEnabled(true);
     TypeInto(R->Edit1, "4");
-    Host->Draws = {0, 3, 3, 5, 9};
+    Run->Draws = {0, 3, 3, 5, 9};
     R->Button2->Click();
     ASSERT_EQ(Model->ReducedRowCount, 4);
     const int kept[] = {1, 4, 6, 10};
@@ -256,8 +256,8 @@ TEST_F(ReducWindow, StraightAndVaryingRunsThroughTheWindow) {
     ASSERT_TRUE(R->RBVarreduc->Checked());
     R->Button4->Click();
     TypeInto(R->Edit1, "8");
-    Host->Draws = {0, 0, 0, 0, /* again: */ 19, 49, 0, 0, /* */ 99, 99, 0, 0};
-    Host->ClicksAt = {3};
+    Run->Draws = {0, 0, 0, 0, /* again: */ 19, 49, 0, 0, /* */ 99, 99, 0, 0};
+    Run->ClicksAt = {3};
     R->Button2->Click();
     ASSERT_EQ(Model->ReducedRowCount, 2);
     EXPECT_EQ(Model->ReducedRows[1][1], 0);

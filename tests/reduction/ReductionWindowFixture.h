@@ -1,6 +1,6 @@
 #pragma once
-// Every window made as at start, the main window shown, and the main
-// window's host with scripted random draws and clicks, so that a reduction
+// Every window made as at start, the main window shown, and the long
+// algorithms' run with scripted random draws and clicks, so that a reduction
 // run through the windows is known in advance. Systems are made the way the
 // player makes them: marks on the main window and "Konstruera system".
 
@@ -13,17 +13,17 @@
 #include <set>
 #include <stdexcept>
 
-#include "coordination/MainHost.h"
+#include "coordination/PlatformLongRun.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "reduction/Poeng.h"
 #include "reduction/Reduc.h"
 
 namespace vindra::test {
 
-// The real host of the main window with the two inputs of a run scripted.
-class ScriptedMainHost : public MainHost {
+// The real run over the platform with the two inputs of a run scripted.
+class ScriptedRun : public PlatformLongRun {
 public:
-    using MainHost::MainHost;
+    using PlatformLongRun::PlatformLongRun;
     std::deque<int> Draws;         // served first, in order
     std::mt19937 Generator{11};    // then draws from this
     std::set<int> ClicksAt;        // click checks (from 1) that find a press
@@ -32,7 +32,7 @@ public:
     int DrawCap = 5'000'000;
     int DrawsMade = 0;
 
-    int UniformRandom(int n) override {
+    int Uniform(int n) override {
         if (++DrawsMade > DrawCap) throw std::runtime_error("the run drew more than its cap");
         if (!Draws.empty()) {
             const int r = Draws.front();
@@ -41,19 +41,19 @@ public:
         }
         return std::uniform_int_distribution<int>(0, n - 1)(Generator);
     }
-    bool LeftButtonPressed() override { return ClicksAt.count(++ChecksMade) != 0; }
+    bool StopRequested() override { return ClicksAt.count(++ChecksMade) != 0; }
 };
 
 class ReductionWindowTest : public MainWindowTest {
 protected:
-    std::unique_ptr<ScriptedMainHost> Host;
+    std::unique_ptr<ScriptedRun> Run;
     TReducera* R = nullptr;
     TPoengf* P = nullptr;
 
     void SetUp() override {
         MainWindowTest::SetUp();
-        Host = std::make_unique<ScriptedMainHost>(Ctx, *W);
-        Ctx.Host = Host.get();
+        Run = std::make_unique<ScriptedRun>(Ctx.Services);
+        Ctx.Run = Run.get();
         R = Ctx.Reducera;
         P = Ctx.Poengf;
     }

@@ -119,7 +119,7 @@ bool SameOutside(const CouponRecord& a, const CouponRecord& b, int positions, in
 }
 
 // One pass along position p; false when a click stopped it.
-bool LiteralPass(SystemModel& m, EngineHost& host, int n, int positions, int p) {
+bool LiteralPass(SystemModel& m, LongRun& run, int n, int positions, int p) {
     auto& w = m.CouponWork;
     int i = 0;
     while (i < n) {
@@ -134,7 +134,7 @@ bool LiteralPass(SystemModel& m, EngineHost& host, int n, int positions, int p) 
                     w[j].Active = 0;
                 }
             }
-            if (host.LeftButtonPressed()) return false;
+            if (run.StopRequested()) return false;
         }
     }
     return true;
@@ -214,7 +214,7 @@ private:
 // position; the lowest record of each group takes the union of the group's
 // masks at that position, the others stop being live. This is what comparing
 // each live record with every later one gives. False when a click stopped it.
-bool FastPasses(SystemModel& m, EngineHost& host, int n, int positions) {
+bool FastPasses(SystemModel& m, LongRun& run, int n, int positions) {
     auto& w = m.CouponWork;
     std::vector<PackedMasks> live(static_cast<std::size_t>(n));
     for (int r = 1; r <= n; ++r) live[static_cast<std::size_t>(r - 1)] = Pack(w[r], r, positions);
@@ -242,10 +242,10 @@ bool FastPasses(SystemModel& m, EngineHost& host, int n, int positions) {
             ++kept;
             // The record-by-record merge asks after every live coupon below
             // the last record; this one asks after every few thousand.
-            if (r < n && ++checkedCoupons % ClickCheckInterval == 0 && host.LeftButtonPressed()) return false;
+            if (r < n && ++checkedCoupons % ClickCheckInterval == 0 && run.StopRequested()) return false;
         }
         live.resize(static_cast<std::size_t>(kept));
-        if (checkedCoupons % ClickCheckInterval != 0 && host.LeftButtonPressed()) return false;
+        if (checkedCoupons % ClickCheckInterval != 0 && run.StopRequested()) return false;
     }
     return true;
 }
@@ -319,11 +319,11 @@ void FastSort(SystemModel& m) {
 }
 
 template <typename Passes, typename Sort>
-CouponBuildResult Build(SystemModel& m, EngineHost& host, Passes passes, Sort sort) {
+CouponBuildResult Build(SystemModel& m, LongRun& run, Passes passes, Sort sort) {
     const int positions = TeamPositions(m);
     std::array<int, 9> order{};
     const int n = PrepareMerge(m, positions, order);
-    if (!passes(m, host, n, positions)) return StoppedBuild(m, n);
+    if (!passes(m, run, n, positions)) return StoppedBuild(m, n);
     FinishMerge(m, n, positions, order);
     sort(m);
     m.CouponsBuilt = 1;
@@ -349,16 +349,16 @@ std::array<int, 9> CouponPositionOrder(const SystemModel& m, int positions) {
     return order;
 }
 
-CouponBuildResult BuildCouponsCore(SystemModel& m, EngineHost& host) {
-    return Build(m, host, FastPasses, FastSort);
+CouponBuildResult BuildCouponsCore(SystemModel& m, LongRun& run) {
+    return Build(m, run, FastPasses, FastSort);
 }
 
-CouponBuildResult BuildCouponsLiteral(SystemModel& m, EngineHost& host) {
+CouponBuildResult BuildCouponsLiteral(SystemModel& m, LongRun& run) {
     return Build(
-        m, host,
-        [](SystemModel& mm, EngineHost& h, int n, int positions) {
+        m, run,
+        [](SystemModel& mm, LongRun& r, int n, int positions) {
             for (int p = positions; p >= 1; --p)
-                if (!LiteralPass(mm, h, n, positions, p)) return false;
+                if (!LiteralPass(mm, r, n, positions, p)) return false;
             return true;
         },
         LiteralSort);

@@ -15,7 +15,7 @@
 #include <array>
 #include <string>
 
-#include "model/EngineHost.h"
+#include "model/LongRun.h"
 #include "model/SystemModel.h"
 
 namespace vindra {
@@ -29,15 +29,15 @@ struct CouponBuildResult {
 // positions. Afterwards records 1 to CouponCount of Coupons hold the coupons,
 // CouponCount is set and CouponsBuilt is 1.
 //
-// Between merge steps the host's LeftButtonPressed() is asked (every few
+// Between merge steps the run's StopRequested() is asked (every few
 // thousand coupons); a press stops the merge and leaves the rows as one-row
 // coupons in row order: records 1 to N active, RowsCovered 1, CouponCount N.
-CouponBuildResult BuildCouponsCore(SystemModel& m, EngineHost& host);
+CouponBuildResult BuildCouponsCore(SystemModel& m, LongRun& run);
 
 // The same build, every step done literally: each live coupon compared with
 // every later one in every pass, the exchange sort comparing every pair, and
 // a click check after every live coupon of every pass.
-CouponBuildResult BuildCouponsLiteral(SystemModel& m, EngineHost& host);
+CouponBuildResult BuildCouponsLiteral(SystemModel& m, LongRun& run);
 
 // The team at each merge position 1..positions (index 0 unused): teams by
 // ascending count of marked goal alternatives, the lower team first among

@@ -26,19 +26,6 @@ void CountReducedDistribution(SystemModel& m) {
             m.ReducedGoalPercent[t][g] = RoundedPercent(m.ReducedGoalFrequency[t][g], m.ReducedRowCount);
 }
 
-// The hourglass for the lifetime of the scope: the default cursor comes
-// back on every way out of the run, an error included.
-class BusyCursor {
-public:
-    explicit BusyCursor(EngineHost& host) : host_(host) { host_.ShowBusyCursor(true); }
-    ~BusyCursor() { host_.ShowBusyCursor(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    EngineHost& host_;
-};
-
 // A new row set makes any built coupons stale.
 void DropCoupons(SystemModel& m, EngineHost& host, bool couponFillingToo) {
     m.CouponsBuilt = 0;
@@ -63,7 +50,7 @@ std::uint32_t RowKey(const Row& row, int matchCount) {
     return key;
 }
 
-ReductionResult RunReduction(SystemModel& m, EngineHost& host, ReductionMethod method) {
+ReductionResult RunReduction(SystemModel& m, EngineHost& host, LongRun& run, ReductionMethod method) {
     const int target = m.ReductionTarget;
     // A reduction must leave out at least one row and keep at least one.
     const bool tooHigh = target >= m.RowCount;
@@ -75,10 +62,11 @@ ReductionResult RunReduction(SystemModel& m, EngineHost& host, ReductionMethod m
     host.ShowReductionStopped(false);
     ReductionResult result;
     {
-        BusyCursor hourglass(host);
+        // The hourglass, back to the default cursor on every way out.
+        LongRunScope busy(run);
         DropCoupons(m, host, false);
-        result = method == ReductionMethod::Varying ? ReduceVarying(m, host, target)
-                                                    : ReduceStraight(m, host, target);
+        result = method == ReductionMethod::Varying ? ReduceVarying(m, host, run, target)
+                                                    : ReduceStraight(m, host, run, target);
     }
     if (Refused(result)) return result;
 
@@ -98,7 +86,7 @@ ReductionResult RunReduction(SystemModel& m, EngineHost& host, ReductionMethod m
     return result;
 }
 
-ReductionResult ReduceStraight(SystemModel& m, EngineHost& host, int target) {
+ReductionResult ReduceStraight(SystemModel& m, EngineHost& host, LongRun& run, int target) {
     const int n = m.RowCount;
     if (target < 1 || target >= n) return ReductionResult::TargetRefused;
 
@@ -107,7 +95,7 @@ ReductionResult ReduceStraight(SystemModel& m, EngineHost& host, int target) {
     const bool markedAreKept = !(n - target < target);
     std::vector<unsigned char> marked(static_cast<std::size_t>(n) + 1, 0);
     for (int count = 0; count < k;) {
-        const int r = host.UniformRandom(n);
+        const int r = run.Uniform(n);
         if (r < 0 || r >= n || marked[static_cast<std::size_t>(r) + 1]) continue;
         marked[static_cast<std::size_t>(r) + 1] = 1;
         ++count;

@@ -3,12 +3,13 @@
 // random choice of rows) or varying (rows drawn goal by goal with the
 // player's points as weights), the reduced distribution, and the removal of
 // a reduction. Plain C++ over the model; the windows are reached only
-// through the EngineHost (messages, labels, buttons, the click check and the
-// random draws).
+// through the EngineHost (messages, labels, buttons), the platform through
+// the LongRun (the busy state, the click check and the random draws).
 
 #include <cstdint>
 
 #include "model/EngineHost.h"
+#include "model/LongRun.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
 
@@ -50,7 +51,7 @@ constexpr bool Refused(ReductionResult r) {
 // the reduced distribution, shows it, makes the reduced rows the current
 // set and shows the counts (LKRader, LAntalRader, LAntalkuponger, the main
 // window's counts, "Ta bort all reducering" enabled).
-ReductionResult RunReduction(SystemModel& m, EngineHost& host, ReductionMethod method);
+ReductionResult RunReduction(SystemModel& m, EngineHost& host, LongRun& run, ReductionMethod method);
 
 // The varying run with target 1 <= target < RowCount. Refuses with
 // PointsMissing (after showing "Fyll i poängen!") when some team in play has
@@ -59,17 +60,17 @@ ReductionResult RunReduction(SystemModel& m, EngineHost& host, ReductionMethod m
 // ascending RowKey order, RowsReduced = 1 and the counts shown. Runs until
 // the target is reached or the player clicks. A target out of range is
 // refused silently (TargetRefused).
-ReductionResult ReduceVarying(SystemModel& m, EngineHost& host, int target);
+ReductionResult ReduceVarying(SystemModel& m, EngineHost& host, LongRun& run, int target);
 // The same run done the plain way: every draw compared with every kept row
 // and every computed row, the kept rows put in order by an exchange sort.
 // Same draws, clicks, rows and order as ReduceVarying; kept as the reference
 // that tests and the benchmark compare the fast run against.
-ReductionResult ReduceVaryingLiteral(SystemModel& m, EngineHost& host, int target);
+ReductionResult ReduceVaryingLiteral(SystemModel& m, EngineHost& host, LongRun& run, int target);
 
 // The straight run with target 1 <= target < RowCount: exactly target
 // distinct computed rows chosen uniformly, in the order of Rows. A target out
 // of range is refused silently (TargetRefused).
-ReductionResult ReduceStraight(SystemModel& m, EngineHost& host, int target);
+ReductionResult ReduceStraight(SystemModel& m, EngineHost& host, LongRun& run, int target);
 
 // "Ta bort all reducering": the computed rows become the current set again;
 // the reduced rows and their distribution are kept but no longer shown.

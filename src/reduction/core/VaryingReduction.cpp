@@ -48,10 +48,10 @@ bool BuildDrawTables(const SystemModel& m, DrawTables& d) {
 }
 
 // One draw per team in play, in team order: goal g with chance weight / total.
-Row DrawRow(EngineHost& host, const DrawTables& d) {
+Row DrawRow(LongRun& longRun, const DrawTables& d) {
     Row row;
     for (int t = 1; t <= d.Teams; ++t) {
-        const int r = host.UniformRandom(d.Total[t]);
+        const int r = longRun.Uniform(d.Total[t]);
         int goal = -1;
         for (int g = 0; g <= 10; ++g) {
             if (d.Weight[t][g] == 0) continue;
@@ -86,8 +86,8 @@ struct RunState {
 
 // The click check of one draw: a click stops the run after this draw but
 // does not change whether the draw is kept.
-void CheckForClick(EngineHost& host, RunState& run) {
-    if (!host.LeftButtonPressed()) return;
+void CheckForClick(EngineHost& host, LongRun& longRun, RunState& run) {
+    if (!longRun.StopRequested()) return;
     run.Stop = true;
     run.Clicked = true;
     host.ShowReductionStopped(true);
@@ -101,8 +101,8 @@ void CheckStoreFull(EngineHost& host, RunState& run) {
     run.Full = true;
 }
 
-void RunFast(SystemModel& m, EngineHost& host, const FilterSettings& s, const DrawTables& d, int target,
-             RunState& run) {
+void RunFast(SystemModel& m, EngineHost& host, LongRun& longRun, const FilterSettings& s, const DrawTables& d,
+             int target, RunState& run) {
     const int teams = d.Teams;
     // Computed rows stand in ascending key order; sort a copy anyway so the
     // search never depends on it.
@@ -112,14 +112,14 @@ void RunFast(SystemModel& m, EngineHost& host, const FilterSettings& s, const Dr
     std::vector<unsigned char> kept(keys.size(), 0);
 
     for (;;) {
-        const Row row = DrawRow(host, d);
+        const Row row = DrawRow(longRun, d);
         const std::uint32_t key = RowKey(row, m.MatchCount);
         const auto it = std::lower_bound(keys.begin(), keys.end(), key);
         const bool computed = it != keys.end() && *it == key;
         const std::size_t at = static_cast<std::size_t>(it - keys.begin());
 
         bool accept = !(computed && kept[at] != 0);
-        CheckForClick(host, run);
+        CheckForClick(host, longRun, run);
         if (accept) accept = RowPassesFilter(m, s, row);
         if (accept) accept = computed;
         if (accept) {
@@ -139,15 +139,15 @@ void RunFast(SystemModel& m, EngineHost& host, const FilterSettings& s, const Dr
     if (run.Count > 0) host.ShowReducedRowCount(run.Count);
 }
 
-void RunLiteral(SystemModel& m, EngineHost& host, const FilterSettings& s, const DrawTables& d, int target,
-                RunState& run) {
+void RunLiteral(SystemModel& m, EngineHost& host, LongRun& longRun, const FilterSettings& s, const DrawTables& d,
+                int target, RunState& run) {
     const int teams = d.Teams;
     for (;;) {
-        const Row row = DrawRow(host, d);
+        const Row row = DrawRow(longRun, d);
         bool accept = true;
         for (int i = 1; i <= m.ReducedRowCount; ++i)
             if (SameGoalsInPlay(m.ReducedRows[i], row, teams)) accept = false;
-        CheckForClick(host, run);
+        CheckForClick(host, longRun, run);
         if (accept) accept = RowPassesFilter(m, s, row);
         if (accept) {
             bool computed = false;
@@ -174,7 +174,7 @@ void RunLiteral(SystemModel& m, EngineHost& host, const FilterSettings& s, const
         StoreKey(m.ReducedRows[i], keys[static_cast<std::size_t>(i - 1)], teams);
 }
 
-ReductionResult Reduce(SystemModel& m, EngineHost& host, int target, bool literal) {
+ReductionResult Reduce(SystemModel& m, EngineHost& host, LongRun& longRun, int target, bool literal) {
     if (target < 1 || target >= m.RowCount) return ReductionResult::TargetRefused;
 
     DrawTables d;
@@ -191,9 +191,9 @@ ReductionResult Reduce(SystemModel& m, EngineHost& host, int target, bool litera
 
     RunState run;
     if (literal)
-        RunLiteral(m, host, s, d, target, run);
+        RunLiteral(m, host, longRun, s, d, target, run);
     else
-        RunFast(m, host, s, d, target, run);
+        RunFast(m, host, longRun, s, d, target, run);
 
     m.RowsReduced = 1;  // also when the run ended with no row
     ShowCounts(host, RowCounts(m));
@@ -204,12 +204,12 @@ ReductionResult Reduce(SystemModel& m, EngineHost& host, int target, bool litera
 
 }  // namespace
 
-ReductionResult ReduceVarying(SystemModel& m, EngineHost& host, int target) {
-    return Reduce(m, host, target, false);
+ReductionResult ReduceVarying(SystemModel& m, EngineHost& host, LongRun& run, int target) {
+    return Reduce(m, host, run, target, false);
 }
 
-ReductionResult ReduceVaryingLiteral(SystemModel& m, EngineHost& host, int target) {
-    return Reduce(m, host, target, true);
+ReductionResult ReduceVaryingLiteral(SystemModel& m, EngineHost& host, LongRun& run, int target) {
+    return Reduce(m, host, run, target, true);
 }
 
 }  // namespace vindra

@@ -14,19 +14,19 @@
 namespace vindra {
 namespace {
 
-// A host whose left button is pressed at one scripted check (0: never); it
-// counts the checks the builder makes.
-class ClickHost : public EngineHost {
+// A run whose stop is requested at one scripted check (0: never); it counts
+// the checks the builder makes.
+class ClickRun : public LongRun {
 public:
-    explicit ClickHost(int clickAt = 0) : clickAt_(clickAt) {}
-    bool LeftButtonPressed() override { return ++checks == clickAt_; }
+    explicit ClickRun(int clickAt = 0) : clickAt_(clickAt) {}
+    bool StopRequested() override { return ++checks == clickAt_; }
     int checks = 0;
 
 private:
     int clickAt_;
 };
 
-using Builder = std::function<CouponBuildResult(SystemModel&, EngineHost&)>;
+using Builder = std::function<CouponBuildResult(SystemModel&, LongRun&)>;
 struct NamedBuilder {
     const char* Name;
     Builder Run;
@@ -139,11 +139,11 @@ TEST(CouponBuilder, WorkedFixtureGivesTheHandBuiltOrder) {
         for (int t = 2; t <= 4; ++t) Mark(m, t, {0, 1});
         m.TotalGoalsMin = 1;
         m.TotalGoalsMax = 2;
-        ClickHost host;
+        ClickRun run;
         ComputeRows(m);
         ASSERT_EQ(m.RowCount, 6);
 
-        const CouponBuildResult result = b.Run(m, host);
+        const CouponBuildResult result = b.Run(m, run);
         EXPECT_FALSE(result.Stopped) << b.Name;
         EXPECT_EQ(result.Count, 4) << b.Name;
         EXPECT_EQ(m.CouponCount, 4) << b.Name;
@@ -174,10 +174,10 @@ TEST(CouponBuilder, TheFirstPassRunsAlongTheTeamWithTheMostMarks) {
         Mark(m, 3, {0});
         Mark(m, 4, {0});
         m.TotalGoalsMax = 1;
-        ClickHost host;
+        ClickRun run;
         ComputeRows(m);
         ASSERT_EQ(m.RowCount, 3);
-        b.Run(m, host);
+        b.Run(m, run);
         ASSERT_EQ(m.CouponCount, 2) << b.Name;
         EXPECT_EQ(GoalsOf(m.Coupons[1], 2), (CouponGoals{{0, 1}, {0}, {0}, {0}})) << b.Name;
         EXPECT_EQ(m.Coupons[1].RowsCovered, 2) << b.Name;
@@ -195,13 +195,13 @@ TEST(CouponBuilder, FewerMatchesThanTheBuildBeforeLeaveNoMasksOutOfPlay) {
         InitializeVariables(m);
         m.MatchCount = 4;
         StoreRows(m, {MakeRow({1, 2, 3, 4, 5, 6, 7, 8})}, false);
-        ClickHost host;
-        b.Run(m, host);
+        ClickRun run;
+        b.Run(m, run);
         ASSERT_EQ(m.Coupons[1].TeamMask[8], 1 << 8) << b.Name;
 
         m.MatchCount = 2;
         StoreRows(m, {MakeRow({1, 2, 3, 4})}, false);
-        b.Run(m, host);
+        b.Run(m, run);
         ASSERT_EQ(m.CouponCount, 1) << b.Name;
         EXPECT_EQ(GoalsOf(m.Coupons[1], 2), (CouponGoals{{1}, {2}, {3}, {4}})) << b.Name;
         for (int t = 5; t <= 8; ++t) EXPECT_EQ(m.Coupons[1].TeamMask[t], 0) << b.Name << " team " << t;
@@ -280,8 +280,8 @@ TEST(CouponBuilder, EdgeCases) {
             if (ec.Reduced) StoreRows(m, {MakeRow({0, 0, 0, 0}), MakeRow({0, 0, 0, 1})}, false);  // would merge
             StoreRows(m, rows, ec.Reduced);
 
-            ClickHost host;
-            const CouponBuildResult result = b.Run(m, host);
+            ClickRun run;
+            const CouponBuildResult result = b.Run(m, run);
             EXPECT_FALSE(result.Stopped) << where;
             EXPECT_EQ(m.CouponsBuilt, 1) << where;
             ASSERT_EQ(m.CouponCount, static_cast<Integer>(ec.Expected.size())) << where;
@@ -352,11 +352,11 @@ TEST(CouponBuilder, FastBuildGivesTheLiteralRecords) {
 
         // Both builds against the second builder, which shares nothing with them.
         const std::vector<test::ReferenceCoupon> reference = test::ReferenceCoupons(m);
-        ClickHost host;
-        const CouponBuildResult literal = BuildCouponsLiteral(m, host);
+        ClickRun run;
+        const CouponBuildResult literal = BuildCouponsLiteral(m, run);
         const std::vector<CouponRecord> expected = Built(m);
         EXPECT_TRUE(test::BuiltCoupons(m) == reference) << where << ": literal";
-        const CouponBuildResult fast = BuildCouponsCore(m, host);
+        const CouponBuildResult fast = BuildCouponsCore(m, run);
         EXPECT_FALSE(literal.Stopped || fast.Stopped) << where;
         EXPECT_EQ(fast.Count, literal.Count) << where;
         EXPECT_TRUE(SameRecords(Built(m), expected)) << where;
@@ -381,7 +381,7 @@ TEST(CouponBuilder, AClickLeavesOneRowCouponsInRowOrder) {
     const int n = static_cast<int>(rows.size());
 
     for (const NamedBuilder& b : Builders) {
-        ClickHost counter;
+        ClickRun counter;
         const CouponBuildResult complete = b.Run(m, counter);
         ASSERT_LT(complete.Count, n) << b.Name;
         const std::vector<CouponRecord> completeRecords = Built(m);
@@ -389,8 +389,8 @@ TEST(CouponBuilder, AClickLeavesOneRowCouponsInRowOrder) {
 
         for (int clickAt : {1, counter.checks}) {
             b.Run(m, counter);  // leaves merged coupons and their counts behind
-            ClickHost host(clickAt);
-            const CouponBuildResult stopped = b.Run(m, host);
+            ClickRun run(clickAt);
+            const CouponBuildResult stopped = b.Run(m, run);
             EXPECT_TRUE(stopped.Stopped) << b.Name << " click at " << clickAt;
             EXPECT_EQ(stopped.Count, n) << b.Name;
             EXPECT_EQ(m.CouponCount, n) << b.Name;
@@ -405,7 +405,7 @@ TEST(CouponBuilder, AClickLeavesOneRowCouponsInRowOrder) {
             }
         }
 
-        ClickHost late(counter.checks + 1);
+        ClickRun late(counter.checks + 1);
         const CouponBuildResult notStopped = b.Run(m, late);
         EXPECT_FALSE(notStopped.Stopped) << b.Name;
         EXPECT_TRUE(SameRecords(Built(m), completeRecords)) << b.Name;
@@ -422,11 +422,11 @@ TEST(CouponBuilder, TwoHundredThousandRowsThatNeverMerge) {
     for (int t = 1; t <= 8; ++t)
         for (int g = 0; g <= 10; ++g) m.GoalMarks[t][g] = LetterA;
     m.TotalGoalsMin = m.TotalGoalsMax = 40;
-    ClickHost host;
+    ClickRun run;
     ComputeRows(m);
     ASSERT_EQ(m.RowCount, MaxRows);
 
-    const CouponBuildResult result = BuildCouponsCore(m, host);
+    const CouponBuildResult result = BuildCouponsCore(m, run);
     EXPECT_FALSE(result.Stopped);
     ASSERT_EQ(result.Count, MaxRows);
     for (int r = 1; r <= MaxRows; ++r) {

@@ -1,7 +1,7 @@
 #pragma once
-// A recording host for the reduction: scripted random draws (then, if asked,
-// a seeded generator), a click at chosen click checks, and a record of every
-// reduction-window write.
+// A recording host and run for the reduction: scripted random draws (then,
+// if asked, a seeded generator), a click at chosen click checks, and a record
+// of every reduction-window write and of the busy state.
 
 #include <deque>
 #include <random>
@@ -9,11 +9,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "model/LongRun.h"
 #include "model/RecordingHost.h"
 
 namespace vindra::testing {
 
-class ReductionHost : public RecordingHost {
+class ReductionHost : public RecordingHost, public LongRun {
 public:
     // Scripted input.
     std::deque<int> Draws;      // served first, in order
@@ -39,7 +40,7 @@ public:
     std::vector<int> CouponCounts;        // LAntalkuponger
     std::vector<bool> CouponButtonsDisabled;  // the flag: coupon filling too
 
-    int UniformRandom(int n) override {
+    int Uniform(int n) override {
         if (++DrawsMade > DrawCap) throw std::runtime_error("the run drew more than its cap");
         DrawSizes.push_back(n);
         if (!Draws.empty()) {
@@ -50,9 +51,10 @@ public:
         if (!RandomAfterScript) throw std::runtime_error("the scripted draws ran out");
         return std::uniform_int_distribution<int>(0, n - 1)(Generator);
     }
-    bool LeftButtonPressed() override { return ClicksAt.count(++ChecksMade) != 0; }
+    bool StopRequested() override { return ClicksAt.count(++ChecksMade) != 0; }
+    void Begin() override { BusyCursor.push_back(true); }
+    void End() override { BusyCursor.push_back(false); }
 
-    void ShowBusyCursor(bool busy) override { BusyCursor.push_back(busy); }
     void ShowReducedRowCount(int count) override { ReducedCounts.push_back(count); }
     void ShowReductionStopped(bool shown) override { StoppedShown.push_back(shown); }
     void ShowUnreducedRowCount(int count) override { UnreducedCounts.push_back(count); }

@@ -37,7 +37,7 @@ TEST(StraightReduction, KeepsTheTargetInTheOrderOfTheRows) {
         ASSERT_EQ(m->RowCount, 10);
         host.Draws.assign(c.Draws.begin(), c.Draws.end());
 
-        EXPECT_EQ(ReduceStraight(*m, host, c.Target), ReductionResult::Reduced);
+        EXPECT_EQ(ReduceStraight(*m, host, host, c.Target), ReductionResult::Reduced);
         EXPECT_TRUE(host.Draws.empty());
         // Every draw is of a row number 0..N-1.
         EXPECT_EQ(host.DrawSizes, std::vector<int>(c.Draws.size(), 10));
@@ -63,7 +63,7 @@ TEST(StraightReduction, EveryRowCanBeDrawn) {
     ComputeRows(*m, host);
     ASSERT_EQ(m->RowCount, 6);
     host.Draws = {5, 0, 2};
-    ASSERT_EQ(ReduceStraight(*m, host, 3), ReductionResult::Reduced);
+    ASSERT_EQ(ReduceStraight(*m, host, host, 3), ReductionResult::Reduced);
     EXPECT_EQ(host.DrawSizes, (std::vector<int>{6, 6, 6}));
     EXPECT_EQ(ReducedRowsOf(*m), RowsNumbered(*m, {1, 3, 6}));
 }
@@ -79,10 +79,10 @@ TEST(StraightReduction, ThreeQuartersOfAFullStoreAfterEarlierRuns) {
     m->RowCount = MaxRows;
     ReductionHost host;
     host.RandomAfterScript = true;
-    ASSERT_EQ(ReduceStraight(*m, host, 1000), ReductionResult::Reduced);
-    ASSERT_EQ(ReduceStraight(*m, host, 190000), ReductionResult::Reduced);
+    ASSERT_EQ(ReduceStraight(*m, host, host, 1000), ReductionResult::Reduced);
+    ASSERT_EQ(ReduceStraight(*m, host, host, 190000), ReductionResult::Reduced);
 
-    ASSERT_EQ(ReduceStraight(*m, host, 150000), ReductionResult::Reduced);
+    ASSERT_EQ(ReduceStraight(*m, host, host, 150000), ReductionResult::Reduced);
     ASSERT_EQ(m->ReducedRowCount, 150000);
     std::uint32_t previous = 0;
     for (int i = 1; i <= m->ReducedRowCount; ++i) {
@@ -98,7 +98,7 @@ void ReduceTenRowsToThree(SystemModel& m, ReductionHost& host) {
     ComputeTenRows(m, host);
     m.ReductionTarget = 3;
     host.Draws = {7, 2, 0};
-    ASSERT_EQ(RunReduction(m, host, ReductionMethod::Straight), ReductionResult::Reduced);
+    ASSERT_EQ(RunReduction(m, host, host, ReductionMethod::Straight), ReductionResult::Reduced);
 }
 
 TEST(ReductionRun, RefusesATargetOutsideTheRowsAndKeepsTheReduction) {
@@ -123,7 +123,7 @@ TEST(ReductionRun, RefusesATargetOutsideTheRowsAndKeepsTheReduction) {
             host = ReductionHost{};
 
             m->ReductionTarget = c.Target;
-            EXPECT_EQ(RunReduction(*m, host, method), ReductionResult::TargetRefused);
+            EXPECT_EQ(RunReduction(*m, host, host, method), ReductionResult::TargetRefused);
             EXPECT_EQ(host.Messages, c.Messages);
             EXPECT_EQ(ReducedRowsOf(*m), before);
             EXPECT_EQ(m->RowsReduced, 1);
@@ -139,7 +139,7 @@ TEST(ReductionRun, NoRowsAndNoTargetGiveBothMessages) {
     auto m = CreateModel();
     ReductionHost host;
     m->ReductionTarget = 0;
-    EXPECT_EQ(RunReduction(*m, host, ReductionMethod::Straight), ReductionResult::TargetRefused);
+    EXPECT_EQ(RunReduction(*m, host, host, ReductionMethod::Straight), ReductionResult::TargetRefused);
     EXPECT_EQ(host.Messages, (std::vector<std::string>{"För många rader.", "Antal rader? Ändra!."}));
 }
 
@@ -159,7 +159,7 @@ TEST(ReductionRun, PercentagesRoundHalvesToEven) {
     // Rows 9 (1, 3) and 10 (1, 4) left out: eight rows, five with team 1 on 0.
     m->ReductionTarget = 8;
     host.Draws = {8, 9};
-    ASSERT_EQ(RunReduction(*m, host, ReductionMethod::Straight), ReductionResult::Reduced);
+    ASSERT_EQ(RunReduction(*m, host, host, ReductionMethod::Straight), ReductionResult::Reduced);
 
     EXPECT_EQ(m->ReducedGoalFrequency[1][0], 5);
     // Every cell of every team: team 1 on 0 five times and on 1 three times,
@@ -219,7 +219,7 @@ TEST(ReductionRun, RemovalMakesTheComputedRowsCurrentAndANewRunDrawsAfresh) {
     EXPECT_EQ(m->ReducedGoalPercent, percent);
 
     host.Draws = {4, 5, 6};
-    ASSERT_EQ(RunReduction(*m, host, ReductionMethod::Straight), ReductionResult::Reduced);
+    ASSERT_EQ(RunReduction(*m, host, host, ReductionMethod::Straight), ReductionResult::Reduced);
     EXPECT_EQ(ReducedRowsOf(*m), RowsNumbered(*m, {5, 6, 7}));
     EXPECT_EQ(m->RowsReduced, 1);
     // Counted from the new rows alone (team 1 on 2, 2, 3).

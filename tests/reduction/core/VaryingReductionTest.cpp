@@ -41,7 +41,7 @@ TEST(VaryingReduction, PointsAreTheChanceOfEachGoal) {
         ReductionHost host;
         TeamOneDecides(*m, host, {{0, 0}, {1, 30}, {2, 0}, {3, 70}});
         host.Draws = TeamOneDraws({c.Draw});
-        ASSERT_EQ(ReduceVarying(*m, host, 1), ReductionResult::Reduced);
+        ASSERT_EQ(ReduceVarying(*m, host, host, 1), ReductionResult::Reduced);
         EXPECT_EQ(ReducedRowsOf(*m), std::vector<Row>{MakeRow({c.Goal, 0, 0, 0})});
     }
 }
@@ -52,7 +52,7 @@ TEST(VaryingReduction, PointsOnlyOnUnmarkedGoalsAreRefused) {
     TeamOneDecides(*m, host, {{0, 50}, {1, 50}});
     m->ReductionTarget = 2;
     host.Draws = TeamOneDraws({0, 60});
-    ASSERT_EQ(RunReduction(*m, host, ReductionMethod::Varying), ReductionResult::Reduced);
+    ASSERT_EQ(RunReduction(*m, host, host, ReductionMethod::Varying), ReductionResult::Reduced);
     const std::vector<Row> before = ReducedRowsOf(*m);
     const TeamGoalGrid<Integer> percent = m->ReducedGoalPercent;
     m->CouponsBuilt = 1;
@@ -61,7 +61,7 @@ TEST(VaryingReduction, PointsOnlyOnUnmarkedGoalsAreRefused) {
     // Team 3 plays only goal 0 and has its points on goal 5 instead.
     m->ReductionPoints[3][0] = 0;
     m->ReductionPoints[3][5] = 40;
-    EXPECT_EQ(RunReduction(*m, host, ReductionMethod::Varying), ReductionResult::PointsMissing);
+    EXPECT_EQ(RunReduction(*m, host, host, ReductionMethod::Varying), ReductionResult::PointsMissing);
     EXPECT_EQ(host.Messages, std::vector<std::string>{"Fyll i poängen!"});
     EXPECT_EQ(host.DrawsMade, 0);
     EXPECT_EQ(ReducedRowsOf(*m), before);
@@ -80,7 +80,7 @@ TEST(VaryingReduction, AnErrorInTheRunStillTakesTheHourglassDown) {
     TeamOneDecides(*m, host, {{0, 50}, {1, 50}});
     m->ReductionTarget = 2;
     host.Draws = TeamOneDraws({0});  // the second draw fails
-    EXPECT_THROW(RunReduction(*m, host, ReductionMethod::Varying), std::runtime_error);
+    EXPECT_THROW(RunReduction(*m, host, host, ReductionMethod::Varying), std::runtime_error);
     EXPECT_EQ(host.BusyCursor, (std::vector<bool>{true, false}));
 }
 
@@ -100,7 +100,7 @@ TEST(VaryingReduction, FewerDrawableRowsThanTheTargetEndOnlyAtTheClick) {
         for (int r : {90, 70, 50, 30, 10}) host.Draws.insert(host.Draws.end(), {r, 0, 0, 0});
     host.ClicksAt = {40};
 
-    EXPECT_EQ(ReduceVarying(*m, host, 8), ReductionResult::StoppedByClick);
+    EXPECT_EQ(ReduceVarying(*m, host, host, 8), ReductionResult::StoppedByClick);
     EXPECT_EQ(host.ChecksMade, 40);
     EXPECT_TRUE(host.Draws.empty());
     EXPECT_EQ(ReducedRowsOf(*m), (std::vector<Row>{MakeRow({1, 0, 0, 0}), MakeRow({3, 0, 0, 0}),
@@ -127,7 +127,7 @@ TEST(VaryingReduction, AClickKeepsANewRowButNotADuplicate) {
         TeamOneDecides(*m, host, {{1, 30}, {3, 70}});
         host.Draws = TeamOneDraws({0, c.SecondDraw});
         host.ClicksAt = {2};
-        EXPECT_EQ(ReduceVarying(*m, host, 3), ReductionResult::StoppedByClick);
+        EXPECT_EQ(ReduceVarying(*m, host, host, 3), ReductionResult::StoppedByClick);
         EXPECT_EQ(ReducedRowsOf(*m), c.Kept);
     }
 }
@@ -146,14 +146,14 @@ TEST(VaryingReduction, AClickBeforeTheFirstRowLeavesAnEmptyReduction) {
     // An earlier straight reduction leaves out rows 1 and 2.
     m->ReductionTarget = 3;
     host.Draws = {0, 1};
-    ASSERT_EQ(RunReduction(*m, host, ReductionMethod::Straight), ReductionResult::Reduced);
+    ASSERT_EQ(RunReduction(*m, host, host, ReductionMethod::Straight), ReductionResult::Reduced);
     const TeamGoalGrid<Integer> frequency = m->ReducedGoalFrequency;
     host = ReductionHost{};
 
     // The first draw, (3, 0, 0, 0), has too many goals; the click comes with it.
     host.Draws = {30, 0, 0, 0};
     host.ClicksAt = {1};
-    EXPECT_EQ(RunReduction(*m, host, ReductionMethod::Varying), ReductionResult::StoppedByClick);
+    EXPECT_EQ(RunReduction(*m, host, host, ReductionMethod::Varying), ReductionResult::StoppedByClick);
     EXPECT_EQ(m->ReducedRowCount, 0);
     EXPECT_EQ(m->RowsReduced, 1);
     EXPECT_EQ(host.LastSystemCount(), "0 rader");
@@ -189,7 +189,7 @@ VaryingOutcome RunVarying(const std::function<void(SystemModel&, RecordingHost&)
     host.Generator.seed(seed);
     host.ClicksAt = {clickAt};
     VaryingOutcome o;
-    o.Result = literal ? ReduceVaryingLiteral(*m, host, target) : ReduceVarying(*m, host, target);
+    o.Result = literal ? ReduceVaryingLiteral(*m, host, host, target) : ReduceVarying(*m, host, host, target);
     o.Whole.assign(m->ReducedRows.begin() + 1, m->ReducedRows.begin() + 1 + m->ReducedRowCount);
     for (const Row& r : o.Whole) {
         EXPECT_TRUE(IsComputedRow(*m, r));
