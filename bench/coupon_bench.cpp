@@ -37,17 +37,17 @@ struct BenchCase {
 };
 
 void MarkGoals(SystemModel& m, int team, int upTo) {
-    for (int g = 0; g <= 10; ++g) m.GoalMarks[team][g] = g <= upTo ? LetterA : NoLetter;
+    for (int g = 0; g <= GoalF; ++g) m.GoalMarks[team][g] = g <= upTo ? LetterA : NoLetter;
 }
 
 void NoMerge(SystemModel& m, LongRun& /*run*/) {
-    for (int t = 1; t <= 8; ++t) MarkGoals(m, t, 10);
+    for (int t = 1; t <= TeamCount; ++t) MarkGoals(m, t, 10);
     m.TotalGoalsMin = m.TotalGoalsMax = 40;
     ComputeRows(m);
 }
 
 void Product(SystemModel& m, LongRun& /*run*/) {
-    for (int t = 1; t <= 8; ++t) MarkGoals(m, t, t <= 5 ? 10 : 0);
+    for (int t = 1; t <= TeamCount; ++t) MarkGoals(m, t, t <= 5 ? 10 : 0);
     ComputeRows(m);
 }
 

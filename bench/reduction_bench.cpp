@@ -42,7 +42,7 @@ struct Outcome {
 
 Outcome RunOnce(const BenchCase& c, bool literal, unsigned seed) {
     auto m = CreateModel();
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g < c.Marks[t - 1]; ++g) {
             m->GoalMarks[t][g] = LetterA;
             m->ReductionPoints[t][g] = 10;

@@ -30,8 +30,8 @@ struct BenchCase {
 void MarkEverything(SystemModel& m) {
     // Rank letters by goal: 0-2 A, 3-4 B, 5-6 C, 7-F D.
     static const int letter[11] = {1, 1, 1, 2, 2, 3, 3, 4, 4, 4, 4};
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) m.GoalMarks[t][g] = static_cast<Byte>(letter[g]);
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) m.GoalMarks[t][g] = static_cast<Byte>(letter[g]);
 }
 
 // A plausible public distribution: low scores are popular, and the two teams
@@ -39,8 +39,8 @@ void MarkEverything(SystemModel& m) {
 void SetDistribution(SystemModel& m) {
     static const int homeShares[11] = {14, 24, 23, 15, 9, 5, 3, 2, 2, 1, 2};
     static const int awayShares[11] = {22, 28, 21, 12, 7, 4, 2, 1, 1, 1, 1};
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g)
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g)
             m.PublicDistribution[t][g] = static_cast<Byte>(t % 2 == 1 ? homeShares[g] : awayShares[g]);
     m.DistributionFetched = 1;
 }
@@ -58,7 +58,7 @@ std::vector<BenchCase> Cases() {
                          // Team condition: at least four teams score 0 to 2, at
                          // most 24 goals in all, spread at most 6.
                          m.TeamConditionActive[1] = 1;
-                         for (int t = 1; t <= 8; ++t) m.TeamConditionTeams[1][t] = 1;
+                         for (int t = 1; t <= TeamCount; ++t) m.TeamConditionTeams[1][t] = 1;
                          m.TeamConditionGoalsMin[1] = 0;
                          m.TeamConditionGoalsMax[1] = 2;
                          for (int n = 0; n <= 3; ++n) m.TeamConditionCounts[1][n] = 1;
@@ -67,7 +67,7 @@ std::vector<BenchCase> Cases() {
                          // Match condition: at least two matches with 1 to 4 goals,
                          // and not every match within one goal.
                          m.MatchConditionActive[1] = 1;
-                         for (int mm = 1; mm <= 4; ++mm) m.MatchConditionMatches[1][mm] = 1;
+                         for (int mm = 1; mm <= MaxMatches; ++mm) m.MatchConditionMatches[1][mm] = 1;
                          m.MatchConditionGoalsMin[1] = 1;
                          m.MatchConditionGoalsMax[1] = 4;
                          m.MatchConditionGoalsCounts[1][0] = 1;
@@ -75,15 +75,15 @@ std::vector<BenchCase> Cases() {
                          m.MatchConditionDiffMax[1] = 1;
                          m.MatchConditionDiffCounts[1][4] = 1;
                          // Group condition: one to three home wins.
-                         for (int mm = 1; mm <= 4; ++mm) m.GroupSignMarks[mm][1] = 1;
+                         for (int mm = 1; mm <= MaxMatches; ++mm) m.GroupSignMarks[mm][1] = 1;
                          m.GroupSignCountAllowed[0] = 0;
                          m.GroupSignCountAllowed[4] = 0;
                          // Letter group: two to five teams on an A goal.
                          m.LetterConditionActive[1] = 1;
-                         for (int t = 1; t <= 8; ++t) m.LetterConditionMarks[1][t][LetterA] = 1;
+                         for (int t = 1; t <= TeamCount; ++t) m.LetterConditionMarks[1][t][LetterA] = 1;
                          for (int n : {0, 1, 6, 7, 8}) m.LetterConditionCounts[1][n] = 1;
                          // Per-match result: some match ends with both teams on 0 to 2.
-                         for (int mm = 1; mm <= 4; ++mm)
+                         for (int mm = 1; mm <= MaxMatches; ++mm)
                              for (int h = 0; h <= 2; ++h)
                                  for (int a = 0; a <= 2; ++a) m.PerMatchResultMarks[mm][1][ResultCodeOf(h, a)] = 1;
                          m.PerMatchResultCounts[1][0] = 1;

@@ -123,13 +123,13 @@ void NewSystem(Program& p) {
 
 void CapSystem(Program& p) {
     NewSystem(p);
-    for (int t = 1; t <= 8; ++t) MarkGoals(p.Main(), t, 10);
+    for (int t = 1; t <= TeamCount; ++t) MarkGoals(p.Main(), t, 10);
     p.Main().EMaxmal->SetText("30");
 }
 
 void ReducedSystem(Program& p) {
     NewSystem(p);
-    for (int t = 1; t <= 8; ++t) MarkGoals(p.Main(), t, t <= 6 ? 4 : t == 7 ? 2 : 3);
+    for (int t = 1; t <= TeamCount; ++t) MarkGoals(p.Main(), t, t <= 6 ? 4 : t == 7 ? 2 : 3);
     p.Main().Button13->Click();
     // A reduction as the reduction window leaves it: the kept rows, their
     // distribution, the counts and the coupon count.
@@ -138,12 +138,12 @@ void ReducedSystem(Program& p) {
     for (int r = 1; r <= m.RowCount; ++r)
         if (r % 15 < 8) m.ReducedRows[++m.ReducedRowCount] = m.Rows[r];
     m.RowsReduced = 1;
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) m.ReducedGoalFrequency[t][g] = 0;
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) m.ReducedGoalFrequency[t][g] = 0;
     for (int i = 1; i <= m.ReducedRowCount; ++i)
-        for (int t = 1; t <= 8; ++t) ++m.ReducedGoalFrequency[t][m.ReducedRows[i][t]];
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g)
+        for (int t = 1; t <= TeamCount; ++t) ++m.ReducedGoalFrequency[t][m.ReducedRows[i][t]];
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g)
             m.ReducedGoalPercent[t][g] = RoundedPercent(m.ReducedGoalFrequency[t][g], m.ReducedRowCount);
     ShowRowCountTexts(p.Ctx, RowCounts(m));
     p.Main().LAntalkuponger->SetCaption(QString::number(m.ReducedRowCount));
@@ -224,8 +224,8 @@ void BenchOpenReduction(Program& p) {
     Report(action, ms, FirstRun());
 
     const SystemModel& m = *p.Model;
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g)
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g)
             if (red.L[t][g]->Caption() != QString::number(RoundedPercent(m.GoalFrequency[t][g], m.RowCount))) {
                 Differs(action, "percentage of team " + std::to_string(t) + " goal " + std::to_string(g));
                 return;

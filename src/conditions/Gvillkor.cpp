@@ -86,14 +86,14 @@ void TGruppvillkor::CreateControls() {
                         .Centre(centred));
     };
     const char* const headings[] = {"Match 1", "Match 2", "Match 3", "Match 4"};
-    for (int m = 1; m <= 4; ++m) text(86 + MatchStep * (m - 1), 91, 78, headings[m - 1], true);
+    for (int m = 1; m <= MaxMatches; ++m) text(86 + MatchStep * (m - 1), 91, 78, headings[m - 1], true);
     text(CountLeft - 4, 91, 62, "Antal", true);
     text(14, 113, 68, "Tipstecken", false);
     text(14, 161, 68, "Antal mål", false);
     text(14, 175, 68, "i matchen", false);
     text(14, 233, 68, "Målskillnad", false);
 
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         const int dx = MatchStep * (m - 1);
         for (int s = 1; s <= 3; ++s)
             t.push_back(Cell(&LMarkm[m][s], SignCellName(m, s),
@@ -128,7 +128,7 @@ void TGruppvillkor::ConnectHandlers() {
     SystemModel& md = ctx_.Model;
     // In the order ShowGroupConditions paints them.
     cells_.reserve(155);
-    for (int m = 1; m <= 4; ++m)
+    for (int m = 1; m <= MaxMatches; ++m)
         for (int s = 1; s <= 3; ++s) cells_.push_back(CellFor(LMarkm[m][s], MarkStates, md.GroupSignMarks[m][s]));
     const std::size_t firstCount = cells_.size();
     for (int n = 0; n <= 4; ++n)
@@ -138,9 +138,9 @@ void TGruppvillkor::ConnectHandlers() {
     for (int n = 0; n <= 4; ++n)
         cells_.push_back(CellFor(LAntalmalsk[n], AllowedCountStates, md.GroupGoalDiffCountAllowed[n]));
     const std::size_t firstTotal = cells_.size();
-    for (int m = 1; m <= 4; ++m)
+    for (int m = 1; m <= MaxMatches; ++m)
         for (int n = 0; n <= 20; ++n) cells_.push_back(CellFor(LMM[m][n], MarkStates, md.GroupGoalSumMarks[m][n]));
-    for (int m = 1; m <= 4; ++m)
+    for (int m = 1; m <= MaxMatches; ++m)
         for (int n = 0; n <= 10; ++n) cells_.push_back(CellFor(LMS[m][n], MarkStates, md.GroupGoalDiffMarks[m][n]));
 
     for (std::size_t i = 0; i < cells_.size(); ++i) {

@@ -81,7 +81,7 @@ void TLagvillkorF::CreateControls() {
             ControlSpec{&SEmsmin[k], "SEmsmin%1", 60, 422, 38, 24}.Range(0, 60, 0),
             ControlSpec{&SEmsmax[k], "SEmsmax%1", 115, 422, 38, 24}.Range(0, 10, 10),
         };
-        for (int team = 1; team <= 8; ++team)
+        for (int team = 1; team <= TeamCount; ++team)
             t.push_back(ControlSpec{&L[k][team], "L%1" + QString::number(team), 36,
                                     TeamTops[team - 1], 139, 13, DesignTeamName(team)}
                             .Fill(colors::White)
@@ -117,7 +117,7 @@ void TLagvillkorF::ConnectHandlers() {
     slots_.Connect([this] { ShowTeamConditions(); });
 
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
-        for (int t = 1; t <= 8; ++t)
+        for (int t = 1; t <= TeamCount; ++t)
             teamCells_[k][t] = &slots_.AddCell(L[k][t], k, MarkStates, [&m, t](int s) -> Integer& {
                 return m.TeamConditionTeams[s][t];
             });
@@ -146,7 +146,7 @@ void TLagvillkorF::ShowTeamConditions() {
     slots_.ShowTitles();
     slots_.ShowBoxes();
     for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        for (int t = 1; t <= 8; ++t) teamCells_[k][t]->Paint();
+        for (int t = 1; t <= TeamCount; ++t) teamCells_[k][t]->Paint();
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
         slots_.ShowSpin(SEmin[k]);
         slots_.ShowSpin(SEmax[k]);
@@ -181,7 +181,7 @@ std::pair<QString, QString> TLagvillkorF::TeamNames(const QString& c, int match)
 void TLagvillkorF::FormActivate() {
     // The first block's labels name the teams for the rest of the program too.
     SystemModel& model = ctx_.Model;
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         const auto [home, away] = TeamNames(QString::fromStdString(model.MatchNames[m]), m);
         for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m - 1]->SetCaption(home);
         for (int k = 1; k <= SlotEditor::Blocks; ++k) L[k][2 * m]->SetCaption(away);

@@ -56,12 +56,12 @@ void TMalvillkorF::CreateControls() {
             ControlSpec{&LVillkor[k], "LVillkor%1", 70, 58, 63, 13, "Villkor %1"}.Centre(),
             {&CBAktiv[k], "CBAktiv%1", 140, 58, 59, 17, "aktiv"},
         };
-        for (int m = 1; m <= 4; ++m)
+        for (int m = 1; m <= MaxMatches; ++m)
             t.push_back(ControlSpec{K::Label, QString("TextMatch%1_") + QString::number(m),
                                     TeamLefts[2 * m - 2], 81, 35, 14, "M " + QString::number(m)}
                             .Ink(colors::White)
                             .Centre());
-        for (int team = 1; team <= 8; ++team) {
+        for (int team = 1; team <= TeamCount; ++team) {
             t.push_back(ControlSpec{K::Label, QString("TextSide%1_") + QString::number(team),
                                     TeamLefts[team - 1], 97, 17, 15, team % 2 == 1 ? "H" : "B"}
                             .Ink(colors::White)
@@ -107,7 +107,7 @@ void TMalvillkorF::ConnectHandlers() {
     // condition edit: rows kept from before the click would no longer meet
     // the conditions on screen.
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
-        for (int t = 1; t <= 8; ++t)
+        for (int t = 1; t <= TeamCount; ++t)
             for (int g = 0; g <= GoalF; ++g)
                 goalCells_[k][t][g] = &slots_.AddCell(M[k][t][g], k, MarkStates,
                                                       [&m, t, g](int s) -> Integer& {
@@ -141,7 +141,7 @@ void TMalvillkorF::PaintGoalConditionCells() {
     for (int k = 1; k <= SlotEditor::Blocks; ++k)
         for (int n = 0; n <= 8; ++n) countCells_[k][n]->Paint();
     for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        for (int t = 1; t <= 8; ++t)
+        for (int t = 1; t <= TeamCount; ++t)
             for (int g = 0; g <= GoalF; ++g) goalCells_[k][t][g]->Paint();
 }
 

@@ -96,7 +96,7 @@ void TMatchresultat::CreateControls() {
     // Left half: the per-match condition of ScrollBar8.
     rows.push_back({K::Label, "Label99", 190, 45, 187, 13, "Resultat i valda matcher"});
     rows.push_back({&Label98, "Label98", 384, 44, 60, 13, "Villkor 1"});
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         rows.push_back({&LMatch[m], QString("LMatch%1").arg(m), MatchLefts[m - 1], 86, 60, 13,
                         QString("Match %1").arg(m)});
         rows.push_back(ControlSpec{K::Label, QString("LHome%1").arg(m), HomeHeadLefts[m - 1], 106,
@@ -185,7 +185,7 @@ void TMatchresultat::CreateControls() {
 }
 
 void TMatchresultat::ConnectHandlers() {
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         ScrollBar[m]->OnChange = [this, m] { ShowResultListMatch(m); };
         for (int k = 1; k <= ListRows; ++k) LM[m][k]->OnClick = [this, m, k] { PerMatchCellClick(m, k); };
     }
@@ -276,10 +276,10 @@ void TMatchresultat::ShowPerMatchResultCondition() {
         PerMatchCount[n]->SetColor(md.PerMatchResultCounts[c][n] != 0 ? colors::Red : colors::Lime);
     // The lists keep the entries of the last activation; only their colours
     // follow the condition shown.
-    for (int m = 1; m <= 4; ++m)
+    for (int m = 1; m <= MaxMatches; ++m)
         for (int k = 1; k <= ListRows; ++k)
             if (const int r = ListCode(m, k); r != 0) PaintListCell(m, k, r);
-    for (int m = 1; m <= 4; ++m) CountPerMatchMarks(m);
+    for (int m = 1; m <= MaxMatches; ++m) CountPerMatchMarks(m);
     CountPerMatchResultConditions();
 }
 
@@ -373,11 +373,11 @@ void TMatchresultat::FormActivate() {
 
     // 3. Lists to their tops and condition 1 shown; a bar that moves runs its
     // handler (another condition than 1 shown: drawn again, rows discarded).
-    for (int m = 1; m <= 4; ++m) ScrollBar[m]->SetPosition(0);
+    for (int m = 1; m <= MaxMatches; ++m) ScrollBar[m]->SetPosition(0);
     ScrollBar[8]->SetPosition(1);
 
     // 4. The marked goals in their letters' colours.
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             const int letter = md.GoalMarks[t][g];
             LS[t][g]->setVisible(letter != 0);
@@ -416,15 +416,15 @@ void TMatchresultat::FormClose() { UpdateResultConditionsBox(); }
 // ---------------------------------------------------------------- Reset and load
 
 void TMatchresultat::ResetResultLists() {
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         for (int k = 1; k <= ListRows; ++k) {
             LM[m][k]->SetColor(colors::White);
             LM[m][k]->SetCaption(QString());
         }
         LMmark[m]->SetCaption("0");
     }
-    for (int m = 1; m <= 4; ++m) ScrollBar[m]->SetPosition(0);
-    for (int m = 1; m <= 4; ++m) ShowResultListMatch(m);
+    for (int m = 1; m <= MaxMatches; ++m) ScrollBar[m]->SetPosition(0);
+    for (int m = 1; m <= MaxMatches; ++m) ShowResultListMatch(m);
     // Each column moved off its top and back, so it is drawn again even when
     // it stood at the top already.
     for (int n : {7, 5, 6}) {

@@ -75,7 +75,7 @@ void TMatchvillkorF::CreateControls() {
             ControlSpec{&SEMsmin[k], "SEMs%1min", 71, 348, 38, 24}.Range(0, 20, 0),
             ControlSpec{&SEMsmax[k], "SEMs%1max", 123, 348, 38, 24}.Range(0, 10, 10),
         };
-        for (int m = 1; m <= 4; ++m)
+        for (int m = 1; m <= MaxMatches; ++m)
             t.push_back(ControlSpec{&LV[k][m], "LV%1M" + QString::number(m), 36, MatchTops[m - 1],
                                     158, 13, "Match " + QString::number(m)}
                             .Fill(colors::White)
@@ -116,7 +116,7 @@ void TMatchvillkorF::ConnectHandlers() {
     slots_.Connect([this] { ShowMatchConditions(); });
 
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
-        for (int mm = 1; mm <= 4; ++mm)
+        for (int mm = 1; mm <= MaxMatches; ++mm)
             matchCells_[k][mm] = &slots_.AddCell(LV[k][mm], k, MarkStates, [&m, mm](int s) -> Integer& {
                 return m.MatchConditionMatches[s][mm];
             });
@@ -150,7 +150,7 @@ void TMatchvillkorF::ShowMatchConditions() {
     slots_.ShowBoxes();
     slots_.ShowTitles();
     for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        for (int mm = 1; mm <= 4; ++mm) matchCells_[k][mm]->Paint();
+        for (int mm = 1; mm <= MaxMatches; ++mm) matchCells_[k][mm]->Paint();
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
         slots_.ShowSpin(SEmin[k]);
         slots_.ShowSpin(SEmax[k]);

@@ -64,13 +64,13 @@ void TADVillkor::CreateControls() {
                         CountPitch + 1}
                 .Rule(maroon),
         };
-        for (int m = 1; m <= 4; ++m)
+        for (int m = 1; m <= MaxMatches; ++m)
             t.push_back(ControlSpec{K::Label, QString("HeadM%1_") + QString::number(m),
                                     GridLeft + 2 * TeamPitch * (m - 1), 63, 2 * TeamPitch - 1, 14,
                                     "M" + QString::number(m)}
                             .Ink(colors::White)
                             .Centre());
-        for (int team = 1; team <= 8; ++team) {
+        for (int team = 1; team <= TeamCount; ++team) {
             const int left = GridLeft + TeamPitch * (team - 1);
             t.push_back(ControlSpec{K::Label, QString("HeadSide%1_") + QString::number(team), left,
                                     79, 15, 14, team % 2 == 1 ? "H" : "B"}
@@ -158,7 +158,7 @@ void TADVillkor::ConnectHandlers() {
     // Every click on a letter, a caption or a count discards the rows and
     // recounts the active slots onto the main window.
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
-        for (int t = 1; t <= 8; ++t)
+        for (int t = 1; t <= TeamCount; ++t)
             for (int l = 1; l <= 4; ++l) {
                 SwitchCell& cell = slots_.AddCell(L[k][t][l], k, LetterStates[l],
                                                   [&m, t, l](int s) -> Integer& {
@@ -203,7 +203,7 @@ void TADVillkor::ShowFromFirstSlot() {
 void TADVillkor::PaintFirstABCDConditionRow() { PaintLetterCells(1); }
 
 void TADVillkor::PaintLetterCells(int block) {
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int l = 1; l <= 4; ++l) letterCells_[block][t][l]->Paint();
 }
 

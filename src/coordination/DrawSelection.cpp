@@ -123,7 +123,7 @@ void ClearPublicDistribution(AppContext& ctx) {
     m.PublicDistribution.Fill(0);
     if (ctx.Vindra) ctx.Vindra->ClearPublicDistributionCells();
     DisablePrintoutPublicDistribution(ctx);
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) ShowReductionWindowPublicShare(ctx, t, g, "0");
 }
 

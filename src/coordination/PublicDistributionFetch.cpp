@@ -49,7 +49,7 @@ void FetchPublicDistribution(AppContext& ctx) {
         ctx.Vindra->ShowFetchedAt(QString::fromStdString(m.DistributionFetchedAt));
         ctx.Vindra->ShowRankColours();
     }
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             const QString text = QString::number(m.PublicDistribution[t][g]);
             if (ctx.Vindra) ctx.Vindra->ShowPublicShare(t, g, text);

@@ -152,9 +152,9 @@ void ShowPublicDistribution(AppContext& ctx) {
     EnablePrintoutPublicDistribution(ctx);
     w.ShowFetchedAt(Utf8(m.DistributionFetchedAt));  // LHemtad stays hidden
     w.ShowRankColours();
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) w.ShowPublicShare(t, g, QString::number(m.PublicDistribution[t][g]));
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g)
             ShowReductionWindowPublicShare(ctx, t, g, QString::number(m.PublicDistribution[t][g]));
 }

@@ -237,7 +237,7 @@ void TVindra::ConnectButtons() {
 }
 
 void TVindra::ConnectGoalGrid() {
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             K[t][g]->OnClick = [this, t, g] { GoalCellClicked(t, g); };
             for (int k = 1; k <= 4; ++k) {
@@ -245,7 +245,7 @@ void TVindra::ConnectGoalGrid() {
                 L[t][g][k]->OnMouseDown = [this, t, g, k](MouseButton) { GoalLetterPressed(t, g, k); };
             }
         }
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int k = 1; k <= 4; ++k) {
             Range5[t][k]->OnMouseDown = [this, t, k](MouseButton) { RangeTogglePressed(t, k, 5); };
             Range10[t][k]->OnMouseDown = [this, t, k](MouseButton) { RangeTogglePressed(t, k, 10); };
@@ -360,7 +360,7 @@ void TVindra::ShowGoalLimitsAndStake() {
 }
 
 void TVindra::ShowRankColours() {
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             const int letter = ctx_.Model.GoalMarks[t][g];
             if (letter >= 0 && letter <= 4) K[t][g]->SetColor(LetterColor(letter));

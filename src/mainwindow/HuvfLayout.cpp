@@ -165,7 +165,7 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
     // The controls of team t are shown with its match.
     auto ofTeam = [this](int t) -> std::vector<QWidget*>& { return matchWidgets_[(t + 1) / 2]; };
 
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         const int home = 2 * m - 1, away = 2 * m;
         const int left = TeamLeft[home] - 13;
         const int width = TeamLeft[away] + 3 * LetterStep + 14 - left;
@@ -180,7 +180,7 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
                                .Centre()
                                .Into(matchWidgets_[m]));
     }
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int k = 1; k <= 4; ++k)
             rows.push_back(Text(letterHeadingNames[t][k - 1], LetterLeft(t, k), 175, 14, 13,
                                 LetterName(k))
@@ -189,7 +189,7 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
                                .Into(ofTeam(t)));
 
     // Goal headings and letter positions, then the letter labels above them.
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             const QString tg = Num(t) + Num(g);
             rows.push_back(ControlSpec(&SM[t][g], "SM" + tg, TeamLeft[t] - 13, GoalTop(g), 13, 16,
@@ -202,7 +202,7 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
                                            GoalTop(g), 14, 17)
                                    .Into(ofTeam(t)));
         }
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g)
             for (int k = 1; k <= 4; ++k)
                 rows.push_back(ControlSpec(&L[t][g][k], "L" + Num(t) + Num(g) + Num(k),
@@ -215,7 +215,7 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
     // Range toggles under each team: goals 0-5 and 0-F for one letter.
     rows.push_back(Text("Label24", 12, 369, 22, 13, "0-5"));
     rows.push_back(Text("Label25", 12, 385, 22, 13, "0-F"));
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int k = 1; k <= 4; ++k)
             for (int upTo : {5, 10})
                 rows.push_back(ControlSpec(upTo == 5 ? &Range5[t][k] : &Range10[t][k],
@@ -247,7 +247,7 @@ void TVindra::CreateQuickConditions(std::vector<ControlSpec>& rows) {
         {"Shape154", "Shape155", "Shape147", "Shape148", "Shape145", "Shape146"},
     };
 
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         std::vector<QWidget*>& own = matchWidgets_[m];
         for (int s = 1; s <= 3; ++s)
             rows.push_back(QuickCellRow(&LMSign[m][s], "LM" + Num(m) + signSuffix[s],
@@ -382,20 +382,20 @@ void TVindra::CreateRightPanel(std::vector<ControlSpec>& rows) {
 
 void TVindra::CreatePublicDistribution(std::vector<ControlSpec>& rows) {
     rows.push_back(Text("Label351", 790, 334, 150, 15, "Folkets tips [%]").Bold());
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         const int left = CellLeft[2 * m - 1];
         rows.push_back(Text("Label" + Num(351 + m), left, 354, CellLeft[2 * m] + 19 - left, 14,
                             "Match " + Num(m))
                            .Centre());
     }
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         rows.push_back(Text("Label" + Num(355 + t), CellLeft[t], 371, 19, 14, t % 2 ? "H" : "B")
                            .Centre());
     for (int g = 0; g <= GoalF; ++g) {
         const int top = CellTop + RowStep * g;
         rows.push_back(Text("Label" + Num(364 + 2 * g), 759, top, 12, 13, Goal(g)).Centre());
         rows.push_back(Text("Label" + Num(365 + 2 * g), 964, top, 12, 13, Goal(g)).Centre());
-        for (int t = 1; t <= 8; ++t)
+        for (int t = 1; t <= TeamCount; ++t)
             rows.push_back(
                 ControlSpec(&K[t][g], "K" + Num(t) + Num(g), CellLeft[t], top, 19, 13, "0")
                     .Fill(palette::MainBackground)

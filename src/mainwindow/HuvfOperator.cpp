@@ -23,7 +23,7 @@ void TVindra::ShowPublicShare(int team, int goal, const QString& text) {
 }
 
 void TVindra::ClearPublicDistributionCells() {
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) K[t][g]->SetCaption("0");
     // By letter, not all in the window's colour: the marks stay in force
     // when another draw of the same number of matches is chosen.

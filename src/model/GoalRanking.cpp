@@ -81,7 +81,7 @@ RankChange ToggleRankTeamRange(SystemModel& m, EngineHost& host, int team, int l
 }
 
 void ShowAllRanks(SystemModel& m, EngineHost& host) {
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             const int letter = m.GoalMarks[t][g];
             if (ValidLetter(letter)) host.PaintLetterCell(t, g, letter, true);
@@ -91,7 +91,7 @@ void ShowAllRanks(SystemModel& m, EngineHost& host) {
 void ClearAllRanks(SystemModel& m, EngineHost& host) {
     m.GoalMarks.Fill(0);
     m.GoalPoints.Fill(0);
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             host.PaintGoalHeading(t, g);
             for (int k = LetterA; k <= LetterD; ++k) host.PaintLetterCell(t, g, k, false);

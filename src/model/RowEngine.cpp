@@ -18,13 +18,13 @@ bool WalkAllCandidates(SystemModel& m, const FilterSettings& s) {
     const int teams = 2 * m.MatchCount;
     int list[9][11];
     int length[9];
-    for (int t = 1; t <= 8; ++t) {
+    for (int t = 1; t <= TeamCount; ++t) {
         length[t] = 0;
         if (t > teams) {
             list[t][length[t]++] = 0;
             continue;
         }
-        for (int g = 0; g <= 10; ++g)
+        for (int g = 0; g <= GoalF; ++g)
             if (m.GoalMarks[t][g] != 0) list[t][length[t]++] = g;
     }
 
@@ -46,7 +46,7 @@ bool WalkAllCandidates(SystemModel& m, const FilterSettings& s) {
                                 goals[7] = list[7][i7];
                                 for (int i8 = 0; i8 < length[8]; ++i8) {
                                     goals[8] = list[8][i8];
-                                    for (int t = 1; t <= 8; ++t) candidate[t] = static_cast<Byte>(goals[t]);
+                                    for (int t = 1; t <= TeamCount; ++t) candidate[t] = static_cast<Byte>(goals[t]);
                                     if (!RowPassesFilter(m, s, candidate)) continue;
                                     if (StoreComputedRow(m, goals, teams)) return true;
                                 }
@@ -83,7 +83,7 @@ ComputeResult Compute(SystemModel& m, bool pruned) {
 bool EveryLiveTeamMarked(const SystemModel& m) {
     for (int t = 1; t <= 2 * m.MatchCount; ++t) {
         bool any = false;
-        for (int g = 0; g <= 10; ++g) any = any || m.GoalMarks[t][g] != 0;
+        for (int g = 0; g <= GoalF; ++g) any = any || m.GoalMarks[t][g] != 0;
         if (!any) return false;
     }
     return true;
@@ -123,7 +123,7 @@ RowCountTexts ComputeFullSystemSize(SystemModel& m) {
     long long size = 1;
     for (int t = 1; t <= 2 * m.MatchCount; ++t) {
         int marked = 0;
-        for (int g = 0; g <= 10; ++g)
+        for (int g = 0; g <= GoalF; ++g)
             if (m.GoalMarks[t][g] != 0) ++marked;
         size *= marked;
     }

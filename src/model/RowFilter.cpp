@@ -52,13 +52,13 @@ FilterSettings PrepareRowFilter(SystemModel& m) {
         s.PerFamilyInUse = s.PerFamilyInUse || s.PerSlotInUse[c];
     }
 
-    for (int mm = 1; mm <= 4; ++mm)
+    for (int mm = 1; mm <= MaxMatches; ++mm)
         for (int sign = 1; sign <= 3; ++sign)
             if (m.MatchSignAllowed[mm][sign] == 0) s.SignRule = true;
     for (int kind = 1; kind <= 3; ++kind)
         for (int n = 0; n <= 4; ++n)
             if (m.SignCountAllowed[kind][n] == 0) s.SignCountRule = true;
-    for (int mm = 1; mm <= 4; ++mm)
+    for (int mm = 1; mm <= MaxMatches; ++mm)
         for (int g = 0; g <= 20; ++g)
             if (m.MatchGoalsAllowed[mm][g] == 0) s.MatchGoalsRule = true;
 

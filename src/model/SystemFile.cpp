@@ -137,7 +137,7 @@ void WalkGoalConditions(LineVisitor& v, FileParts<Model>& p) {
     auto& m = p.M;
     for (int c = 1; c <= 20; ++c) {
         v.Number(m.GoalConditionActive[c], AnyInteger, AnyIntegerMax);
-        for (int t = 1; t <= 8; ++t) Numbers(v, m.GoalConditionMarks[c][t]);
+        for (int t = 1; t <= TeamCount; ++t) Numbers(v, m.GoalConditionMarks[c][t]);
         Numbers(v, m.GoalConditionCounts[c]);
     }
     v.Number(m.GoalConditionCount, AnyInteger, AnyIntegerMax);
@@ -147,7 +147,7 @@ template <class Model>
 void WalkLetterConditions(LineVisitor& v, FileParts<Model>& p) {
     auto& m = p.M;
     for (int c = 1; c <= 20; ++c) {
-        for (int t = 1; t <= 8; ++t) Numbers(v, m.LetterConditionMarks[c][t]);
+        for (int t = 1; t <= TeamCount; ++t) Numbers(v, m.LetterConditionMarks[c][t]);
         Numbers(v, m.LetterConditionCounts[c]);
         v.Number(m.LetterConditionActive[c], AnyInteger, AnyIntegerMax);
     }
@@ -159,7 +159,7 @@ void WalkResultConditions(LineVisitor& v, FileParts<Model>& p) {
     auto& m = p.M;
     for (int c = 1; c <= 100; ++c) {
         for (int r = 1; r <= 121; ++r) {
-            for (int match = 1; match <= 4; ++match)
+            for (int match = 1; match <= MaxMatches; ++match)
                 v.Number(m.PerMatchResultMarks[match][c][r], AnyInteger, AnyIntegerMax);
             v.Number(m.AnyMatchResultMarks[c][r], 0, 255);
         }
@@ -174,7 +174,7 @@ template <class Model>
 void WalkDigitAndGroupConditions(LineVisitor& v, FileParts<Model>& p) {
     auto& m = p.M;
     Numbers(v, m.DigitPatterns);
-    for (int match = 1; match <= 4; ++match) {
+    for (int match = 1; match <= MaxMatches; ++match) {
         Numbers(v, m.GroupSignMarks[match]);
         Numbers(v, m.GroupGoalSumMarks[match]);
         Numbers(v, m.GroupGoalDiffMarks[match]);
@@ -189,7 +189,7 @@ void WalkDigitAndGroupConditions(LineVisitor& v, FileParts<Model>& p) {
 template <class Model>
 void WalkQuickConditions(LineVisitor& v, FileParts<Model>& p) {
     auto& m = p.M;
-    for (int match = 1; match <= 4; ++match) {
+    for (int match = 1; match <= MaxMatches; ++match) {
         Numbers(v, m.MatchSignAllowed[match]);
         Numbers(v, m.MatchGoalsAllowed[match]);
         Numbers(v, m.MatchDiffAllowed[match]);
@@ -210,14 +210,14 @@ void WalkQuickConditions(LineVisitor& v, FileParts<Model>& p) {
 template <class Model>
 void WalkGoalGrids(LineVisitor& v, FileParts<Model>& p) {
     auto& m = p.M;
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             v.Number(m.ReductionPoints[t][g], AnyInteger, AnyIntegerMax);
             v.Number(m.GoalFrequency[t][g], AnyInteger, AnyIntegerMax);
             v.Number(m.ReducedGoalFrequency[t][g], AnyInteger, AnyIntegerMax);
             v.Number(m.ReducedGoalPercent[t][g], AnyInteger, AnyIntegerMax);
         }
-    for (int t = 1; t <= 8; ++t) Numbers(v, m.GoalMarks[t], LetterD);
+    for (int t = 1; t <= TeamCount; ++t) Numbers(v, m.GoalMarks[t], LetterD);
 }
 
 template <class Model>

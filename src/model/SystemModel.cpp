@@ -8,13 +8,13 @@ std::string GoalText(int goals) {
 
 Table<std::string, 1, 4> InitialMatchNames() {
     Table<std::string, 1, 4> names;
-    for (int mt = 1; mt <= 4; ++mt) names[mt] = "Match " + std::to_string(mt);
+    for (int mt = 1; mt <= MaxMatches; ++mt) names[mt] = "Match " + std::to_string(mt);
     return names;
 }
 
 Table<std::string, 1, 8> InitialTeamNames() {
     Table<std::string, 1, 8> names;
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         names[t] = std::string(t % 2 == 1 ? "Hemmalag " : "Bortalag ") + std::to_string((t + 1) / 2);
     return names;
 }

@@ -19,7 +19,9 @@
 namespace vindra {
 
 constexpr int MaxRows = 200000;
-constexpr int GoalF = 10;  // "F": ten goals or more
+constexpr int GoalF = 10;  // "F": ten goals or more; goals run 0..GoalF
+constexpr int TeamCount = 8;   // teams 1..8: match m has home team 2m-1, away team 2m
+constexpr int MaxMatches = 4;  // matches 1..4 (a system plays 2, 3 or 4 of them)
 
 // A highest payout of this or more sets no upper bound on the estimate.
 constexpr Integer PayoutNoUpperBound = 10000000;

@@ -125,7 +125,7 @@ void TSpelprogram::CreateControls() {
         auto label = [&made](std::size_t i) { return static_cast<Label*>(made[i]); };
         omsCell[n] = label(0);
         LNr[n] = label(1);
-        for (int m = 1; m <= 4; ++m) LM[m][n] = label(1 + static_cast<std::size_t>(m));
+        for (int m = 1; m <= MaxMatches; ++m) LM[m][n] = label(1 + static_cast<std::size_t>(m));
         oms[n] = label(6);
         Lss[n] = label(7);
         LSport[n] = label(8);

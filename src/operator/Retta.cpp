@@ -71,7 +71,7 @@ void TRett::CreateControls() {
         ControlSpec(&Aktuelltodds, "Aktuelltodds", 366, 13, 120, 14).Hidden(),
         ControlSpec(&LSpelstopp, "LSpelstopp", 490, 13, 190, 14).Hidden(),
     };
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         const int left = MatchLeft(m);
         rows.push_back(ControlSpec(&LMatch[m], QString("LMatch%1").arg(m), left + 2, NameTop, ColumnWidth - 4,
                                    14, QString("Match %1").arg(m))
@@ -80,7 +80,7 @@ void TRett::CreateControls() {
         rows.push_back(
             ControlSpec(&CBLas[m], QString("CBLas%1").arg(m), left + 26, LockTop, 90, 17, "Lås resultat"));
     }
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         rows.push_back(ControlSpec(&SpinEdit[t], QString("SpinEdit%1").arg(t), TeamLeft(t) - 8, SpinTop, 42, 21)
                            .Range(0, 10, 0));
     rows.insert(rows.end(), {
@@ -90,7 +90,7 @@ void TRett::CreateControls() {
         ControlSpec(&Lflermal, "Lflermal", ColumnLeft, MoreGoalsTop, 260, 14, "Rader med fler mål"),
     });
     for (int k = 1; k <= 10; ++k)
-        for (int t = 1; t <= 8; ++t)
+        for (int t = 1; t <= TeamCount; ++t)
             rows.push_back(ControlSpec(&LR[k][t], QString("LR%1%2").arg(k).arg(t), TeamLeft(t),
                                        ListTop + ListStep * (k - 1), GoalWidth, 14)
                                .Centre()
@@ -126,7 +126,7 @@ void TRett::ConnectHandlers() {
     Knrknapp->OnClick = [this] { KnrknappClick(); };
     // Any change of the score hides what a check or a fetch showed; the lock
     // boxes hide nothing, the next check reads them.
-    for (int t = 1; t <= 8; ++t) SpinEdit[t]->OnChange = [this] { HideCheckResults(); };
+    for (int t = 1; t <= TeamCount; ++t) SpinEdit[t]->OnChange = [this] { HideCheckResults(); };
     OnActivate = [this] { FormActivate(); };
 }
 
@@ -137,12 +137,12 @@ void TRett::HideCheckResults() {
                                                       LVinstkupnr})
         c->hide();
     for (int k = 1; k <= 10; ++k)
-        for (int t = 1; t <= 8; ++t) LR[k][t]->hide();
+        for (int t = 1; t <= TeamCount; ++t) LR[k][t]->hide();
 }
 
 void TRett::ClearCheckRows() {
     for (int k = 1; k <= 10; ++k)
-        for (int t = 1; t <= 8; ++t) LR[k][t]->SetCaption(QString());
+        for (int t = 1; t <= TeamCount; ++t) LR[k][t]->SetCaption(QString());
 }
 
 void TRett::ClearBeforeSystemLoad() {
@@ -150,7 +150,7 @@ void TRett::ClearBeforeSystemLoad() {
     Aktuelltodds->hide();
     LSpelstopp->hide();
     ClearCheckRows();
-    for (int t = 1; t <= 8; ++t) SpinEdit[t]->SetValue(0);
+    for (int t = 1; t <= TeamCount; ++t) SpinEdit[t]->SetValue(0);
 }
 
 void TRett::ShowMatchName(int m, const QString& name) {
@@ -190,7 +190,7 @@ void TRett::Button1Click() {
     Table<Byte, 1, 8> score{};
     // A typed value outside 0..10 is limited when its edit is left; one
     // still standing is limited here, so no goal beyond F reaches the check.
-    for (int t = 1; t <= 8; ++t) score[t] = static_cast<Byte>(std::clamp(SpinEdit[t]->Value(), 0, GoalF));
+    for (int t = 1; t <= TeamCount; ++t) score[t] = static_cast<Byte>(std::clamp(SpinEdit[t]->Value(), 0, GoalF));
     MatchLocks locks{};
     for (int k = 1; k <= 4; ++k) locks[k] = CBLas[k]->Checked();
 
@@ -210,7 +210,7 @@ void TRett::Button1Click() {
     Lflermal->SetCaption(QString::fromStdString(out.MoreGoalsCaption));
     for (int k = 1; k <= 10; ++k) {
         const bool listed = k <= static_cast<int>(out.ListedCells.size());
-        for (int t = 1; t <= 8; ++t) {
+        for (int t = 1; t <= TeamCount; ++t) {
             if (listed) LR[k][t]->SetCaption(QString::fromStdString(out.ListedCells[k - 1][t]));
             LR[k][t]->setVisible(listed);
         }

@@ -19,7 +19,7 @@
 //               .Fill(colors::Lime)
 //               .Centre(),
 //       };
-//       for (int t = 1; t <= 8; ++t)   // SE1..SE8, a Table<SpinEdit*, 1, 8>
+//       for (int t = 1; t <= TeamCount; ++t)   // SE1..SE8, a Table<SpinEdit*, 1, 8>
 //           rows.push_back(ControlSpec(&SE[t], QString("SE%1").arg(t), 10 + 50 * t, 40, 40, 21)
 //                              .Range(0, 10, 0));
 //       BuildControls(this, rows);

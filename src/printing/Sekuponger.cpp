@@ -107,7 +107,7 @@ void TKupongruta::CreateControls() {
 
     // The match headings and the "-" between the home and away digits.
     std::vector<ControlSpec> grid;
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         const QString letter(QChar('A' + m - 1));
         grid.push_back(ControlSpec{text, "LMatch" + letter, 34 + 57 * (m - 1), 121, 42, 14, letter}.Centre());
         for (int g = 0; g <= GoalF; ++g)
@@ -116,7 +116,7 @@ void TKupongruta::CreateControls() {
                                .Centre());
     }
     // Every box lies under its digit and frames it.
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             grid.push_back({&SGoal[t][g], GoalCellName("S", t, g), GoalColumnX(t), GoalRowY(g), BoxSide, BoxSide});
             grid.push_back(ControlSpec{&LGoal[t][g], GoalCellName("L", t, g), GoalColumnX(t), GoalRowY(g),
@@ -136,14 +136,14 @@ void TKupongruta::CreateControls() {
                                    BoxSide, value}
                            .Centre());
     }
-    for (int t = 1; t <= 8; ++t) {
+    for (int t = 1; t <= TeamCount; ++t) {
         grid.push_back(ControlSpec{&LR[t], "LR" + QString::number(t), CountX(t), CountsY, 14, 14, "0"}.Centre());
         if (t > 1)
             grid.push_back(ControlSpec{text, "LGanger" + QString::number(t), CountX(t) - 13, CountsY, 10, 14, "x"}
                                .Centre());
     }
     BuildControls(this, grid);
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) SGoal[t][g]->SetNoBrush(true);
     for (int n = 1; n <= 10; ++n) SBNR[n]->SetNoBrush(true);
     for (int i = 0; i <= 10; ++i) SI[i]->SetNoBrush(true);
@@ -186,7 +186,7 @@ void TKupongruta::ShowCouponMarks() {
     const CouponRecord* coupon =
         m.CurrentCoupon >= 1 && m.CurrentCoupon <= count ? &m.Coupons[m.CurrentCoupon] : nullptr;
     Table<long long, 1, 8> alternatives{};
-    for (int t = 1; t <= 8; ++t) {
+    for (int t = 1; t <= TeamCount; ++t) {
         const Integer mask = coupon ? coupon->TeamMask[t] : 0;
         for (int g = GoalF; g >= 0; --g) {
             if ((mask & (Integer{1} << g)) == 0) continue;
@@ -231,7 +231,7 @@ void TKupongruta::ShowCouponStake() {
 }
 
 void TKupongruta::ClearCouponGoalMarks() {
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             SGoal[t][g]->hide();
             LGoal[t][g]->setEnabled(false);

@@ -231,10 +231,10 @@ PrintoutTexts TSkriva::Texts() const {
     const SystemModel& m = ctx_.Model;
     t.SystemName = m.SystemName;
     t.PlayDate = m.PlayDate;
-    for (int mt = 1; mt <= 4; ++mt) t.MatchNames[mt] = m.MatchNames[mt];
+    for (int mt = 1; mt <= MaxMatches; ++mt) t.MatchNames[mt] = m.MatchNames[mt];
     if (m.SelectedDraw >= 1 && m.SelectedDraw <= MaxDraws)
         t.DrawClose = m.DrawList[m.SelectedDraw].CloseText;
-    for (int tm = 1; tm <= 8; ++tm) t.Teams[tm] = m.TeamNames[tm];
+    for (int tm = 1; tm <= TeamCount; ++tm) t.Teams[tm] = m.TeamNames[tm];
     return t;
 }
 

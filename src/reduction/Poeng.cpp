@@ -78,8 +78,8 @@ void TPoengf::FormClose() {
 // "Beräkna raderna": no goal of the public distribution may give a row the
 // probability 0, so empty cells count as 1 %; then the rows are computed.
 void TPoengf::Button14Click() {
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g)
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g)
             if (ctx_.Model.PublicDistribution[t][g] == 0) ctx_.Model.PublicDistribution[t][g] = 1;
     ctx_.Actions->BuildSystem();
 }

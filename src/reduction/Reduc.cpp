@@ -177,21 +177,21 @@ void TReducera::CreateGrids() {
                             .Bold(bold));
     };
     for (const GridLayout* g : grids) {
-        for (int m = 1; m <= 4; ++m) {
+        for (int m = 1; m <= MaxMatches; ++m) {
             const int left = g->Lefts[2 * m - 2];
             const int right = g->Lefts[2 * m - 1] + g->Width;
             head(left - 6, MatchHeadTop, right - left + 12, "Match " + Num(m), false);
         }
-        for (int t = 1; t <= 8; ++t)
+        for (int t = 1; t <= TeamCount; ++t)
             head(g->Lefts[t - 1], TeamHeadTop, g->Width, t % 2 == 1 ? "H" : "B", false);
     }
     for (int left : RowHeadLefts)
-        for (int goal = 0; goal <= 10; ++goal)
+        for (int goal = 0; goal <= GoalF; ++goal)
             head(left, UnreducedGrid.Top + RowStep * goal, 12, GoalHead(goal), true);
 
     // The cells.
-    for (int t = 1; t <= 8; ++t)
-        for (int goal = 0; goal <= 10; ++goal) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int goal = 0; goal <= GoalF; ++goal) {
             const int i = t - 1;
             table.push_back({&E[t][goal], CellName("E", t, goal), PointGrid.Lefts[i],
                              PointGrid.Top + RowStep * goal, PointGrid.Width, PointGrid.Height,
@@ -215,8 +215,8 @@ void TReducera::CreateGrids() {
                             .Hidden());
 
     BuildControls(this, table);
-    for (int t = 1; t <= 8; ++t)
-        for (int goal = 0; goal <= 10; ++goal) E[t][goal]->setAlignment(Qt::AlignCenter);
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int goal = 0; goal <= GoalF; ++goal) E[t][goal]->setAlignment(Qt::AlignCenter);
 }
 
 void TReducera::ConnectHandlers() {
@@ -233,8 +233,8 @@ void TReducera::ConnectHandlers() {
     Edit1->OnExit = [this] {
         if (IsLoneMinus(Edit1->Text())) SetText(Edit1, Num(ctx_.Model.ReductionTarget));
     };
-    for (int t = 1; t <= 8; ++t)
-        for (int goal = 0; goal <= 10; ++goal) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int goal = 0; goal <= GoalF; ++goal) {
             if (t == 2 && goal == 3) {
                 E[t][goal]->OnChange = [this] { E23Change(); };
                 E[t][goal]->OnExit = [this] {
@@ -280,15 +280,15 @@ void TReducera::CoverMatchesNotInPlay() {
     // lie under the covers.
     for (int t = 5; t <= 8; ++t) {
         const bool inPlay = t <= 2 * matches;
-        for (int goal = 0; goal <= 10; ++goal) E[t][goal]->setVisible(inPlay);
+        for (int goal = 0; goal <= GoalF; ++goal) E[t][goal]->setVisible(inPlay);
     }
 }
 
 void TReducera::ShowUnreducedDistribution() {
     const SystemModel& m = ctx_.Model;
     if (m.RowCount <= 0) return;
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             const QString text = Num(RoundedPercent(m.GoalFrequency[t][g], m.RowCount));
             L[t][g]->SetCaption(text);
             L[t][g]->SetBold(text != "0");
@@ -297,8 +297,8 @@ void TReducera::ShowUnreducedDistribution() {
 
 void TReducera::ColourCellsByMarks() {
     const SystemModel& m = ctx_.Model;
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             const int letter = m.GoalMarks[t][g];
             const bool marked = letter != 0;
             SetEditLook(E[t][g], marked ? LetterColor(letter) : colors::White, marked);
@@ -322,19 +322,19 @@ void TReducera::Button3Click() { CloseForm(); }
 void TReducera::Button4Click() {
     SystemModel& m = ctx_.Model;
     for (int t = 1; t <= 2 * m.MatchCount; ++t)
-        for (int g = 0; g <= 10; ++g)
+        for (int g = 0; g <= GoalF; ++g)
             m.ReductionPoints[t][g] = RoundedPercent(m.GoalFrequency[t][g], m.RowCount);
     // Only E23 reads its new text back (through its change handler).
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) E[t][g]->SetText(L[t][g]->Caption());
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) E[t][g]->SetText(L[t][g]->Caption());
 }
 
 void TReducera::Button5Click() {
     SystemModel& m = ctx_.Model;
     for (int t = 1; t <= 2 * m.MatchCount; ++t)
-        for (int g = 0; g <= 10; ++g) m.ReductionPoints[t][g] = m.PublicDistribution[t][g];
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) E[t][g]->SetText(K[t][g]->Caption());
+        for (int g = 0; g <= GoalF; ++g) m.ReductionPoints[t][g] = m.PublicDistribution[t][g];
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) E[t][g]->SetText(K[t][g]->Caption());
 }
 
 void TReducera::Button28Click() {
@@ -370,24 +370,24 @@ void TReducera::E23Change() {
 // ---------------------------------------------------------------- Services
 
 void TReducera::ClearUnreducedDistribution() {
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             L[t][g]->SetCaption("0");
             L[t][g]->SetBold(false);
         }
 }
 
 void TReducera::ClearReducedDistribution() {
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             X[t][g]->SetCaption("0");
             X[t][g]->SetBold(false);
         }
 }
 
 void TReducera::WriteReducedDistribution(const TeamGoalGrid<Integer>& percent) {
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             X[t][g]->SetCaption(Num(percent[t][g]));
             X[t][g]->SetBold(percent[t][g] > 0);
         }
@@ -418,8 +418,8 @@ void TReducera::ShowComputedRowCount(int rowCount) {
 void TReducera::ShowNoRows() { LAntalRader->SetCaption("0"); }
 
 void TReducera::ClearReductionSettings() {
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) E[t][g]->SetText("0");
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) E[t][g]->SetText("0");
     ClearReducedDistribution();
     LKRader->SetCaption("0");
     LAntalRader->SetCaption("0");
@@ -428,8 +428,8 @@ void TReducera::ClearReductionSettings() {
 void TReducera::ShowReductionTarget(int count) { Edit1->SetText(Num(count)); }
 
 void TReducera::ShowPoints(const TeamGoalGrid<Integer>& points) {
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) E[t][g]->SetText(Num(points[t][g]));
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) E[t][g]->SetText(Num(points[t][g]));
 }
 
 void TReducera::ShowPublicShare(int team, int goal, const QString& text) {

@@ -133,9 +133,9 @@ TEST_F(GoalEditor, CellsOfMatchesOutOfPlayTakeNoClicksButKeepTheirState) {
         ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, matches));
         E().Activate();
         for (int k = 1; k <= 5; ++k)
-            for (int t = 1; t <= 8; ++t) {
+            for (int t = 1; t <= TeamCount; ++t) {
                 const bool inPlay = t <= 2 * matches;
-                for (int g = 0; g <= 10; ++g) EXPECT_EQ(E().M[k][t][g]->isEnabled(), inPlay) << k << t << g;
+                for (int g = 0; g <= GoalF; ++g) EXPECT_EQ(E().M[k][t][g]->isEnabled(), inPlay) << k << t << g;
                 EXPECT_EQ(E().L[k][t]->isEnabled(), inPlay) << k << t;
             }
         EXPECT_EQ(E().M[4][7][3]->Color(), colors::Aqua);

@@ -126,7 +126,7 @@ TEST_F(LetterEditor, TwoMatchesHideTheControlsOfTeams5To8) {
     ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
     Open(E());
     for (int k = 1; k <= 5; ++k) {
-        for (int t = 1; t <= 8; ++t)
+        for (int t = 1; t <= TeamCount; ++t)
             for (int l = 1; l <= 4; ++l) EXPECT_EQ(E().L[k][t][l]->isVisible(), t <= 4) << k << t << l;
         for (int n = 0; n <= 8; ++n) EXPECT_EQ(E().LS[k][n]->isVisible(), n <= 4) << k << n;
     }

@@ -145,7 +145,7 @@ TEST_F(MatchEditor, MatchesOutOfPlayTakeNoClicksButKeepTheirState) {
         ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, matches));
         E().Activate();
         for (int k = 1; k <= 5; ++k)
-            for (int m = 1; m <= 4; ++m) {
+            for (int m = 1; m <= MaxMatches; ++m) {
                 const bool inPlay = m <= matches;
                 EXPECT_EQ(E().LV[k][m]->isEnabled(), inPlay) << k << m;
                 EXPECT_EQ(E().L[k][m]->isEnabled(), inPlay) << k << m;

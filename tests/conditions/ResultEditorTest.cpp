@@ -327,7 +327,7 @@ TEST_F(ResultEditor, ALoadAndAResetRedrawTheWindowWhileItIsHidden) {
     E().ResetResultLists();
     EXPECT_EQ(E().LV[2][1]->Color(), colors::White);
     EXPECT_EQ(E().LV[2][1]->Caption(), "0 - 0");
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         EXPECT_EQ(E().LMmark[m]->Caption(), "0");
         EXPECT_EQ(E().ScrollBar[m]->Position(), 0);
         for (int k = 1; k <= 13; ++k) {

@@ -178,7 +178,7 @@ TEST_F(TeamEditor, TeamsOutOfPlayTakeNoClicksButKeepTheirState) {
         ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, matches));
         Open(E());
         for (int k = 1; k <= 5; ++k)
-            for (int t = 1; t <= 8; ++t) {
+            for (int t = 1; t <= TeamCount; ++t) {
                 const bool inPlay = t <= 2 * matches;
                 EXPECT_EQ(E().L[k][t]->isEnabled(), inPlay) << k << t;
                 EXPECT_EQ(E().Ln[k][t]->isEnabled(), inPlay) << k << t;

@@ -44,8 +44,8 @@ TEST_F(WindowServices, RowListsOnlyResetTheirCounters) {
 
 TEST_F(WindowServices, ReductionWindowReturnsToUnreduced) {
     TReducera& r = *ctx.Reducera;
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             r.X[t][g]->SetCaption("57");
             r.X[t][g]->SetBold(true);
         }
@@ -53,8 +53,8 @@ TEST_F(WindowServices, ReductionWindowReturnsToUnreduced) {
     r.Button1->setEnabled(true);
 
     ResetReductionWindow(ctx);
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             EXPECT_EQ(r.X[t][g]->Caption(), "0");
             EXPECT_FALSE(r.X[t][g]->Bold());
         }
@@ -69,7 +69,7 @@ TEST_F(WindowServices, CheckResultsAreHiddenAndTheirRowsBlanked) {
                                            w.LVinst, w.Knrknapp, w.LVinstkupnr};
     for (QWidget* c : outputs) c->show();
     for (int k = 1; k <= 10; ++k) {
-        for (int t = 1; t <= 8; ++t) {
+        for (int t = 1; t <= TeamCount; ++t) {
             w.LR[k][t]->show();
             w.LR[k][t]->SetCaption("3");
         }
@@ -82,7 +82,7 @@ TEST_F(WindowServices, CheckResultsAreHiddenAndTheirRowsBlanked) {
     HideCheckResults(ctx);
     for (QWidget* c : outputs) EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
     for (int k = 1; k <= 10; ++k) {
-        for (int t = 1; t <= 8; ++t) {
+        for (int t = 1; t <= TeamCount; ++t) {
             EXPECT_TRUE(w.LR[k][t]->isHidden());
             EXPECT_EQ(w.LR[k][t]->Caption(), "");
         }
@@ -150,7 +150,7 @@ TEST_F(WindowServices, GroupWindowShowsTheMatchesInPlayAndEnablesTheirCounts) {
     for (int matches : {4, 2, 3, 4}) {
         SCOPED_TRACE(matches);
         ShowGroupWindowMatchCount(ctx, matches);
-        for (int m = 1; m <= 4; ++m) {
+        for (int m = 1; m <= MaxMatches; ++m) {
             const bool inPlay = m <= matches;
             const std::pair<const char*, const char*> named[] = {
                 {"LMarkm", "1"}, {"LMarkm", "x"}, {"LM", "M0"}, {"LM", "M20"}, {"LMS", "0"},

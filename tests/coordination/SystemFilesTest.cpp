@@ -719,16 +719,16 @@ TEST_F(SystemFilesTest, AfterALoadEveryGoalCellHasItsLettersColour) {
     ASSERT_EQ(Model->DistributionFetched, 0);
     Save("marks.vdr");
     Zero();
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) ASSERT_EQ(W->K[t][g]->Color(), palette::MainBackground) << t << " " << g;
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) ASSERT_EQ(W->K[t][g]->Color(), palette::MainBackground) << t << " " << g;
     Dialogs.Clear();
     Load("marks.vdr");
     ASSERT_TRUE(Dialogs.Messages.empty());
     ASSERT_EQ(Model->GoalMarks[1][4], LetterD);
 
     int marked = 0;
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             const int letter = Model->GoalMarks[t][g];
             marked += letter != NoLetter;
             EXPECT_EQ(W->K[t][g]->Color(), letter == NoLetter ? palette::MainBackground : LetterColor(letter))

@@ -52,7 +52,7 @@ TEST_F(GoalGridTest, LetterPositionsAndTheirLabelsToggleOneLetter) {
     Shp("S8104")->Press();
     EXPECT_EQ(ShownLetter(8, 10), NoLetter);
 
-    for (int t = 1; t <= 8; ++t) Mark(t, 0, 1);
+    for (int t = 1; t <= TeamCount; ++t) Mark(t, 0, 1);
     Mark(4, 5, 3);
     EXPECT_EQ(W->LRam->Caption(), "2 rader");
 }
@@ -79,14 +79,14 @@ TEST_F(GoalGridTest, RangeTogglesPutOnOrTakeOffOneLetter) {
     for (int g : {0, 1}) EXPECT_EQ(ShownLetter(1, g), NoLetter);
     EXPECT_EQ(ShownLetter(1, 2), LetterB);
     Toggle("L1A5");  // none carries A: A goes on every free goal 0-5
-    for (int g = 0; g <= 10; ++g)
+    for (int g = 0; g <= GoalF; ++g)
         EXPECT_EQ(ShownLetter(1, g), g == 2 ? LetterB : (g <= 5 ? LetterA : NoLetter)) << g;
 
     Toggle("L3D10");  // 0-F on an empty team
-    for (int g = 0; g <= 10; ++g) EXPECT_EQ(ShownLetter(3, g), LetterD);
+    for (int g = 0; g <= GoalF; ++g) EXPECT_EQ(ShownLetter(3, g), LetterD);
     PretendRows();
     Toggle("L3D10");
-    for (int g = 0; g <= 10; ++g) EXPECT_EQ(ShownLetter(3, g), NoLetter);
+    for (int g = 0; g <= GoalF; ++g) EXPECT_EQ(ShownLetter(3, g), NoLetter);
     EXPECT_EQ(Model->RowCount, 0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(GoalGridTest, TeamsOutOfPlayAreInert) {
             Shp("L" + N(t) + "B10")->Press();   // hidden range toggle
             EXPECT_TRUE(W->S[t][4][1]->isHidden());
             EXPECT_FALSE(W->K[t][4]->isHidden());
-            for (int g = 0; g <= 10; ++g) EXPECT_EQ(ShownLetter(t, g), NoLetter);
+            for (int g = 0; g <= GoalF; ++g) EXPECT_EQ(ShownLetter(t, g), NoLetter);
         }
         EXPECT_EQ(Model->RowCount, 5) << matches;  // the rows stay
         // The last team in play still acts.
@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, RangeSquaresSetAWholeRangeOfOneMatch) {
         // Every entry of every match starts at the opposite of what the
         // square sets, so both the range and what lies outside it show.
         const int other = 1 - c.Value;
-        for (int m = 1; m <= 4; ++m) {
+        for (int m = 1; m <= MaxMatches; ++m) {
             for (int n = 0; n <= 20; ++n) Model->MatchGoalsAllowed[m][n] = other;
             for (int n = 0; n <= 10; ++n) Model->MatchDiffAllowed[m][n] = other;
         }
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, RangeSquaresSetAWholeRangeOfOneMatch) {
 
         Shp(c.Square)->Press(MouseButton::Right);
 
-        for (int m = 1; m <= 4; ++m) {
+        for (int m = 1; m <= MaxMatches; ++m) {
             for (int sums = 0; sums <= 1; ++sums) {
                 for (int n = 0; n <= (sums ? 20 : 10); ++n) {
                     const int entry = sums ? Model->MatchGoalsAllowed[m][n] : Model->MatchDiffAllowed[m][n];

@@ -214,8 +214,8 @@ TEST_F(MainWindowTest, EveryFamilyMemberCarriesItsOwnName) {
         names.insert(name);
     }
     const char* const letters = "ABCD";
-    for (int t = 1; t <= 8; ++t) {
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t) {
+        for (int g = 0; g <= GoalF; ++g) {
             const QString tg = LayoutNumber(t) + LayoutNumber(g);
             EXPECT_EQ(Find<Label>("K" + tg), W->K[t][g]);
             EXPECT_EQ(Find<Label>("SM" + tg), W->SM[t][g]);
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, EveryFamilyMemberCarriesItsOwnName) {
     }
     // 191 quick-condition labels.
     int quick = 0;
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         for (const char* s : {"1", "x", "2"}) quick += Find<Label>("LM" + LayoutNumber(m) + s) != nullptr;
         for (int n = 0; n <= 20; ++n) quick += Find<Label>("LM" + LayoutNumber(m) + "M" + LayoutNumber(n)) != nullptr;
         for (int n = 0; n <= 10; ++n) quick += Find<Label>("LMS" + LayoutNumber(m) + LayoutNumber(n)) != nullptr;
@@ -250,8 +250,8 @@ TEST_F(MainWindowTest, LookAtStart) {
     EXPECT_EQ(W->EVindranr->Text(), "1");
     EXPECT_EQ(W->EInsats->Text(), "1");
     // The grid: white letter positions, hidden letters, goal cells "0" in the window's colour.
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             EXPECT_EQ(W->K[t][g]->Color(), palette::MainBackground);
             for (int k = 1; k <= 4; ++k) {
                 EXPECT_EQ(W->S[t][g][k]->Brush(), colors::White);
@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, LookAtStart) {
                 EXPECT_EQ(W->L[t][g][k]->Color(), LetterColor(k));
             }
         }
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(W->Range10[t][k]->Brush(), LetterColor(k));
     // Quick conditions allowed, the count of four matches selected.
     EXPECT_EQ(W->LMGoals[3][7]->Color(), colors::Lime);

@@ -14,7 +14,7 @@ namespace vindra::testing {
 // A is on 0, 4, 8, B on 1, 5, 9, C on 2, 6, F and D on 3, 7.
 inline void MarkAllGoals(SystemModel& m) {
     for (int t = 1; t <= 2 * m.MatchCount; ++t)
-        for (int g = 0; g <= 10; ++g) m.GoalMarks[t][g] = static_cast<Byte>(1 + g % 4);
+        for (int g = 0; g <= GoalF; ++g) m.GoalMarks[t][g] = static_cast<Byte>(1 + g % 4);
 }
 
 // What a computation leaves behind that the two computations must agree on.

@@ -322,7 +322,7 @@ TEST_F(FileStoreTest, TheHeaviestSystemFileIsWithinTheBound) {
     m.RowsReduced = 1;
     m.ReducedRowCount = MaxRows;
     for (int i = 1; i <= MaxRows; ++i)
-        for (int t = 1; t <= 8; ++t) m.ReducedRows[i][t] = 10;
+        for (int t = 1; t <= TeamCount; ++t) m.ReducedRows[i][t] = 10;
     m.DistributionFetched = 1;
     m.DistributionFetchedAt = std::string(200, 'd');
     SavedControls controls;

@@ -108,12 +108,12 @@ TEST(GoalRanking, TeamsOutOfPlayIgnoreClicks) {
 // Letters of one team, goals 0..F, as a string: '.' none, A..D.
 std::string Letters(const SystemModel& m, int team) {
     std::string s;
-    for (int g = 0; g <= 10; ++g) s += ".ABCD"[m.GoalMarks[team][g]];
+    for (int g = 0; g <= GoalF; ++g) s += ".ABCD"[m.GoalMarks[team][g]];
     return s;
 }
 
 void SetLetters(SystemModel& m, int team, const std::string& letters) {
-    for (int g = 0; g <= 10; ++g)
+    for (int g = 0; g <= GoalF; ++g)
         m.GoalMarks[team][g] = static_cast<Byte>(std::string(".ABCD").find(letters[static_cast<std::size_t>(g)]));
 }
 

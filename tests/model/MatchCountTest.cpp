@@ -27,7 +27,7 @@ TEST(MatchCount, SwitchingSetsTheMaximaOnlyWhenTheCountChanges) {
         m.MatchCount = static_cast<Byte>(c.From);
         m.TotalGoalsMax = 33, m.HomeGoalsMax = 17, m.AwayGoalsMax = 17;
         m.TotalGoalsMin = 50;
-        for (int t = 1; t <= 8; ++t) m.GoalMarks[t][0] = m.GoalMarks[t][1] = LetterA;
+        for (int t = 1; t <= TeamCount; ++t) m.GoalMarks[t][0] = m.GoalMarks[t][1] = LetterA;
         m.RowCount = 12;
         m.FullSystemSize = 1;
         RecordingHost host;

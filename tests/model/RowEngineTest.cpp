@@ -43,7 +43,7 @@ TEST(RowComputation, StopsAtTheCapWithOneMessage) {
         for (int t = 2 * matches; t >= 1; --t, rest /= 11)
             EXPECT_EQ(fast.Rows.back()[t], rest % 11) << matches << " team " << t;
         int counted = 0;
-        for (int g = 0; g <= 10; ++g) counted += m.GoalFrequency[1][g];
+        for (int g = 0; g <= GoalF; ++g) counted += m.GoalFrequency[1][g];
         EXPECT_EQ(counted, 200000);
     }
 }
@@ -65,7 +65,7 @@ TEST(RowComputation, TwoFullMatchesStoreEveryRowAndCountGoals) {
     EXPECT_EQ(m.Rows[14641][1], 10);
     EXPECT_EQ(m.Rows[14641][4], 10);
     for (int t = 1; t <= 4; ++t)
-        for (int g = 0; g <= 10; ++g) EXPECT_EQ(m.GoalFrequency[t][g], 1331) << t << " " << g;
+        for (int g = 0; g <= GoalF; ++g) EXPECT_EQ(m.GoalFrequency[t][g], 1331) << t << " " << g;
     EXPECT_EQ(m.GoalFrequency[6][3], 0);
     EXPECT_EQ(host.ComputedCounts, std::vector<int>{14641});
     EXPECT_EQ(m.RowsComputed, 1);
@@ -92,7 +92,7 @@ TEST(RowComputation, ALiveTeamWithoutMarksGivesNoRowAndKeepsTheSavedFlag) {
 TEST(RowComputation, OneRowAndBytesOfTeamsOutOfPlayKeepWhatTheyHeld) {
     auto model = CreateModel();
     SystemModel& m = *model;
-    for (int t = 1; t <= 8; ++t) m.GoalMarks[t][t] = LetterC;
+    for (int t = 1; t <= TeamCount; ++t) m.GoalMarks[t][t] = LetterC;
     RecordingHost host;
     ComputeRows(m, host);
     ASSERT_EQ(m.RowCount, 1);
@@ -178,7 +178,7 @@ TEST(RowState, FullSystemSizeIsTheProductOverTheLiveTeams) {
     SystemModel& m = *model;
     SetMatches(m, 3);
     const int marked[8] = {2, 3, 1, 1, 4, 2, 5, 5};  // teams 7 and 8 are out of play
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g < marked[t - 1]; ++g) m.GoalMarks[t][g] = LetterB;
     RecordingHost host;
     ComputeFullSystemSize(m, host);
@@ -207,8 +207,8 @@ public:
 
         const double density =
             matches == 2 ? Real(0.25, 1.0) : (matches == 3 ? Real(0.2, 0.5) : Real(0.1, 0.35));
-        for (int t = 1; t <= 8; ++t)
-            for (int g = 0; g <= 10; ++g)
+        for (int t = 1; t <= TeamCount; ++t)
+            for (int g = 0; g <= GoalF; ++g)
                 if (Chance(density)) m.GoalMarks[t][g] = static_cast<Byte>(Int(1, 4));
         for (int t = 1; t <= teams; ++t)  // every live team gets a goal, mostly
             if (Chance(0.97) && AllZero(m.GoalMarks[t])) m.GoalMarks[t][Int(0, 10)] = static_cast<Byte>(Int(1, 4));
@@ -220,21 +220,21 @@ public:
         for (int k = Int(0, 2); k > 0; --k) {
             const int c = Int(1, 20);
             m.LetterConditionActive[c] = Chance(0.85) ? 1 : 0;
-            for (int t = 1; t <= 8; ++t)
+            for (int t = 1; t <= TeamCount; ++t)
                 for (int l = 1; l <= 4; ++l) m.LetterConditionMarks[c][t][l] = Chance(0.4);
             for (int n = 0; n <= 9; ++n) m.LetterConditionCounts[c][n] = Chance(0.2);
         }
         for (int k = Int(0, 2); k > 0; --k) {
             const int c = Int(1, 20);
             m.GoalConditionActive[c] = Chance(0.85) ? 1 : 0;
-            for (int t = 1; t <= 8; ++t)
-                for (int g = 0; g <= 10; ++g) m.GoalConditionMarks[c][t][g] = Chance(0.3);
+            for (int t = 1; t <= TeamCount; ++t)
+                for (int g = 0; g <= GoalF; ++g) m.GoalConditionMarks[c][t][g] = Chance(0.3);
             for (int n = 0; n <= 8; ++n) m.GoalConditionCounts[c][n] = Chance(0.2);
         }
         for (int k = Int(0, 2); k > 0; --k) {
             const int c = Int(1, 20);
             m.TeamConditionActive[c] = Chance(0.85) ? 1 : 0;
-            for (int t = 1; t <= 8; ++t) m.TeamConditionTeams[c][t] = Chance(0.5);
+            for (int t = 1; t <= TeamCount; ++t) m.TeamConditionTeams[c][t] = Chance(0.5);
             m.TeamConditionGoalsMin[c] = Int(0, 6);
             m.TeamConditionGoalsMax[c] = Int(2, 10);
             for (int n = 0; n <= 8; ++n) m.TeamConditionCounts[c][n] = Chance(0.2);
@@ -244,7 +244,7 @@ public:
         for (int k = Int(0, 2); k > 0; --k) {
             const int c = Int(1, 20);
             m.MatchConditionActive[c] = Chance(0.85) ? 1 : 0;
-            for (int mm = 1; mm <= 4; ++mm) m.MatchConditionMatches[c][mm] = Chance(0.6);
+            for (int mm = 1; mm <= MaxMatches; ++mm) m.MatchConditionMatches[c][mm] = Chance(0.6);
             m.MatchConditionGoalsMin[c] = Int(0, 8);
             m.MatchConditionGoalsMax[c] = Int(2, 20);
             for (int n = 0; n <= 4; ++n) m.MatchConditionGoalsCounts[c][n] = Chance(0.25);
@@ -254,7 +254,7 @@ public:
             for (int n = 0; n <= 4; ++n) m.MatchConditionDiffCounts[c][n] = Chance(0.25);
         }
         if (Chance(0.7)) {
-            for (int mm = 1; mm <= 4; ++mm) {
+            for (int mm = 1; mm <= MaxMatches; ++mm) {
                 for (int s = 1; s <= 3; ++s) m.GroupSignMarks[mm][s] = Chance(0.3);
                 for (int g = 0; g <= 20; ++g) m.GroupGoalSumMarks[mm][g] = Chance(0.2);
                 for (int d = 0; d <= 10; ++d) m.GroupGoalDiffMarks[mm][d] = Chance(0.2);
@@ -267,13 +267,13 @@ public:
         }
 
         if (Chance(0.3))
-            for (int mm = 1; mm <= 4; ++mm)
+            for (int mm = 1; mm <= MaxMatches; ++mm)
                 for (int s = 1; s <= 3; ++s) m.MatchSignAllowed[mm][s] = !Chance(0.2);
         if (Chance(0.3))
-            for (int mm = 1; mm <= 4; ++mm)
+            for (int mm = 1; mm <= MaxMatches; ++mm)
                 for (int g = 0; g <= 20; ++g) m.MatchGoalsAllowed[mm][g] = !Chance(0.15);
         if (Chance(0.3))
-            for (int mm = 1; mm <= 4; ++mm)
+            for (int mm = 1; mm <= MaxMatches; ++mm)
                 for (int d = 0; d <= 10; ++d) m.MatchDiffAllowed[mm][d] = !Chance(0.15);
         if (Chance(0.3))
             for (int l = 1; l <= 4; ++l)
@@ -300,15 +300,15 @@ public:
         }
         for (int k = Int(0, 3); k > 0; --k) {
             const int c = Int(1, 100);
-            for (int mm = 1; mm <= 4; ++mm)
+            for (int mm = 1; mm <= MaxMatches; ++mm)
                 for (int r = 1; r <= 121; ++r) m.PerMatchResultMarks[mm][c][r] = Chance(0.15);
             for (int n = 0; n <= 4; ++n) m.PerMatchResultCounts[c][n] = Chance(0.3);
         }
 
         for (int k = Int(0, 3); k > 0; --k) m.DigitPatterns[Int(0, 21)] = Int(1, 3);
 
-        for (int t = 1; t <= 8; ++t)
-            for (int g = 0; g <= 10; ++g)
+        for (int t = 1; t <= TeamCount; ++t)
+            for (int g = 0; g <= GoalF; ++g)
                 m.PublicDistribution[t][g] =
                     static_cast<Byte>(Chance(0.15) ? 0 : (Chance(0.05) ? Int(101, 255) : Int(1, 60)));
         PickPayoutBounds(m);

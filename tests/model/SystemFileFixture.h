@@ -136,8 +136,8 @@ struct FullSystem {
         m.PayoutMin = 1000;
         m.PayoutMax = 500000;
         m.DistributionFetched = 1;
-        for (int t = 1; t <= 8; ++t)
-            for (int g = 0; g <= 10; ++g)
+        for (int t = 1; t <= TeamCount; ++t)
+            for (int g = 0; g <= GoalF; ++g)
                 m.PublicDistribution[t][g] = t <= 6 ? static_cast<Byte>(1 + (7 * t + g) % 40) : 0;
         m.DistributionFetchedAt = "lördag 4 maj 12:00";
 

@@ -101,15 +101,15 @@ TEST_F(DrawProgrammeTest, AThreeMatchDrawAtFourMatchesClearsTheSystemAndBringsIt
 
     // The names in three windows; a match the draw lacks is titled in the
     // other windows, and the main window shows the stored (empty) name.
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         const QString name = m <= 3 ? Name(m) : "Match 4";
         EXPECT_EQ(W->LMatch[m]->Caption(), m <= 3 ? Name(m) : QString()) << m;
         EXPECT_EQ(Ctx.Rett->LMatch[m]->Caption(), name) << m;
         for (int k = 1; k <= 5; ++k) EXPECT_EQ(Ctx.MatchvillkorF->LV[k][m]->Caption(), name) << k << m;
     }
     // The shares in two windows and the model; teams of no match are empty.
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             const int m = (t + 1) / 2;
             const std::string text = m <= 3 ? (t % 2 ? NumberedMatch(m).Home[g] : NumberedMatch(m).Away[g]) : "";
             EXPECT_EQ(W->K[t][g]->Caption(), Q(text)) << t << " " << g;
@@ -355,8 +355,8 @@ TEST_F(DrawProgrammeTest, TheWholeSystemResetEmptiesThePublicDistribution) {
     Dialogs.Answers = {Reply::Yes};
     W->Button22->Click();  // "0": "Ska ranken raderas?"
 
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             EXPECT_EQ(Model->PublicDistribution[t][g], 0);
             EXPECT_EQ(W->K[t][g]->Caption(), "0");
             EXPECT_EQ(W->K[t][g]->Color(), palette::MainBackground);

@@ -64,8 +64,8 @@ TEST_F(PublicDistributionFetchTest, TheRequestIsTheServicesTextAndTheAnswerFills
 
     EXPECT_TRUE(Dialogs.Messages.empty());
     const TeamGoalGrid<int> expected = NumberedDistribution(4);
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             EXPECT_EQ(Model->PublicDistribution[t][g], expected[t][g]) << t << " " << g;
             EXPECT_EQ(W->K[t][g]->Caption(), QString::number(expected[t][g]));
             EXPECT_EQ(Ctx.Reducera->K[t][g]->Caption(), QString::number(expected[t][g]));
@@ -85,7 +85,7 @@ TEST_F(PublicDistributionFetchTest, WithTwoMatchesTheTeamsOutOfPlayBecomeZero) {
     ASSERT_EQ(Model->MatchCount, 2);
     FetchPublicDistribution(Ctx);
     for (int t = 5; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+        for (int g = 0; g <= GoalF; ++g) {
             EXPECT_EQ(Model->PublicDistribution[t][g], 0);
             EXPECT_EQ(W->K[t][g]->Caption(), "0");
             EXPECT_EQ(Ctx.Reducera->K[t][g]->Caption(), "0");

@@ -66,7 +66,7 @@ protected:
     // Which of the 80 cells show, as a count per line.
     int ShownCells(int k) const {
         int n = 0;
-        for (int t = 1; t <= 8; ++t) n += Shown(R->LR[k][t]) ? 1 : 0;
+        for (int t = 1; t <= TeamCount; ++t) n += Shown(R->LR[k][t]) ? 1 : 0;
         return n;
     }
     void Picture(const QString& name) { R->grab().save(test::PicturePath(name)); }
@@ -172,7 +172,7 @@ TEST_F(ResultCheckWindowTest, ColumnsAndFrameFollowTheMatchCountAndEmptyLinesSta
 
         for (int pass = 0; pass < 2; ++pass) {
             SCOPED_TRACE(pass == 0 ? "after the check" : "after closing and reopening");
-            for (int m = 1; m <= 4; ++m) {
+            for (int m = 1; m <= MaxMatches; ++m) {
                 const bool live = m <= n;
                 for (QWidget* w : std::initializer_list<QWidget*>{R->LMatch[m], R->SpinEdit[2 * m - 1],
                                                                   R->SpinEdit[2 * m], R->Dash[m], R->CBLas[m]})

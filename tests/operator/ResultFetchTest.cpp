@@ -45,11 +45,11 @@ protected:
 
     std::vector<int> Scores() const {
         std::vector<int> v;
-        for (int t = 1; t <= 8; ++t) v.push_back(R->SpinEdit[t]->Value());
+        for (int t = 1; t <= TeamCount; ++t) v.push_back(R->SpinEdit[t]->Value());
         return v;
     }
     void SetScores(const std::vector<int>& goals) {
-        for (int t = 1; t <= 8; ++t) R->SpinEdit[t]->SetValue(goals[static_cast<std::size_t>(t - 1)]);
+        for (int t = 1; t <= TeamCount; ++t) R->SpinEdit[t]->SetValue(goals[static_cast<std::size_t>(t - 1)]);
     }
     // Everything a fetch may write, to see that a refused one wrote nothing.
     struct Snapshot {
@@ -138,7 +138,7 @@ TEST_F(ResultFetchTest, BothFailingShowsTheMessageBlanksTheListAndKeepsTheRest) 
     FetchResult();  // a result shown, labels and all
     Serve(false, 500, "fel");
     Serve(true, 404, "");
-    for (int t = 1; t <= 8; ++t) R->LR[1][t]->SetCaption("7");
+    for (int t = 1; t <= TeamCount; ++t) R->LR[1][t]->SetCaption("7");
     Server->ClearRequests();
     const Snapshot before = Take();
 
@@ -146,7 +146,7 @@ TEST_F(ResultFetchTest, BothFailingShowsTheMessageBlanksTheListAndKeepsTheRest) 
     EXPECT_EQ(Dialogs.Messages, std::vector<QString>{NoResult});
     EXPECT_EQ(Server->Requests().size(), 2u);
     EXPECT_EQ(Take(), before);
-    for (int t = 1; t <= 8; ++t) EXPECT_EQ(R->LR[1][t]->Caption(), "");
+    for (int t = 1; t <= TeamCount; ++t) EXPECT_EQ(R->LR[1][t]->Caption(), "");
     ExpectNoKeyShown();
 }
 
@@ -196,7 +196,7 @@ TEST_F(ResultFetchTest, AFetchHidesTheCheckButKeepsItsOwnLabels) {
 
     FetchResult();
     EXPECT_TRUE(R->LVinst->isHidden());
-    for (int t = 1; t <= 8; ++t) EXPECT_TRUE(R->LR[1][t]->isHidden());
+    for (int t = 1; t <= TeamCount; ++t) EXPECT_TRUE(R->LR[1][t]->isHidden());
     for (Label* l : {R->Lsvarsalternativ, R->Aktuelltodds, R->LSpelstopp}) EXPECT_FALSE(l->isHidden());
 
     // The player's next change of a score hides them too.

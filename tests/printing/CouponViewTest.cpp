@@ -85,13 +85,13 @@ TEST_F(CouponView, ShowsMarksCountsAndPriceOfTheCoupon) {
 
     EXPECT_EQ(Caption("LKupnr"), "1");
     const char* counts[] = {"2", "1", "1", "1", "0", "0", "0", "0"};
-    for (int t = 1; t <= 8; ++t) EXPECT_EQ(Caption("LR" + QString::number(t)), counts[t - 1]) << t;
+    for (int t = 1; t <= TeamCount; ++t) EXPECT_EQ(Caption("LR" + QString::number(t)), counts[t - 1]) << t;
     EXPECT_EQ(Caption("LRTOT"), "2");
     EXPECT_EQ(Caption("Pris"), "6 kr");
     EXPECT_TRUE(Find<Label>("Pris")->alignment() & Qt::AlignRight);
     const std::set<QString> marked = {"AH1", "AH2", "AB0", "BH0", "BB0"};
     for (const char* col : {"AH", "AB", "BH", "BB", "CH", "CB", "DH", "DB"})
-        for (int g = 0; g <= 10; ++g) {
+        for (int g = 0; g <= GoalF; ++g) {
             const QString cell = col + QString::number(g);
             EXPECT_EQ(Shown("S" + cell), marked.count(cell) == 1) << cell.toStdString();
             EXPECT_EQ(Enabled("L" + cell), marked.count(cell) == 1) << cell.toStdString();
@@ -132,7 +132,7 @@ TEST_F(CouponView, CoversHideTheMatchesNotInPlay) {
         EXPECT_EQ(counts->x(), c.CountsLeft);
         EXPECT_EQ(counts->width(), c.CountsWidth);
         const int live = 2 * c.Matches;
-        for (int t = 1; t <= 8; ++t) {
+        for (int t = 1; t <= TeamCount; ++t) {
             const QString col = QString(QChar('A' + (t - 1) / 2)) + (t % 2 ? "H" : "B");
             for (const QString& cell : {"S" + col + "0", "S" + col + "10"})
                 EXPECT_EQ(grid->geometry().contains(Find<Shape>(cell)->geometry()), t > live) << cell.toStdString();
@@ -229,7 +229,7 @@ TEST_F(CouponView, SpinButtonsStepByOneTenAndHundredWithinTheCoupons) {
         Click(s.Spin, s.Up);
         EXPECT_EQ(M.CurrentCoupon, s.Expected);
         EXPECT_EQ(Caption("LKupnr"), QString::number(s.Expected));
-        for (int g = 0; g <= 10; ++g) EXPECT_EQ(Shown("SAH" + QString::number(g)), g == s.Expected % 11) << g;
+        for (int g = 0; g <= GoalF; ++g) EXPECT_EQ(Shown("SAH" + QString::number(g)), g == s.Expected % 11) << g;
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(CouponView, OpensOnTheLastCouponAfterARebuildWithFewerCoupons) {
     EXPECT_EQ(Caption("LKupnr"), "0");
     EXPECT_EQ(Caption("LRTOT"), "0");
     EXPECT_EQ(Caption("Pris"), "0 kr");
-    for (int g = 0; g <= 10; ++g) EXPECT_FALSE(Shown("SAH" + QString::number(g))) << g;
+    for (int g = 0; g <= GoalF; ++g) EXPECT_FALSE(Shown("SAH" + QString::number(g))) << g;
     for (const char* spin : {"SpinButton1", "SpinButton2", "SpinButton3"})
         for (bool up : {true, false}) Click(spin, up);
     EXPECT_EQ(M.CurrentCoupon, 3);

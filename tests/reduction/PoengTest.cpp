@@ -125,8 +125,8 @@ TEST_F(PoengWindow, ComputeRowsWithoutADistributionGivesEveryGoalOnePercent) {
     ASSERT_TRUE(W->CBPoeng->Checked());
     OpenOddsWindow();
     P->Button14->Click();
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g)
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g)
             EXPECT_EQ(Model->PublicDistribution[t][g], t == 1 && g == 7 ? 35 : 1) << t << "/" << g;
     EXPECT_EQ(Model->RowCount, 0);
     EXPECT_EQ(Dialogs.Messages.back(), QString::fromUtf8("Ingen rad klarar dina krav och villkor."));
@@ -172,8 +172,8 @@ TEST_F(PoengWindow, ResetSystemClearsTheReductionAndThePayoutInterval) {
     EXPECT_FALSE(W->CBPoeng->isEnabled());
     EXPECT_EQ(Model->ReducedRowCount, 0);
     EXPECT_EQ(Model->RowsReduced, 0);
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) {
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) {
             ASSERT_EQ(Model->ReductionPoints[t][g], 0);
             ASSERT_EQ(Model->ReducedGoalFrequency[t][g], 0);
             ASSERT_EQ(Model->ReducedGoalPercent[t][g], 0);

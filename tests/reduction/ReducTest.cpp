@@ -136,7 +136,7 @@ TEST_F(ReducWindow, ActivationCoversTheMatchesNotInPlayAndShowsTheComputedRows) 
                 EXPECT_EQ(lock->geometry(), QRect(c.Lefts[n - 1], 228, c.Widths[n - 1], 176));
             }
         }
-        for (int t = 1; t <= 8; ++t) EXPECT_EQ(Cell(t, 0)->isVisible(), t <= 2 * c.Matches) << t;
+        for (int t = 1; t <= TeamCount; ++t) EXPECT_EQ(Cell(t, 0)->isVisible(), t <= 2 * c.Matches) << t;
 
         // One row in eight for each goal of team 1: 12 in bold; goal 8 "0" plain.
         EXPECT_EQ(R->L[1][0]->Caption(), "12");
@@ -192,8 +192,8 @@ TEST_F(ReducWindow, UnreducedTransferGivesThePercentagesOfTheTeamsInPlay) {
                  {5, 0, 33}};
     for (const auto& c : cases)
         EXPECT_EQ(Model->ReductionPoints[c.Team][c.Goal], c.Points) << c.Team << "/" << c.Goal;
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) ASSERT_EQ(Cell(t, g)->Text(), R->L[t][g]->Caption());
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) ASSERT_EQ(Cell(t, g)->Text(), R->L[t][g]->Caption());
 }
 
 TEST_F(ReducWindow, PublicTransferGivesTheStoredSharesWhileTheCellsShowTheCaptions) {

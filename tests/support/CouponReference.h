@@ -42,7 +42,7 @@ inline std::vector<ReferenceCoupon> ReferenceCoupons(const SystemModel& m) {
     // the lower team first among equals.
     std::array<int, 9> marked{}, order{};
     for (int t = 1; t <= positions; ++t)
-        for (int g = 0; g <= 10; ++g) marked[t] += m.GoalMarks[t][g] != 0;
+        for (int g = 0; g <= GoalF; ++g) marked[t] += m.GoalMarks[t][g] != 0;
     std::vector<bool> placed(9, false);
     for (int k = 1; k <= positions; ++k) {
         int best = 0;
@@ -109,7 +109,7 @@ inline std::vector<ReferenceCoupon> BuiltCoupons(const SystemModel& m) {
     std::vector<ReferenceCoupon> out;
     for (int k = 1; k <= m.CouponCount; ++k) {
         ReferenceCoupon coupon;
-        for (int t = 1; t <= 8; ++t) coupon.Mask[t] = m.Coupons[k].TeamMask[t];
+        for (int t = 1; t <= TeamCount; ++t) coupon.Mask[t] = m.Coupons[k].TeamMask[t];
         coupon.Rows = m.Coupons[k].RowsCovered;
         out.push_back(coupon);
     }

@@ -33,7 +33,7 @@ struct FixtureDraw {
 inline FixtureMatch NumberedMatch(int m) {
     FixtureMatch match;
     match.Name = "Hemmalag " + std::to_string(m) + " - Bortalag " + std::to_string(m);
-    for (int g = 0; g <= 10; ++g) {
+    for (int g = 0; g <= GoalF; ++g) {
         match.Home[g] = std::to_string((m * 7 + g * 3) % 40);
         match.Away[g] = std::to_string((m * 11 + g * 5) % 40 + 1);
     }
@@ -72,7 +72,7 @@ inline std::string DrawListJson(const std::vector<FixtureDraw>& draws, bool pret
                 out += comma + key("distribution") + "[";
                 static const char* Outcomes[11] = {"0-0", "1-1", "2-2", "3-3", "4-4", "5-5",
                                                    "6-6", "7-7", "8-8", "9-9", "F-F"};
-                for (int g = 0; g <= 10; ++g) {
+                for (int g = 0; g <= GoalF; ++g) {
                     if (g > 0) out += comma;
                     out += "{" + key("outcome") + text(Outcomes[g]) + comma + key("home") + text(match.Home[g]) +
                            comma + key("away") + text(match.Away[g]) + "}";
@@ -99,7 +99,7 @@ inline std::string FuseXml(const TeamGoalGrid<int>& values, int matchCount, bool
         out += nl + "<match nr=\"" + std::to_string(m) + "\">";
         for (int s = 0; s <= 1; ++s) {
             const int t = 2 * m - 1 + s;
-            for (int g = 0; g <= 10; ++g) {
+            for (int g = 0; g <= GoalF; ++g) {
                 if (values[t][g] < 0) continue;
                 out += nl + (s == 0 ? "<home" : "<away") + " alternative=\"" + Alternatives[g] + "\" percent=\"" +
                        std::to_string(values[t][g]) + "\"/>";
@@ -114,7 +114,7 @@ inline std::string FuseXml(const TeamGoalGrid<int>& values, int matchCount, bool
 inline TeamGoalGrid<int> NumberedDistribution(int matchCount) {
     TeamGoalGrid<int> v{};
     for (int t = 1; t <= 2 * matchCount; ++t)
-        for (int g = 0; g <= 10; ++g) v[t][g] = (t * 13 + g * 7) % 60;
+        for (int g = 0; g <= GoalF; ++g) v[t][g] = (t * 13 + g * 7) % 60;
     return v;
 }
 

@@ -17,7 +17,7 @@ void CutMatch(Text& S, int m, DrawEntry& draw) {
                                   U"6-6", U"7-7", U"8-8", U"9-9", U"F-F"};
     Drop(S, Pos(Description, S) + 13);
     draw.MatchName[m] = WithoutControlCharactersUtf8(UpToQuote(S));
-    for (int g = 0; g <= 10; ++g) {
+    for (int g = 0; g <= GoalF; ++g) {
         Drop(S, Pos(Keys[g], S) + 12);
         draw.DistributionTexts[DistributionIndex(m, g, 0)] = ToUtf8(UpToQuote(S));
         Drop(S, Pos(U"away", S) + 6);

@@ -101,7 +101,7 @@ CheckOutcome RunCheck(const SystemModel& m, const Table<Byte, 1, 8>& score, cons
         const Integer r = s.AliveRows[k];
         out.ListedRows.push_back(r);
         Table<std::string, 1, 8> cells;
-        for (int t = 1; t <= 8; ++t) cells[t] = std::to_string(rows[r][t]);
+        for (int t = 1; t <= TeamCount; ++t) cells[t] = std::to_string(rows[r][t]);
         out.ListedCells.push_back(std::move(cells));
     }
     return out;

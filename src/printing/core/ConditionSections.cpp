@@ -115,7 +115,7 @@ struct MatchList {
 
 TeamNames DefaultTeamNames() {
     TeamNames names;
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= TeamCount; ++t)
         names[t] = std::string(t % 2 ? "Hemmalag " : "Bortalag ") + Num((t + 1) / 2);
     return names;
 }

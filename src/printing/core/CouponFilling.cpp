@@ -85,10 +85,10 @@ CouponLayout ComputeCouponLayout(const PageGeometry& page, const CouponSettings&
     c.TopY = top;
     c.NumberX = s.NumberLeft * ph + left;
     c.NumberY = s.NumberTop * pv + top;
-    for (int t = 1; t <= 8; ++t) c.TeamX[t] = left + TeamColumnMm[t] * ph;
+    for (int t = 1; t <= TeamCount; ++t) c.TeamX[t] = left + TeamColumnMm[t] * ph;
     for (int n = 1; n <= 10; ++n) c.GameX[n] = left + GameBoxMm(n) * ph;
     for (int d = 1; d <= 7; ++d) c.DayX[d] = left + DayBoxMm(d) * ph;
-    for (int g = 0; g <= 10; ++g) c.RowY[g] = top + GoalRowMm(g) * pv;
+    for (int g = 0; g <= GoalF; ++g) c.RowY[g] = top + GoalRowMm(g) * pv;
 
     // The width stretch grows with the distance from column 1, the height
     // stretch with the distance from the printable area's top edge.
@@ -133,7 +133,7 @@ std::vector<CouponMark> CouponSheetMarks(const CouponLayout& c, const SheetChoic
     if (choice.GameNumber >= 1 && choice.GameNumber <= 10)
         marks.push_back(Mark(c.GameX[choice.GameNumber], c.TopY, "X"));
     for (int t = 1; t <= 2 * matchCount; ++t)
-        for (int g = 0; g <= 10; ++g)
+        for (int g = 0; g <= GoalF; ++g)
             if (coupon.TeamMask[t] & (1 << g)) marks.push_back(Mark(c.TeamX[t], c.RowY[g], "X"));
     for (int i = 0; i < 7; ++i)
         if (choice.Stake[i]) marks.push_back(Mark(c.DayX[i + 1], c.RowY[0], "X"));
@@ -146,8 +146,8 @@ std::vector<CouponMark> TestCouponMarks(const CouponLayout& c, bool numbering) {
     std::vector<CouponMark> marks;
     if (numbering) marks.push_back(Mark(c.NumberX, c.NumberY, "Testkupong"));
     for (int n = 1; n <= 10; ++n) marks.push_back(Mark(c.GameX[n], c.TopY, "X"));
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) marks.push_back(Mark(c.TeamX[t], c.RowY[g], "X"));
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) marks.push_back(Mark(c.TeamX[t], c.RowY[g], "X"));
     for (int i = 1; i <= 7; ++i) marks.push_back(Mark(c.DayX[i], c.RowY[0], "X"));
     return marks;
 }

@@ -22,7 +22,7 @@ void CountReducedDistribution(SystemModel& m) {
     for (int i = 1; i <= m.ReducedRowCount; ++i)
         for (int t = 1; t <= teams; ++t) ++m.ReducedGoalFrequency[t][m.ReducedRows[i][t]];
     for (int t = 1; t <= teams; ++t)
-        for (int g = 0; g <= 10; ++g)
+        for (int g = 0; g <= GoalF; ++g)
             m.ReducedGoalPercent[t][g] = RoundedPercent(m.ReducedGoalFrequency[t][g], m.ReducedRowCount);
 }
 

@@ -34,7 +34,7 @@ bool BuildDrawTables(const SystemModel& m, DrawTables& d) {
     bool everyTeamWeighted = true;
     for (int t = 1; t <= d.Teams; ++t) {
         int sum = 0;
-        for (int g = 0; g <= 10; ++g) {
+        for (int g = 0; g <= GoalF; ++g) {
             const int points = m.ReductionPoints[t][g];
             const int w = m.GoalMarks[t][g] != 0 && points > 0 ? points : 0;
             d.Weight[t][g] = w;
@@ -53,7 +53,7 @@ Row DrawRow(LongRun& longRun, const DrawTables& d) {
     for (int t = 1; t <= d.Teams; ++t) {
         const int r = longRun.Uniform(d.Total[t]);
         int goal = -1;
-        for (int g = 0; g <= 10; ++g) {
+        for (int g = 0; g <= GoalF; ++g) {
             if (d.Weight[t][g] == 0) continue;
             goal = g;  // the highest weighted goal also takes a draw beyond the total
             if (r < d.Cumulative[t][g]) break;

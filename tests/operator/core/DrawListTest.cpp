@@ -12,10 +12,10 @@ using test::FixtureDraw;
 using test::NumberedDraw;
 
 void ExpectMatchesOf(const DrawEntry& entry, const FixtureDraw& draw) {
-    for (int m = 1; m <= 4; ++m) {
+    for (int m = 1; m <= MaxMatches; ++m) {
         const bool played = m <= static_cast<int>(draw.Matches.size());
         EXPECT_EQ(entry.MatchName[m], played ? draw.Matches[m - 1].Name : "") << "match " << m;
-        for (int g = 0; g <= 10; ++g) {
+        for (int g = 0; g <= GoalF; ++g) {
             EXPECT_EQ(entry.DistributionTexts[DistributionIndex(m, g, 0)], played ? draw.Matches[m - 1].Home[g] : "");
             EXPECT_EQ(entry.DistributionTexts[DistributionIndex(m, g, 1)], played ? draw.Matches[m - 1].Away[g] : "");
         }
@@ -142,8 +142,8 @@ TEST(DrawChoice, EveryValueIsCheckedBeforeTheChoiceIsMade) {
     const auto choice = ReadDrawChoice(good);
     ASSERT_TRUE(choice.Choice);
     const auto& fixture = NumberedDraw(4);
-    for (int m = 1; m <= 4; ++m)
-        for (int g = 0; g <= 10; ++g) {
+    for (int m = 1; m <= MaxMatches; ++m)
+        for (int g = 0; g <= GoalF; ++g) {
             EXPECT_EQ(choice.Choice->Distribution[2 * m - 1][g], std::stoi(fixture.Matches[m - 1].Home[g]));
             EXPECT_EQ(choice.Choice->Distribution[2 * m][g], std::stoi(fixture.Matches[m - 1].Away[g]));
         }

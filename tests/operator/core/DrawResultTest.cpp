@@ -34,7 +34,7 @@ TEST(DrawResult, AFinalResultCarriesNamesOddsAndCloseTime) {
     EXPECT_EQ(r.MatchName[3], "Hammarby - BK");
     EXPECT_EQ(r.MatchName[4], "");
     const Integer goals[] = {2, 0, 1, 3, 0, 1, 0, 0};
-    for (int t = 1; t <= 8; ++t) EXPECT_EQ(r.Goals[t], goals[t - 1]) << t;
+    for (int t = 1; t <= TeamCount; ++t) EXPECT_EQ(r.Goals[t], goals[t - 1]) << t;
     EXPECT_EQ(r.OddsText, "123,50");
     EXPECT_EQ(r.CloseText, "2023-12-28  18:00");
 

@@ -12,8 +12,8 @@ using test::FuseXml;
 using test::NumberedDistribution;
 
 void ExpectValues(const FuseReading& r, const TeamGoalGrid<int>& expected, int teams) {
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g)
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g)
             EXPECT_EQ(r.Values[t][g], t <= teams ? std::max(expected[t][g], 0) : 0) << "team " << t << " goal " << g;
 }
 

@@ -36,7 +36,7 @@ const NamedBuilder Builders[] = {{"fast", BuildCouponsCore}, {"literal", BuildCo
 using Goals = std::vector<int>;
 
 void Mark(SystemModel& m, int team, const Goals& goals) {
-    for (int g = 0; g <= 10; ++g) m.GoalMarks[team][g] = 0;
+    for (int g = 0; g <= GoalF; ++g) m.GoalMarks[team][g] = 0;
     for (int g : goals) m.GoalMarks[team][g] = LetterA;
 }
 
@@ -106,7 +106,7 @@ void ExpectPartition(const SystemModel& m, const std::vector<Row>& rows, const s
                 ++hit->second;
                 return;
             }
-            for (int g = 0; g <= 10; ++g) {
+            for (int g = 0; g <= GoalF; ++g) {
                 if (k.TeamMask[t + 1] & (1 << g)) {
                     goals[static_cast<std::size_t>(t)] = g;
                     walk(t + 1);
@@ -399,7 +399,7 @@ TEST(CouponBuilder, AClickLeavesOneRowCouponsInRowOrder) {
                 const CouponRecord& c = m.Coupons[r];
                 ASSERT_EQ(c.Active, 1) << b.Name << " " << r;
                 ASSERT_EQ(c.RowsCovered, 1) << b.Name << " " << r;
-                for (int t = 1; t <= 8; ++t)
+                for (int t = 1; t <= TeamCount; ++t)
                     ASSERT_EQ(c.TeamMask[t], t <= 6 ? Integer{1} << rows[static_cast<std::size_t>(r - 1)][t] : 0)
                         << b.Name << " " << r << " team " << t;
             }
@@ -419,8 +419,8 @@ TEST(CouponBuilder, AClickLeavesOneRowCouponsInRowOrder) {
 TEST(CouponBuilder, TwoHundredThousandRowsThatNeverMerge) {
     auto model = CreateModel();
     SystemModel& m = *model;
-    for (int t = 1; t <= 8; ++t)
-        for (int g = 0; g <= 10; ++g) m.GoalMarks[t][g] = LetterA;
+    for (int t = 1; t <= TeamCount; ++t)
+        for (int g = 0; g <= GoalF; ++g) m.GoalMarks[t][g] = LetterA;
     m.TotalGoalsMin = m.TotalGoalsMax = 40;
     ClickRun run;
     ComputeRows(m);
@@ -431,7 +431,7 @@ TEST(CouponBuilder, TwoHundredThousandRowsThatNeverMerge) {
     ASSERT_EQ(result.Count, MaxRows);
     for (int r = 1; r <= MaxRows; ++r) {
         ASSERT_EQ(m.Coupons[r].RowsCovered, 1) << r;
-        for (int t = 1; t <= 8; ++t) ASSERT_EQ(m.Coupons[r].TeamMask[t], Integer{1} << m.Rows[r][t]) << r;
+        for (int t = 1; t <= TeamCount; ++t) ASSERT_EQ(m.Coupons[r].TeamMask[t], Integer{1} << m.Rows[r][t]) << r;
     }
 }
 

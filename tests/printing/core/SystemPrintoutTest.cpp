@@ -25,7 +25,7 @@ protected:
 
     SystemPrintoutTest() {
         M.MatchCount = 2;
-        for (int mt = 1; mt <= 4; ++mt) Texts.MatchNames[mt] = "Match " + std::to_string(mt);
+        for (int mt = 1; mt <= MaxMatches; ++mt) Texts.MatchNames[mt] = "Match " + std::to_string(mt);
         Canvas.SetFont(PrintFont{});
     }
     void Coupon(int n, std::initializer_list<int> masks, int rows) {

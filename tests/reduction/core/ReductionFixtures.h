@@ -23,7 +23,7 @@ inline void GivePoints(SystemModel& m, int team, const std::map<int, int>& point
 // Points on every marked goal of the live teams.
 inline void PointsOnMarked(SystemModel& m, int points) {
     for (int t = 1; t <= 2 * m.MatchCount; ++t)
-        for (int g = 0; g <= 10; ++g)
+        for (int g = 0; g <= GoalF; ++g)
             if (m.GoalMarks[t][g] != 0) m.ReductionPoints[t][g] = points;
 }
 
@@ -64,7 +64,7 @@ inline std::vector<Row> CandidateRows(const SystemModel& m) {
     for (int t = 1; t <= 2 * m.MatchCount; ++t) {
         std::vector<Row> next;
         for (const Row& r : out)
-            for (int g = 0; g <= 10; ++g)
+            for (int g = 0; g <= GoalF; ++g)
                 if (m.GoalMarks[t][g] != 0) {
                     Row n = r;
                     n[t] = static_cast<Byte>(g);

@@ -175,7 +175,7 @@ TEST(ReductionRun, PercentagesRoundHalvesToEven) {
     EXPECT_EQ(m->ReducedGoalPercent, expected);
     for (int t = 1; t <= 4; ++t) {
         int rows = 0;
-        for (int g = 0; g <= 10; ++g) rows += m->ReducedGoalFrequency[t][g];
+        for (int g = 0; g <= GoalF; ++g) rows += m->ReducedGoalFrequency[t][g];
         EXPECT_EQ(rows, 8) << "team " << t;
     }
 
