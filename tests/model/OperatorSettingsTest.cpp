@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh program folder, removed after the test.
-class ProgramFolder : public testing::Test {
+class SettingsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "vindra-settings-XXXXXX").string();
@@ -42,7 +42,7 @@ protected:
     std::string folder_;
 };
 
-TEST_F(ProgramFolder, EverySettingIsReadFromTheFile) {
+TEST_F(SettingsFolder, EverySettingIsReadFromTheFile) {
     Write("; Vindra\r\n[Operator]\r\nDrawApiHost = draws.example.test\r\nbettingapihost=bet.example.test:8443\r\n"
           "WebHost=[::1]:443\r\nMakerHost=192.0.2.7\r\nAccessKey=\"a b=c\"\r\n\r\nClickTrackingUrl=https://t.example.test/k?x=1\r\n"
           "TrustedCertificates=certs/ca.pem\r\n");
@@ -56,14 +56,14 @@ TEST_F(ProgramFolder, EverySettingIsReadFromTheFile) {
     EXPECT_EQ(fs::path(s.TrustedCertificatesFile()), fs::path(folder_) / "certs/ca.pem");
 }
 
-TEST_F(ProgramFolder, WindowsAnsiAndUtf8TextAreBothRead) {
+TEST_F(SettingsFolder, WindowsAnsiAndUtf8TextAreBothRead) {
     Write("AccessKey=nyckel_\xE5\xE4\xF6\x80\r\n");  // Windows-1252
     EXPECT_EQ(Settings().AccessKey(), "nyckel_åäö€");
     Write("\xEF\xBB\xBF" "AccessKey=nyckel_åäö€\n");  // UTF-8 with a byte-order mark, LF line ends
     EXPECT_EQ(Settings().AccessKey(), "nyckel_åäö€");
 }
 
-TEST_F(ProgramFolder, TheFileIsReadWhenASettingIsFirstNeeded) {
+TEST_F(SettingsFolder, TheFileIsReadWhenASettingIsFirstNeeded) {
     int asked = 0;
     OperatorSettings s([&] {
         ++asked;
@@ -78,7 +78,7 @@ TEST_F(ProgramFolder, TheFileIsReadWhenASettingIsFirstNeeded) {
     EXPECT_EQ(s.WebHost(), "two.example.test");
 }
 
-TEST_F(ProgramFolder, AMissingOrInvalidSettingNamesItAndNeverShowsAValue) {
+TEST_F(SettingsFolder, AMissingOrInvalidSettingNamesItAndNeverShowsAValue) {
     EXPECT_EQ(ErrorOf([&] { Settings().DrawApiHost(); }),
               "Inställningen DrawApiHost saknas: filen vindra.ini finns inte i programmappen.");
     Write("DrawApiHost=draws.example.test\nAccessKey=\nWebHost=evil.example.test/x?y\n");
@@ -92,7 +92,7 @@ TEST_F(ProgramFolder, AMissingOrInvalidSettingNamesItAndNeverShowsAValue) {
     EXPECT_EQ(Settings().TrustedCertificatesFile(), "");
 }
 
-TEST_F(ProgramFolder, EveryRequestNeedsItsSettingsBeforeItIsMade) {
+TEST_F(SettingsFolder, EveryRequestNeedsItsSettingsBeforeItIsMade) {
     Write("DrawApiHost=draws.example.test:8443\nWebHost=www.example.test\n");
     EXPECT_NE(ErrorOf([&] { OperatorSettings s = Settings(); DrawListUrl(s); }).find("AccessKey"), std::string::npos);
     EXPECT_NE(ErrorOf([&] { OperatorSettings s = Settings(); DrawResultUrl(s, 1, false); }).find("AccessKey"),

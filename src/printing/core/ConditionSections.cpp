@@ -2,13 +2,12 @@
 
 #include <functional>
 
+#include "printing/core/PrintoutText.h"
 #include "printing/core/Rounding.h"
 
 namespace vindra {
 
 namespace {
-
-std::string Num(long long n) { return std::to_string(n); }
 
 // The values lo..hi for which pick holds, ascending.
 std::vector<int> Picked(int lo, int hi, const std::function<bool(int)>& pick) {
@@ -55,7 +54,6 @@ std::string Run(const std::vector<int>& items) {
 std::string Range(long long lo, long long hi) { return Num(lo) + " - " + Num(hi); }
 
 const char* const SignTexts[4] = {"", "1", "X", "2"};
-const char* const LetterTexts[5] = {"", "A", "B", "C", "D"};
 
 // ---------------------------------------------------------------- 1. quick conditions
 

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "printing/core/PrintoutText.h"
 #include "printing/core/Rounding.h"
 
 namespace vindra {
 
 namespace {
-
-std::string Num(long long n) { return std::to_string(n); }
-
-const char* const LetterTexts[5] = {"", "A", "B", "C", "D"};
 
 // The columns of one goal grid from its left edge x0.
 struct GridColumns {
