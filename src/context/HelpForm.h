@@ -14,7 +14,7 @@
 #include "context/Palette.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
-#include "platform/core/FontSpec.h"
+#include "platform/core/FontDescription.h"
 
 namespace vindra {
 
@@ -32,7 +32,7 @@ struct HelpBox {
     QString Text{};
     QRect At{};
     std::optional<Qt::ScrollBarPolicy> Scroll{};  // unset: the box's own bar
-    std::optional<FontSpec> Font{};
+    std::optional<FontDescription> Font{};
 };
 
 // No text: the window shows its "Stäng" button only.

@@ -20,7 +20,7 @@ QPixmap ProgramIconPixmap(int side) {
     p.setPen(QPen(colors::Navy, 1));
     p.setBrush(colors::Aqua);
     p.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), side / 5.0, side / 5.0);
-    p.setFont(ToQFont(FontSpec{.Name = "Arial", .Bold = true, .PixelSize = side * 3 / 4}));
+    p.setFont(ToQFont(FontDescription{.Name = "Arial", .Bold = true, .PixelSize = side * 3 / 4}));
     p.setPen(colors::Navy);
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, "V");
     return pm;

@@ -36,7 +36,7 @@ void TInfoPgm::Button4Click() {
         ctx_.Dlg.Message(QString::fromUtf8(PrintStartFailedMessage));
 }
 
-bool PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& lines) {
+bool PrintGuideLines(Printer& printer, const FontDescription& font, const QStringList& lines) {
     // std::lrint rounds halves to the even neighbour.
     const double s = font.Points();
     const double pageHeight = printer.PageHeightPx();

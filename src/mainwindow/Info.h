@@ -21,7 +21,7 @@ public:
     Button* Button3;  // "Teckensnitt"
     Button* Button4;  // "Skriv"
 
-    const FontSpec& PrintFont() const { return printFont_; }
+    const FontDescription& PrintFont() const { return printFont_; }
 
     void Button2Click();
     void Button3Click();
@@ -29,7 +29,7 @@ public:
 
 private:
     AppContext& ctx_;
-    FontSpec printFont_{"Tahoma", 8};
+    FontDescription printFont_{"Tahoma", 8};
 };
 
 // The last guide line that is printed; the lines are numbered from 0.
@@ -39,6 +39,6 @@ constexpr int LastPrintedGuideLine = 140;
 // bottom and left edges, as many lines a page as fit down to the bottom
 // margin. A line past the end of the list prints as an empty line. False,
 // with nothing printed, when the print job could not be started.
-bool PrintGuideLines(Printer& printer, const FontSpec& font, const QStringList& lines);
+bool PrintGuideLines(Printer& printer, const FontDescription& font, const QStringList& lines);
 
 }  // namespace vindra

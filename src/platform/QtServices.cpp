@@ -129,14 +129,14 @@ QString QtDialogs::SaveFileName(const QString& filter, const QString& initialNam
     return QFileDialog::getSaveFileName(DialogParent(), "Spara som", initialName, filter, nullptr, options);
 }
 
-std::optional<FontSpec> QtDialogs::ChooseFont(const FontSpec& current) {
+std::optional<FontDescription> QtDialogs::ChooseFont(const FontDescription& current) {
     bool ok = false;
     QFont f = QFontDialog::getFont(&ok, ToQFont(current), DialogParent(), "Teckensnitt");
     if (!ok) return std::nullopt;
     return FromQFont(f);
 }
 
-QFont ToQFont(const FontSpec& f) {
+QFont ToQFont(const FontDescription& f) {
     QFont q(QString::fromStdString(f.Name));
     if (f.PixelSize > 0) {
         q.setPixelSize(f.PixelSize);
@@ -160,8 +160,8 @@ QFont ToQFont(const FontSpec& f) {
     return q;
 }
 
-FontSpec FromQFont(const QFont& f) {
-    FontSpec s;
+FontDescription FromQFont(const QFont& f) {
+    FontDescription s;
     s.Name = f.family().toStdString();
     s.Size = f.pointSize() > 0 ? f.pointSize()
                                : static_cast<int>(std::lround(f.pixelSize() * 72.0 / ScreenDpi()));
@@ -196,7 +196,7 @@ void QtPrinter::SetPortrait(bool portrait) {
 
 QFont QtPrinter::DeviceFont() { return QFont(ToQFont(font_), printer_.get()); }
 
-void QtPrinter::SetFont(const FontSpec& font) {
+void QtPrinter::SetFont(const FontDescription& font) {
     font_ = font;
     if (painter_) painter_->setFont(DeviceFont());
 }

@@ -22,18 +22,18 @@ public:
     QString OpenFileName(const QString& filter, const QString& initialName = QString()) override;
     QString SaveFileName(const QString& filter, const QString& initialName = QString(),
                          OverwriteQuestion question = OverwriteQuestion::Dialog) override;
-    std::optional<FontSpec> ChooseFont(const FontSpec& current) override;
+    std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
 
 private:
     QString title_;
 };
 
-// The Qt font of a FontSpec, for the screen and the printer alike. A cell
+// The Qt font of a FontDescription, for the screen and the printer alike. A cell
 // height in screen pixels becomes the point size that gives that cell on
 // the screen, so the font keeps its physical size on the printer too; a
 // pixel size stays one.
-QFont ToQFont(const FontSpec& f);
-FontSpec FromQFont(const QFont& f);
+QFont ToQFont(const FontDescription& f);
+FontDescription FromQFont(const QFont& f);
 
 // A job that cannot start never leaves the Qt printer active: Qt keeps a
 // printer whose start failed (a machine without printers and no file
@@ -51,8 +51,8 @@ public:
     int PageHeightMm() override;
     bool Portrait() override;
     void SetPortrait(bool portrait) override;
-    void SetFont(const FontSpec& font) override;
-    FontSpec Font() override { return font_; }
+    void SetFont(const FontDescription& font) override;
+    FontDescription Font() override { return font_; }
     int TextHeight(const QString& text) override;
     int TextWidth(const QString& text) override;
     bool Setup() override;
@@ -71,7 +71,7 @@ private:
     void ReplaceActiveDevice();
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    FontSpec font_{"Tahoma", 8};
+    FontDescription font_{"Tahoma", 8};
 };
 
 class QtClock : public Clock {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/core/FontSpec.h"
+#include "platform/core/FontDescription.h"
 
 namespace vindra {
 
@@ -35,7 +35,7 @@ public:
     virtual QString SaveFileName(const QString& filter, const QString& initialName = QString(),
                                  OverwriteQuestion question = OverwriteQuestion::Dialog) = 0;
     // The font dialog opened with current; nullopt when cancelled.
-    virtual std::optional<FontSpec> ChooseFont(const FontSpec& current) = 0;
+    virtual std::optional<FontDescription> ChooseFont(const FontDescription& current) = 0;
 };
 
 // A window's open or save dialog that remembers the file it was last set
@@ -66,8 +66,8 @@ public:
     virtual int PageHeightMm() = 0;
     virtual bool Portrait() = 0;
     virtual void SetPortrait(bool portrait) = 0;
-    virtual void SetFont(const FontSpec& font) = 0;
-    virtual FontSpec Font() = 0;
+    virtual void SetFont(const FontDescription& font) = 0;
+    virtual FontDescription Font() = 0;
     // Height of a text line in the current font, in pixels.
     virtual int TextHeight(const QString& text) = 0;
     virtual int TextWidth(const QString& text) = 0;

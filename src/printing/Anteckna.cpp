@@ -39,7 +39,7 @@ FormStyle NotesStyle() {
 
 TAnteckningar::TAnteckningar(AppContext& ctx)
     : Form("Anteckningar", "Anteckningar", 453, 446, NotesStyle()), ctx_(ctx) {
-    setFont(ToQFont(FontSpec{"Arial", 9}));
+    setFont(ToQFont(FontDescription{"Arial", 9}));
 
     BuildControls(this, {
         ControlSpec{&Memo1, "Memo1", 71, MemoTop, 310, MemoHeight}.Editable(),

@@ -78,7 +78,7 @@ TSerad::TSerad(AppContext& ctx) : Form("Serad", "Raderna", 248, 492, ListStyle()
     });
     // A list of up to 200,000 lines: a memo that draws only the lines in view.
     Memo1 = new LineMemo(this, "Memo1", 8, 68, 232, 416);
-    Memo1->setFont(ToQFont(FontSpec{.Name = "Arial", .PixelSize = 12}));
+    Memo1->setFont(ToQFont(FontDescription{.Name = "Arial", .PixelSize = 12}));
 
     OnActivate = [this] { FormActivate(); };
     Button1->OnClick = [this] { Button1Click(); };

@@ -54,7 +54,7 @@ TInfoReduc::TInfoReduc(AppContext&)
     : HelpForm("InfoReduc", "Reducering", 555, 459,
                HelpBox{.Text = ReductionHelpText(),
                        .At = {24, 24, 441, 409},
-                       .Font = FontSpec{.Name = "Microsoft Sans Serif", .PixelSize = 13}},
+                       .Font = FontDescription{.Name = "Microsoft Sans Serif", .PixelSize = 13}},
                {.At = QRect(480, 408, 53, 25)}, colors::White),
       Memo1(TextBox()), Button1(CloseButton()) {}
 

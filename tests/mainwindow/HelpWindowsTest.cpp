@@ -222,7 +222,7 @@ TEST_F(HelpWindows, GuidePrintsLinesZeroTo140InPagesOfTheLinesThatFit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.PointSize);
         GuidePrint p(*all->Model);
-        const FontSpec font{"Tahoma", c.PointSize};
+        const FontDescription font{"Tahoma", c.PointSize};
         p.Dialogs.Fonts.push_back(font);
         p.Guide.Button3->Click();
         p.Guide.Button4->Click();
@@ -246,14 +246,14 @@ TEST_F(HelpWindows, GuidePrintsLinesZeroTo140InPagesOfTheLinesThatFit) {
 
 TEST_F(HelpWindows, GuideFontStartsAsTahoma8AndACancelledDialogKeepsIt) {
     GuidePrint p(*all->Model);
-    EXPECT_EQ(p.Guide.PrintFont(), (FontSpec{"Tahoma", 8}));
+    EXPECT_EQ(p.Guide.PrintFont(), (FontDescription{"Tahoma", 8}));
 
-    const FontSpec chosen{"Arial", 10, true, false};
+    const FontDescription chosen{"Arial", 10, true, false};
     p.Dialogs.Fonts.push_back(chosen);
     p.Guide.Button3->Click();
     p.Guide.Button3->Click();  // cancelled
     ASSERT_EQ(p.Dialogs.FontsOffered.size(), 2u);
-    EXPECT_EQ(p.Dialogs.FontsOffered[0], (FontSpec{"Tahoma", 8}));
+    EXPECT_EQ(p.Dialogs.FontsOffered[0], (FontDescription{"Tahoma", 8}));
     EXPECT_EQ(p.Dialogs.FontsOffered[1], chosen);
     EXPECT_EQ(p.Guide.PrintFont(), chosen);
 
@@ -280,7 +280,7 @@ TEST_F(HelpWindows, GuideMarginsRoundHalvesToEvenAndMissingLinesPrintEmpty) {
     guidePrinter.HeightMm = 100;
     guidePrinter.WidthPx = 2375;
     guidePrinter.WidthMm = 100;
-    PrintGuideLines(guidePrinter, FontSpec{"Tahoma", 8}, {"Första", "Andra"});
+    PrintGuideLines(guidePrinter, FontDescription{"Tahoma", 8}, {"Första", "Andra"});
     ASSERT_EQ(guidePrinter.Texts.size(), 141u);
     EXPECT_EQ(guidePrinter.Texts[0].X, 238);
     EXPECT_EQ(guidePrinter.Texts[0].Y, 236);

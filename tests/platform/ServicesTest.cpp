@@ -197,7 +197,7 @@ TEST(Browser, OpensOnlyWebAddressesThroughTheDesktopService) {
 // ---------------------------------------------------------------- fonts and printer
 
 TEST(Fonts, StylesAndACellHeightInScreenPixelsCarryOver) {
-    FontSpec font{"Arial", 10, true, false, true, true};
+    FontDescription font{"Arial", 10, true, false, true, true};
     QFont q = ToQFont(font);
     EXPECT_TRUE(q.bold());
     EXPECT_FALSE(q.italic());
@@ -215,7 +215,7 @@ TEST(Fonts, StylesAndACellHeightInScreenPixelsCarryOver) {
 
 TEST(QtPrinterJob, AJobThatCannotStartAnswersFalseAndTheCanvasFontStays) {
     QTemporaryDir dir;
-    const FontSpec font{"Arial", 12, false, true, true, false};
+    const FontDescription font{"Arial", 12, false, true, true, false};
     {
         QtPrinter printer(dir.filePath("saknad-mapp/ut.pdf"));
         printer.SetFont(font);

@@ -151,7 +151,7 @@ TEST_F(NotesWindow, FailuresSayWhyAndLostCharactersAreNamed) {
 }
 
 TEST_F(NotesWindow, TheFontDialogAndTheClearButton) {
-    Dialogs.Fonts.push_back(FontSpec{"Times New Roman", 12, true});
+    Dialogs.Fonts.push_back(FontDescription{"Times New Roman", 12, true});
     W->Button5->Click();
     EXPECT_EQ(Dialogs.FontsOffered.at(0).Name, "MS Sans Serif");
     EXPECT_EQ(W->MemoFont(), (PrintFont{"Times New Roman", 12, true}));

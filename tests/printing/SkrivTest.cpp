@@ -82,7 +82,7 @@ TEST_F(SkrivWindow, PrintsTheWholeSystemInOneJob) {
                           W->CBMatchvillkor})
         Click(box);
     // The printer's font was left elsewhere: the printout takes its own.
-    Printer.SetFont(FontSpec{"Courier", 20});
+    Printer.SetFont(FontDescription{"Courier", 20});
     W->Button3->Click();
     ASSERT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages[0].toStdString();
     EXPECT_EQ(Printer.Documents, 1);
@@ -111,7 +111,7 @@ TEST_F(SkrivWindow, PrintsTheWholeSystemInOneJob) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->Font.Name, "Arial");
     EXPECT_GT(note->Y, coupon->Y);
-    EXPECT_EQ(Printer.Font(), (FontSpec{"MS Sans Serif", 8}));
+    EXPECT_EQ(Printer.Font(), (FontDescription{"MS Sans Serif", 8}));
 }
 
 // The printout takes the system's name and date from the model, not from the
@@ -178,7 +178,7 @@ TEST_F(SkrivWindow, PrinterSetupFontAndNotesButtons) {
     W->Button4->Click();
     EXPECT_EQ(Printer.Setups, 1);
     EXPECT_EQ(W->OrientationWord(), "Portrett");
-    Dialogs.Fonts.push_back(FontSpec{"Times New Roman", 10, false, true});
+    Dialogs.Fonts.push_back(FontDescription{"Times New Roman", 10, false, true});
     W->Button2->Click();
     EXPECT_EQ(W->PrintoutFont(), (PrintFont{"Times New Roman", 10, false, true}));
     W->Button2->Click();  // cancelled: unchanged

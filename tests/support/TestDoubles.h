@@ -19,8 +19,8 @@ public:
     std::vector<QString> Questions;  // every Yes/No question, in order
     std::deque<Reply> Answers;       // answers to the next questions; empty: No
     std::deque<QString> FileNames;   // answers to the next file dialogs; empty: cancelled
-    std::deque<std::optional<FontSpec>> Fonts;  // answers to font dialogs; empty: cancelled
-    std::vector<FontSpec> FontsOffered;         // the font each font dialog opened with
+    std::deque<std::optional<FontDescription>> Fonts;  // answers to font dialogs; empty: cancelled
+    std::vector<FontDescription> FontsOffered;         // the font each font dialog opened with
 
     void Message(const QString& text) override { Messages.push_back(text); }
     Reply Ask(const QString& text) override {
@@ -48,10 +48,10 @@ public:
         FileDialogsOpened.push_back({true, filter, initialName, question});
         return NextFile();
     }
-    std::optional<FontSpec> ChooseFont(const FontSpec& current) override {
+    std::optional<FontDescription> ChooseFont(const FontDescription& current) override {
         FontsOffered.push_back(current);
         if (Fonts.empty()) return std::nullopt;
-        const std::optional<FontSpec> f = Fonts.front();
+        const std::optional<FontDescription> f = Fonts.front();
         Fonts.pop_front();
         return f;
     }
@@ -76,7 +76,7 @@ public:
         int Page;
         int X, Y;
         QString Value;
-        FontSpec Font;  // name, size and styles the text was drawn in
+        FontDescription Font;  // name, size and styles the text was drawn in
     };
     struct Stroke {
         int Page;
@@ -84,7 +84,7 @@ public:
     };
     int WidthPx = 4960, HeightPx = 7016, WidthMm = 210, HeightMm = 297;
     bool IsPortrait = true;
-    FontSpec CurrentFont{"Tahoma", 8};  // the canvas font: kept from job to job
+    FontDescription CurrentFont{"Tahoma", 8};  // the canvas font: kept from job to job
     bool BeginFails = false;   // BeginDoc answers false and starts nothing
     bool SetupAccepts = true;  // the answer of the set-up dialog
     // False: a machine without printers where no file has been chosen yet;
@@ -95,7 +95,7 @@ public:
     int Documents = 0;
     bool InDocument = false;
     QString Title;
-    std::vector<FontSpec> FontsSet;  // every SetFont, in order
+    std::vector<FontDescription> FontsSet;  // every SetFont, in order
     std::vector<Text> Texts;
     std::vector<Stroke> Lines;
 
@@ -111,11 +111,11 @@ public:
         }
         IsPortrait = p;
     }
-    void SetFont(const FontSpec& f) override {
+    void SetFont(const FontDescription& f) override {
         CurrentFont = f;
         FontsSet.push_back(f);
     }
-    FontSpec Font() override { return CurrentFont; }
+    FontDescription Font() override { return CurrentFont; }
     // A simple, predictable metric at 600 dpi: the point size in pixels, or
     // a cell height in screen pixels (96 dpi) scaled to the page.
     int TextHeight(const QString&) override {

@@ -3,11 +3,11 @@
 // files: the program's one font value (a name, a size and four styles), and
 // the fonts the printing windows start with. Plain C++.
 
-#include "platform/core/FontSpec.h"
+#include "platform/core/FontDescription.h"
 
 namespace vindra {
 
-using PrintFont = FontSpec;
+using PrintFont = FontDescription;
 
 // The fonts the windows start with.
 inline PrintFont DesignPrintFont() { return PrintFont{}; }                    // "MS Sans Serif", 8

@@ -12,7 +12,7 @@ namespace vindra {
 // Screen resolution that a font's cell height in pixels refers to.
 constexpr int ScreenPixelsPerInch = 96;
 
-struct FontSpec {
+struct FontDescription {
     std::string Name = "MS Sans Serif";
     // Points when 0 or more. A negative size -h gives the font a character
     // cell height (internal leading included) of h screen pixels.
@@ -25,7 +25,7 @@ struct FontSpec {
     // letters in screen pixels instead, when above 0; Size is then not used.
     int PixelSize = 0;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontDescription&) const = default;
 
     bool HasCellHeight() const { return Size < 0; }
     int CellHeightPx() const { return Size < 0 ? -Size : 0; }
@@ -36,8 +36,8 @@ struct FontSpec {
     }
     // The same font, points larger (whole points; a cell height becomes the
     // nearest whole point size first, halves to the even neighbour).
-    FontSpec Larger(int points) const {
-        FontSpec f = *this;
+    FontDescription Larger(int points) const {
+        FontDescription f = *this;
         f.Size = (HasCellHeight() ? static_cast<int>(std::lrint(Points())) : Size) + points;
         return f;
     }
