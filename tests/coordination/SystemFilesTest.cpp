@@ -658,6 +658,104 @@ TEST_F(SystemFilesTest, LoadRecomputesTheRowsAndChecksTheirCount) {
     }
 }
 
+// Each "aktiv" switch saved ticked over a condition of its kind that removes
+// rows: after a load that switch alone is on where the row filter reads it,
+// so the recount gives the saved rows and no message. The slot conditions
+// stand in slot 20, out of their editors' first view, so that only the
+// loaded ticks can tick their switches.
+TEST_F(SystemFilesTest, EachLoadedSwitchReachesTheRowFilter) {
+    struct Case {
+        const char* Name;
+        CheckBox* TVindra::*Switch;
+        bool FilterSwitches::*Filter;
+        std::function<void(SystemModel&)> Condition;
+    };
+    const Case cases[] = {
+        {"group", &TVindra::CBMarkering, &FilterSwitches::Group,
+         [](SystemModel& m) {  // match 1 a home win
+             m.GroupSignMarks[1][1] = 1;
+             m.GroupSignCountAllowed[0] = 0;
+         }},
+        {"match", &TVindra::CBMvlk, &FilterSwitches::Match,
+         [](SystemModel& m) {  // match 1 without goals
+             m.MatchConditionMatches[20][1] = 1;
+             m.MatchConditionActive[20] = 1;
+             m.MatchConditionGoalsMax[20] = 0;
+             m.MatchConditionGoalsCounts[20][0] = 1;
+             m.MatchConditionCount = 1;
+         }},
+        {"team", &TVindra::CBlagvlk, &FilterSwitches::Team,
+         [](SystemModel& m) {  // team 1 without goals
+             m.TeamConditionActive[20] = 1;
+             m.TeamConditionTeams[20][1] = 1;
+             m.TeamConditionGoalsMax[20] = 0;
+             m.TeamConditionCounts[20][0] = 1;
+             m.TeamConditionCount = 1;
+         }},
+        {"goal", &TVindra::CBMalsk, &FilterSwitches::Goal,
+         [](SystemModel& m) {  // team 1 not at one goal
+             m.GoalConditionActive[20] = 1;
+             m.GoalConditionMarks[20][1][1] = 1;
+             m.GoalConditionCounts[20][1] = 1;
+             m.GoalConditionCount = 1;
+         }},
+        {"letter group", &TVindra::CBADvlk, &FilterSwitches::Letter,
+         [](SystemModel& m) {  // team 1 not on its B
+             m.LetterConditionMarks[20][1][LetterB] = 1;
+             m.LetterConditionCounts[20][1] = 1;
+             m.LetterConditionActive[20] = 1;
+             m.LetterConditionCount = 1;
+         }},
+        {"result", &TVindra::CBSperr, &FilterSwitches::Result,
+         [](SystemModel& m) {  // at least one 0 - 0
+             m.AnyMatchResultMarks[1][ResultCodeOf(0, 0)] = 1;
+             m.AnyMatchResultCounts[1][0] = 1;
+         }},
+        {"goal digits", &TVindra::CBNr, &FilterSwitches::Digit,
+         [](SystemModel& m) { m.DigitPatterns[entriss] = PatternMustOccur; }},
+        // Last: "0" keeps the distribution's fetched flag.
+        {"payout", &TVindra::CBPoeng, &FilterSwitches::Payout,
+         [](SystemModel& m) {  // at most two of the goals the public favours
+             m.DistributionFetched = 1;
+             for (int t = 1; t <= 4; ++t) {
+                 m.PublicDistribution[t][0] = 60;
+                 m.PublicDistribution[t][1] = 40;
+             }
+             m.PayoutMin = 10;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Zero();
+        // Two matches, goals 0 (A) and 1 (B) for every team: 16 rows.
+        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
+        for (int t = 1; t <= 4; ++t) {
+            Mark(t, 0, LetterA);
+            Mark(t, 1, LetterB);
+        }
+        c.Condition(*Model);
+        CheckBox* cb = W->*c.Switch;
+        cb->setEnabled(true);
+        cb->SetChecked(true);
+        W->Button13->Click();
+        const int saved = Model->RowCount;
+        ASSERT_GT(saved, 0);
+        ASSERT_LT(saved, 16) << "the condition removes rows";
+        const std::string file = std::string("aktiv ") + c.Name + ".vdr";
+        Save(file);
+
+        Zero();
+        Dialogs.Clear();
+        Load(file);
+        FilterSwitches only;
+        only.*c.Filter = true;
+        EXPECT_TRUE(Model->Switches == only);
+        EXPECT_TRUE(cb->Checked());
+        EXPECT_EQ(Model->RowCount, saved);
+        EXPECT_TRUE(Dialogs.Messages.empty()) << Dialogs.Messages.front().toStdString();
+    }
+}
+
 // A saved reduction is again the current row set after the recount, its
 // count in LAntalkuponger and in the reduction window's target.
 TEST_F(SystemFilesTest, ASavedReductionStaysTheCurrentRowSet) {

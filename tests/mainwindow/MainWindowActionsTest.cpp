@@ -322,6 +322,28 @@ TEST_F(MainWindowTest, CountSelectorAsksBeforeItSwitches) {
     }
 }
 
+// A change of the count shows the rows it discarded and then the full size
+// for the new count, so the three counts end as the model now has them.
+TEST_F(MainWindowTest, AChangeOfTheCountEndsWithItsOwnCounts) {
+    // Goals 0 and 1 for teams 1 to 5 and goal 0 for team 6, marked with four
+    // matches; then two matches computed: 16 rows of a frame of 16.
+    for (int t = 1; t <= 6; ++t) {
+        Mark(t, 0, 1);
+        if (t <= 5) Mark(t, 1, 2);
+    }
+    UseMatches(2);
+    Btn("Button13")->Click();
+    ASSERT_EQ(Model->RowCount, 16);
+    ASSERT_EQ(W->LRam->Caption(), "16 rader");
+
+    UseMatches(3);
+    const RowCountTexts counts = RowCounts(*Model);
+    ASSERT_EQ(counts.Ram, "32 rader");
+    EXPECT_EQ(W->LOreduc->Caption().toStdString(), counts.Oreduc);
+    EXPECT_EQ(W->LSystem->Caption().toStdString(), counts.System);
+    EXPECT_EQ(W->LRam->Caption().toStdString(), counts.Ram);
+}
+
 // The exit rules of the game number, the stake and the six goal limits.
 TEST_F(MainWindowTest, EditsTakeOrRejectWhatWasTypedOnExit) {
     struct Case {

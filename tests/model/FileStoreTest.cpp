@@ -287,12 +287,15 @@ TEST_F(FileStoreTest, ACheckedReadRefusesAHugeOrWrongFileBeforeReadingIt) {
         {"another first line", "Vindra 5\r\n12\r\n", 0, system, FileReadStatus::WrongFirstLine},
         {"an empty file", "", 0, system, FileReadStatus::WrongFirstLine},
         {"a 256 MB file", "", 256u << 20, system, FileReadStatus::TooLarge},
+        {"at the bound", "Vindra 3.1\r\n", MaxSystemFileBytes, system, FileReadStatus::Ok},
         {"just above the bound", "", MaxSystemFileBytes + 1, system, FileReadStatus::TooLarge},
         {"a settings file", "ramen\r\nejovrigt\r\n", 0, IsTextLine, FileReadStatus::Ok},
         {"an empty settings file", "", 0, IsTextLine, FileReadStatus::Ok},
         {"a settings file of binary bytes", std::string("\x01\x02\0\x7F\r\n", 6), 0, IsTextLine,
          FileReadStatus::WrongFirstLine},
         {"a first line without an end", std::string(20000, 'x'), 0, IsTextLine, FileReadStatus::WrongFirstLine},
+        {"a settings file at its bound", "ramen\r\n", MaxSettingsFileBytes, IsTextLine, FileReadStatus::Ok,
+         MaxSettingsFileBytes},
         {"a settings file too large", "", MaxSettingsFileBytes + 1, IsTextLine, FileReadStatus::TooLarge,
          MaxSettingsFileBytes},
     };
@@ -304,7 +307,9 @@ TEST_F(FileStoreTest, ACheckedReadRefusesAHugeOrWrongFileBeforeReadingIt) {
         if (c.SparseSize) fs::resize_file(file, c.SparseSize);
         const FileReadResult read = ReadFileChecked(file, c.Bound, c.Check);
         EXPECT_EQ(read.Status, c.Status);
-        EXPECT_EQ(read.Bytes, read.Ok() ? c.Bytes : std::string());
+        // A sparse file reads as its bytes and then zeros up to its size.
+        const std::string whole = c.Bytes + std::string(c.SparseSize - std::min(c.SparseSize, c.Bytes.size()), '\0');
+        EXPECT_TRUE(read.Bytes == (read.Ok() ? whole : std::string())) << read.Bytes.size() << " bytes";
     }
     // Not a plain file.
     EXPECT_EQ(ReadFileChecked(folder_, MaxSystemFileBytes, system).Status, FileReadStatus::Unreadable);

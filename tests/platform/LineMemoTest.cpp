@@ -278,6 +278,33 @@ TEST_F(LineMemoTest, DragPastTheBottomScrollsOn) {
     EXPECT_GT(selected.count('\n'), Bar()->pageStep());
 }
 
+// With line 10 at the top, a drag from line 12 up to a point above the view
+// selects from the line that stands there, rounded down: a pixel above is
+// line 9, a line and a pixel above is line 8. Press, move and release come
+// without a turn of the event loop, so the list does not scroll meanwhile.
+TEST_F(LineMemoTest, ADragAboveTheViewSelectsFromTheLineAboveTheTop) {
+    memo->SetText(ListLines(50));
+    ShowActive();
+    const int pitch = memo->LineRect(0).height();
+    const struct {
+        int Y;  // in the view, whose first line is line 10
+        int FirstLine;
+    } cases[] = {
+        {0, 10},
+        {-1, 9},
+        {-pitch - 1, 8},
+    };
+    for (const auto& c : cases) {
+        Bar()->setValue(10);
+        Drag(Before(12), QPoint(1, c.Y));
+        EXPECT_EQ(Bar()->value(), 10) << c.Y;
+        Key(Qt::Key_C, Qt::ControlModifier);
+        QString lines;
+        for (int i = c.FirstLine; i < 12; ++i) lines += memo->Line(i) + '\n';
+        EXPECT_EQ(Clipboard().toStdString(), lines.toStdString()) << c.Y;
+    }
+}
+
 // A click takes the focus from elsewhere in the window; no key, cut or paste
 // changes the text.
 TEST_F(LineMemoTest, ClickGivesTheFocusAndNothingEditsTheText) {
