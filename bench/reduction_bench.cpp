@@ -53,8 +53,10 @@ Outcome RunOnce(const BenchCase& c, bool literal, unsigned seed) {
 
     const auto start = std::chrono::steady_clock::now();
     Outcome o;
-    o.Result = literal ? ReduceVaryingLiteral(*m, host, run, c.Target) : ReduceVarying(*m, host, run, c.Target);
+    const ReductionRun r =
+        literal ? ReduceVaryingLiteral(*m, host, run, c.Target) : ReduceVarying(*m, host, run, c.Target);
     const auto stop = std::chrono::steady_clock::now();
+    o.Result = r.Result;
     o.Milliseconds = std::chrono::duration<double, std::milli>(stop - start).count();
     o.Rows.assign(m->ReducedRows.begin() + 1, m->ReducedRows.begin() + 1 + m->ReducedRowCount);
     return o;

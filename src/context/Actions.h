@@ -1,7 +1,7 @@
 #pragma once
 // What a window asks of the program beyond itself: the flows that span
 // several windows (building the system, resetting it, the system files, the
-// draw choice, the public distribution, the coupons), opening another window,
+// draw choice, the public distribution, the coupons, the reduction), opening another window,
 // and what it shows in the main window. The application gives the real
 // implementation, which runs each flow over every window; the base class does
 // nothing, for tests that make only some windows.
@@ -53,6 +53,9 @@ public:
     virtual void ChooseDraw(int /*n*/) {}
     // "Minska antalet kuponger".
     virtual void BuildCoupons() {}
+    // "Reducera" and "Ta bort all reducering" of the reduction window.
+    virtual void RunReduction() {}
+    virtual void RemoveAllReduction() {}
 
     // ---- Other windows ----
     virtual void Show(WindowId /*window*/) {}

@@ -17,6 +17,7 @@
 #include "coordination/MainHost.h"
 #include "coordination/PlatformLongRun.h"
 #include "coordination/PublicDistributionFetch.h"
+#include "coordination/ReductionFlows.h"
 #include "coordination/RowDisplays.h"
 #include "coordination/SystemFiles.h"
 #include "coordination/SystemReset.h"
@@ -69,6 +70,10 @@ void Coordinator::FetchPublicDistribution() { vindra::FetchPublicDistribution(ct
 void Coordinator::ChooseDraw(int n) { vindra::ChooseDraw(ctx_, n); }
 
 void Coordinator::BuildCoupons() { vindra::BuildCoupons(ctx_); }
+
+void Coordinator::RunReduction() { vindra::RunReduction(ctx_); }
+
+void Coordinator::RemoveAllReduction() { vindra::RemoveAllReduction(ctx_); }
 
 // ---------------------------------------------------------------- Other windows
 

@@ -13,13 +13,13 @@
 #include "model/RowEngine.h"
 #include "coordination/DrawSelection.h"
 #include "coordination/DrawWindows.h"
+#include "coordination/ReductionFlows.h"
 #include "operator/Retta.h"
 #include "platform/Text.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Sekuponger.h"
 #include "printing/Skriv.h"
 #include "reduction/Reduc.h"
-#include "reduction/core/Reduction.h"
 
 namespace vindra {
 
@@ -140,7 +140,7 @@ void ResetSystem(AppContext& ctx) {
 }
 
 void ShowReductionSettings(AppContext& ctx) {
-    ShowReducedDistribution(ctx.Model, *ctx.Host);
+    ShowReducedDistribution(ctx, ctx.Model.ReducedGoalPercent);
     if (!ctx.Reducera) return;
     ctx.Reducera->ShowReductionTarget(ctx.Model.ReducedRowCount);
     ctx.Reducera->ShowPoints(ctx.Model.ReductionPoints);

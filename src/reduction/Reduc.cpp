@@ -310,12 +310,9 @@ void TReducera::ColourCellsByMarks() {
 
 // ---------------------------------------------------------------- Buttons
 
-void TReducera::Button1Click() { RemoveAllReduction(ctx_.Model, *ctx_.Host); }
+void TReducera::Button1Click() { ctx_.Actions->RemoveAllReduction(); }
 
-void TReducera::Button2Click() {
-    RunReduction(ctx_.Model, *ctx_.Host, *ctx_.Run,
-                 RBVarreduc->Checked() ? ReductionMethod::Varying : ReductionMethod::Straight);
-}
+void TReducera::Button2Click() { ctx_.Actions->RunReduction(); }
 
 void TReducera::Button3Click() { CloseForm(); }
 
@@ -392,6 +389,10 @@ void TReducera::WriteReducedDistribution(const TeamGoalGrid<Integer>& percent) {
             X[t][g]->SetBold(percent[t][g] > 0);
         }
     if (isVisible()) repaint();
+}
+
+ReductionMethod TReducera::ChosenMethod() const {
+    return RBVarreduc->Checked() ? ReductionMethod::Varying : ReductionMethod::Straight;
 }
 
 void TReducera::ShowReducedRowCount(int count) { LKRader->SetCaption(Num(count)); }

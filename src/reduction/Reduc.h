@@ -12,6 +12,7 @@
 #include "model/SystemModel.h"
 #include "model/Table.h"
 #include "platform/Controls.h"
+#include "reduction/core/Reduction.h"
 
 namespace vindra {
 
@@ -62,6 +63,9 @@ public:
     void E23Change();
 
     // ---- Services for the reduction and the main window ----
+    // The method "Reducera" runs: varying while RBVarreduc is checked,
+    // otherwise straight.
+    ReductionMethod ChosenMethod() const;
     // The 88 unreduced-distribution labels L<t><g> back to a plain "0".
     void ClearUnreducedDistribution();
     // The 88 reduced-distribution labels X<t><g> back to a plain "0".

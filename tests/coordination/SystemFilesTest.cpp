@@ -21,6 +21,7 @@
 
 #include "app/Startup.h"
 #include "coordination/EngineResults.h"
+#include "coordination/ReductionFlows.h"
 #include "conditions/Gvillkor.h"
 #include "conditions/Matchvlk.h"
 #include "context/Palette.h"
@@ -35,7 +36,6 @@
 #include "printing/Skriv.h"
 #include "reduction/Poeng.h"
 #include "reduction/Reduc.h"
-#include "reduction/core/Reduction.h"
 #include "support/TestDoubles.h"
 
 namespace vindra {
@@ -541,7 +541,7 @@ TEST_F(SystemFilesTest, ZeroResetsTheWholeSystemAndEveryWindow) {
     Ctx.Reducera->E[4][4]->SetText("55");
     Ctx.Reducera->Edit1->SetText("77");
     W->ShowLoadedConditionCount(ConditionGroup::Team, 2);
-    ShowReducedDistribution(*Model, *Ctx.Host);
+    ShowReducedDistribution(Ctx, Model->ReducedGoalPercent);
     W->Knappreducera->setEnabled(true);
 
     Zero();

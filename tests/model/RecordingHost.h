@@ -38,11 +38,6 @@ public:
     std::vector<std::array<int, 3>> MaxLimits;
 
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
-    void ShowGoalLimitTexts(const GoalLimitTexts& texts) override { WrittenLimits.push_back(texts); }
-    void ShowRowCountTexts(const std::string& oreduc, const std::string& system,
-                           const std::string& ram) override {
-        CountTexts.push_back({oreduc, system, ram});
-    }
     void PaintLetterCell(int team, int goal, int letter, bool marked) override {
         LetterPaints.push_back({team, goal, letter, marked});
     }

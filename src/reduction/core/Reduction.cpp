@@ -26,17 +26,7 @@ void CountReducedDistribution(SystemModel& m) {
             m.ReducedGoalPercent[t][g] = RoundedPercent(m.ReducedGoalFrequency[t][g], m.ReducedRowCount);
 }
 
-// A new row set makes any built coupons stale.
-void DropCoupons(SystemModel& m, EngineHost& host, bool couponFillingToo) {
-    m.CouponsBuilt = 0;
-    host.DisableCouponButtons(couponFillingToo);
-}
-
 }  // namespace
-
-void ShowCounts(EngineHost& host, const RowCountTexts& texts) {
-    host.ShowRowCountTexts(texts.Oreduc, texts.System, texts.Ram);
-}
 
 int RoundedPercent(long long part, long long whole) {
     if (whole == 0) return 0;
@@ -50,38 +40,42 @@ std::uint32_t RowKey(const Row& row, int matchCount) {
     return key;
 }
 
-ReductionResult RunReduction(SystemModel& m, EngineHost& host, LongRun& run, ReductionMethod method) {
+ReductionRun RunReduction(SystemModel& m, EngineHost& host, LongRun& run, ReductionMethod method) {
     const int target = m.ReductionTarget;
     // A reduction must leave out at least one row and keep at least one.
     const bool tooHigh = target >= m.RowCount;
     const bool tooLow = target < 1;
-    if (tooHigh) host.ShowMessage(TargetTooHighMessage);
-    if (tooLow) host.ShowMessage(TargetTooLowMessage);
-    if (tooHigh || tooLow) return ReductionResult::TargetRefused;
+    if (tooHigh || tooLow) {
+        ReductionRun refused;
+        refused.Result = ReductionResult::TargetRefused;
+        if (tooHigh) refused.Messages.push_back(TargetTooHighMessage);
+        if (tooLow) refused.Messages.push_back(TargetTooLowMessage);
+        return refused;
+    }
 
     host.ShowReductionStopped(false);
-    ReductionResult result;
+    ReductionRun result;
     {
         // The hourglass, back to the default cursor on every way out.
         LongRunScope busy(run);
-        DropCoupons(m, host, false);
-        result = method == ReductionMethod::Varying ? ReduceVarying(m, host, run, target)
-                                                    : ReduceStraight(m, host, run, target);
+        // A new row set makes any built coupons stale.
+        m.CouponsBuilt = 0;
+        host.DisableCopiesButton();
+        if (method == ReductionMethod::Varying)
+            result = ReduceVarying(m, host, run, target);
+        else
+            result.Result = ReduceStraight(m, host, run, target);
     }
-    if (Refused(result)) return result;
+    if (Refused(result.Result)) return result;
 
     // A varying run stopped before its first row leaves RowsReduced = 1 with
     // no rows; the earlier distribution, coupon count and removal button stay.
     if (m.ReducedRowCount > 0) {
-        host.EnableRemoveReduction(true);
         CountReducedDistribution(m);
-        ShowReducedDistribution(m, host);
         m.RowsReduced = 1;
-        ShowCounts(host, RowCounts(m));
         m.CouponCount = m.ReducedRowCount;
-        host.ShowCouponCount(m.CouponCount);
-        host.ShowUnreducedRowCount(m.RowCount);
-        DropCoupons(m, host, true);
+        m.CouponsBuilt = 0;
+        result.Kept = ReductionKept{m.ReducedGoalPercent, RowCounts(m), m.CouponCount, m.RowCount};
     }
     return result;
 }
@@ -109,21 +103,11 @@ ReductionResult ReduceStraight(SystemModel& m, EngineHost& host, LongRun& run, i
     return ReductionResult::Reduced;
 }
 
-void RemoveAllReduction(SystemModel& m, EngineHost& host) {
+ReductionRemoved RemoveAllReduction(SystemModel& m) {
     m.RowsReduced = 0;
-    ShowCounts(host, RowCounts(m));
-    host.ShowUnreducedRowCount(m.RowCount);
     m.CouponCount = m.RowCount;
-    host.ShowCouponCount(m.CouponCount);
-    host.ShowReducedRowCount(0);
-    host.ClearReducedDistribution();
-    host.EnableRemoveReduction(false);
-    DropCoupons(m, host, true);
-}
-
-void ShowReducedDistribution(const SystemModel& m, EngineHost& host) {
-    host.ClearReducedDistribution();
-    host.WriteReducedDistribution(m.ReducedGoalPercent);
+    m.CouponsBuilt = 0;
+    return ReductionRemoved{RowCounts(m), m.RowCount, m.CouponCount};
 }
 
 }  // namespace vindra

@@ -2,11 +2,16 @@
 // Reduction of the computed rows to a target count: straight (a uniform
 // random choice of rows) or varying (rows drawn goal by goal with the
 // player's points as weights), the reduced distribution, and the removal of
-// a reduction. Plain C++ over the model; the windows are reached only
-// through the EngineHost (messages, labels, buttons), the platform through
-// the LongRun (the busy state, the click check and the random draws).
+// a reduction. Plain C++ over the model. While a run goes on it reaches the
+// windows only through the EngineHost (the reduced count as it grows, the
+// stop notice, the messages inside the run) and the platform through the
+// LongRun (the busy state, the click check and the random draws); what it
+// leaves to show afterwards it returns.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "model/EngineHost.h"
 #include "model/LongRun.h"
@@ -15,9 +20,10 @@
 
 namespace vindra {
 
-// Texts the reduction shows. The first four come as messages through
-// EngineHost::ShowMessage; the last is the caption of the window's LAvbr,
-// shown through EngineHost::ShowReductionStopped.
+// Texts the reduction shows. The first two are returned in
+// ReductionRun::Messages (a refused target, before any run); the next two
+// are shown inside the run through EngineHost::ShowMessage; the last is the
+// caption of the window's LAvbr, shown through EngineHost::ShowReductionStopped.
 inline constexpr const char* TargetTooHighMessage = "För många rader.";
 inline constexpr const char* TargetTooLowMessage = "Antal rader? Ändra!.";
 inline constexpr const char* PointsMissingMessage = "Fyll i poängen!";
@@ -37,48 +43,81 @@ enum class ReductionResult {
     PointsMissing,   // "Fyll i poängen!": a team in play has no points on a marked goal; nothing changed
 };
 
-// The main window's three count labels.
-void ShowCounts(EngineHost& host, const RowCountTexts& texts);
-
 // True for the two refusals, after which the reduction is as it was.
 constexpr bool Refused(ReductionResult r) {
     return r == ReductionResult::TargetRefused || r == ReductionResult::PointsMissing;
 }
 
-// The "Reducera" button: checks ReductionTarget against RowCount (showing
-// "För många rader." and/or "Antal rader? Ändra!."), runs the chosen
-// reduction with the hourglass shown, and after a run that kept rows counts
-// the reduced distribution, shows it, makes the reduced rows the current
-// set and shows the counts (LKRader, LAntalRader, LAntalkuponger, the main
-// window's counts, "Ta bort all reducering" enabled).
-ReductionResult RunReduction(SystemModel& m, EngineHost& host, LongRun& run, ReductionMethod method);
+// A run that kept rows, for the caller to show in this order: "Ta bort all
+// reducering" enabled, the reduced distribution (the X cells cleared, then
+// written from Percent, the window repainted), the main window's counts, its
+// coupon count, the computed row count (LAntalRader), then the built coupons
+// gone (the main window's Knappkopior and the coupon-filling window's
+// Skrivknapp disabled).
+struct ReductionKept {
+    TeamGoalGrid<Integer> Percent{};  // ReducedGoalPercent
+    RowCountTexts Counts;
+    int CouponCount = 0;  // CouponCount, the reduced row count
+    int RowCount = 0;     // RowCount
+    bool operator==(const ReductionKept&) const = default;
+};
+
+// What "Reducera" or a varying run leaves to show, for the caller to show in
+// this order: the messages (a refused target), the limit edits (when
+// LimitTextsTaken, from the model's LimitTexts, which the varying run's row
+// filter rewrote with the values it used), the counts the varying run ended
+// with, then Kept when the run kept rows. A straight run and a refusal give
+// no counts.
+struct ReductionRun {
+    ReductionResult Result = ReductionResult::Reduced;
+    std::vector<std::string> Messages;
+    bool LimitTextsTaken = false;
+    std::optional<RowCountTexts> Counts;
+    std::optional<ReductionKept> Kept;
+    bool operator==(const ReductionRun&) const = default;
+};
+
+// The "Reducera" button: checks ReductionTarget against RowCount (returning
+// "För många rader." and/or "Antal rader? Ändra!."), then with the hourglass
+// shown hides LAvbr, drops the built coupons (the main window's Knappkopior
+// disabled through the host) and runs the chosen reduction. After a run that
+// kept rows it counts the reduced distribution, makes the reduced rows the
+// current set and returns what to show in Kept.
+ReductionRun RunReduction(SystemModel& m, EngineHost& host, LongRun& run, ReductionMethod method);
 
 // The varying run with target 1 <= target < RowCount. Refuses with
 // PointsMissing (after showing "Fyll i poängen!") when some team in play has
 // no points on its marked goals; otherwise ends with at most target distinct
 // rows, each passing the row filter and found among the computed rows, in
-// ascending RowKey order, RowsReduced = 1 and the counts shown. Runs until
-// the target is reached or the player clicks. A target out of range is
-// refused silently (TargetRefused).
-ReductionResult ReduceVarying(SystemModel& m, EngineHost& host, LongRun& run, int target);
+// ascending RowKey order, RowsReduced = 1, and returns the counts to show
+// (and LimitTextsTaken). Runs until the target is reached or the player
+// clicks. A target out of range is refused silently (TargetRefused).
+ReductionRun ReduceVarying(SystemModel& m, EngineHost& host, LongRun& run, int target);
 // The same run done the plain way: every draw compared with every kept row
 // and every computed row, the kept rows put in order by an exchange sort.
 // Same draws, clicks, rows and order as ReduceVarying; kept as the reference
 // that tests and the benchmark compare the fast run against.
-ReductionResult ReduceVaryingLiteral(SystemModel& m, EngineHost& host, LongRun& run, int target);
+ReductionRun ReduceVaryingLiteral(SystemModel& m, EngineHost& host, LongRun& run, int target);
 
 // The straight run with target 1 <= target < RowCount: exactly target
 // distinct computed rows chosen uniformly, in the order of Rows. A target out
 // of range is refused silently (TargetRefused).
 ReductionResult ReduceStraight(SystemModel& m, EngineHost& host, LongRun& run, int target);
 
+// "Ta bort all reducering", for the caller to show in this order: Counts,
+// the computed row count (LAntalRader), the coupon count, LKRader "0", the
+// reduced distribution cleared and "Ta bort all reducering" disabled, then
+// the built coupons gone (Knappkopior and Skrivknapp disabled).
+struct ReductionRemoved {
+    RowCountTexts Counts;
+    int RowCount = 0;     // RowCount
+    int CouponCount = 0;  // CouponCount, now the computed row count
+    bool operator==(const ReductionRemoved&) const = default;
+};
+
 // "Ta bort all reducering": the computed rows become the current set again;
 // the reduced rows and their distribution are kept but no longer shown.
-void RemoveAllReduction(SystemModel& m, EngineHost& host);
-
-// The reduced distribution into the window: the X cells cleared, then each
-// written from ReducedGoalPercent. Also used after a system file is loaded.
-void ShowReducedDistribution(const SystemModel& m, EngineHost& host);
+ReductionRemoved RemoveAllReduction(SystemModel& m);
 
 // A whole percentage: part x 100 / whole in floating point, rounded to the
 // nearest integer with halves to the even neighbour (1 of 8 gives 12, 3 of

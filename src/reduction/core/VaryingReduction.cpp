@@ -174,20 +174,25 @@ void RunLiteral(SystemModel& m, EngineHost& host, LongRun& longRun, const Filter
         StoreKey(m.ReducedRows[i], keys[static_cast<std::size_t>(i - 1)], teams);
 }
 
-ReductionResult Reduce(SystemModel& m, EngineHost& host, LongRun& longRun, int target, bool literal) {
-    if (target < 1 || target >= m.RowCount) return ReductionResult::TargetRefused;
+ReductionRun Reduce(SystemModel& m, EngineHost& host, LongRun& longRun, int target, bool literal) {
+    ReductionRun result;
+    if (target < 1 || target >= m.RowCount) {
+        result.Result = ReductionResult::TargetRefused;
+        return result;
+    }
 
     DrawTables d;
     if (!BuildDrawTables(m, d)) {
         host.ShowMessage(PointsMissingMessage);
-        return ReductionResult::PointsMissing;
+        result.Result = ReductionResult::PointsMissing;
+        return result;
     }
 
     m.ReducedGoalPercent.Fill(0);
     m.ReducedRowCount = 0;
     // Switches, limit edits and the payout interval are read once, for the whole run.
     const FilterSettings s = PrepareRowFilter(m);
-    if (s.LimitTextsTaken) host.ShowGoalLimitTexts(*m.LimitTexts);
+    result.LimitTextsTaken = s.LimitTextsTaken;
 
     RunState run;
     if (literal)
@@ -196,19 +201,21 @@ ReductionResult Reduce(SystemModel& m, EngineHost& host, LongRun& longRun, int t
         RunFast(m, host, longRun, s, d, target, run);
 
     m.RowsReduced = 1;  // also when the run ended with no row
-    ShowCounts(host, RowCounts(m));
-    if (run.Clicked) return ReductionResult::StoppedByClick;
-    if (run.Full) return ReductionResult::StoppedFull;
-    return ReductionResult::Reduced;
+    result.Counts = RowCounts(m);
+    if (run.Clicked)
+        result.Result = ReductionResult::StoppedByClick;
+    else if (run.Full)
+        result.Result = ReductionResult::StoppedFull;
+    return result;
 }
 
 }  // namespace
 
-ReductionResult ReduceVarying(SystemModel& m, EngineHost& host, LongRun& run, int target) {
+ReductionRun ReduceVarying(SystemModel& m, EngineHost& host, LongRun& run, int target) {
     return Reduce(m, host, run, target, false);
 }
 
-ReductionResult ReduceVaryingLiteral(SystemModel& m, EngineHost& host, LongRun& run, int target) {
+ReductionRun ReduceVaryingLiteral(SystemModel& m, EngineHost& host, LongRun& run, int target) {
     return Reduce(m, host, run, target, true);
 }
 

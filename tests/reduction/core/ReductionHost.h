@@ -1,7 +1,9 @@
 #pragma once
 // A recording host and run for the reduction: scripted random draws (then,
 // if asked, a seeded generator), a click at chosen click checks, and a record
-// of every reduction-window write and of the busy state.
+// of every reduction-window write and of the busy state. The reduction's
+// routines are run through helpers that record what they return the way
+// the windows show it.
 
 #include <deque>
 #include <random>
@@ -11,6 +13,7 @@
 
 #include "model/LongRun.h"
 #include "model/RecordingHost.h"
+#include "reduction/core/Reduction.h"
 
 namespace vindra::testing {
 
@@ -57,16 +60,50 @@ public:
 
     void ShowReducedRowCount(int count) override { ReducedCounts.push_back(count); }
     void ShowReductionStopped(bool shown) override { StoppedShown.push_back(shown); }
-    void ShowUnreducedRowCount(int count) override { UnreducedCounts.push_back(count); }
-    void EnableRemoveReduction(bool enabled) override { RemoveEnabled.push_back(enabled); }
-    void ClearReducedDistribution() override { ++DistributionClears; }
-    void WriteReducedDistribution(const TeamGoalGrid<Integer>& percent) override {
-        DistributionWrites.push_back(percent);
-    }
-    void ShowCouponCount(int count) override { CouponCounts.push_back(count); }
-    void DisableCouponButtons(bool couponFillingToo) override { CouponButtonsDisabled.push_back(couponFillingToo); }
+    void DisableCopiesButton() override { CouponButtonsDisabled.push_back(false); }
 
     std::string LastSystemCount() const { return CountTexts.empty() ? "" : CountTexts.back()[1]; }
 };
+
+// ---- What the routines return, recorded as the windows show it ----
+inline void Record(ReductionHost& h, const ReductionRun& r, const SystemModel& m) {
+    for (const std::string& text : r.Messages) h.Messages.push_back(text);
+    if (r.LimitTextsTaken) h.WrittenLimits.push_back(*m.LimitTexts);
+    if (r.Counts) Record(h, *r.Counts);
+    if (!r.Kept) return;
+    h.RemoveEnabled.push_back(true);
+    ++h.DistributionClears;
+    h.DistributionWrites.push_back(r.Kept->Percent);
+    Record(h, r.Kept->Counts);
+    h.CouponCounts.push_back(r.Kept->CouponCount);
+    h.UnreducedCounts.push_back(r.Kept->RowCount);
+    h.CouponButtonsDisabled.push_back(true);
+}
+inline void Record(ReductionHost& h, const ReductionRemoved& r) {
+    Record(h, r.Counts);
+    h.UnreducedCounts.push_back(r.RowCount);
+    h.CouponCounts.push_back(r.CouponCount);
+    h.ReducedCounts.push_back(0);
+    ++h.DistributionClears;
+    h.RemoveEnabled.push_back(false);
+    h.CouponButtonsDisabled.push_back(true);
+}
+
+inline ReductionResult RunReduction(SystemModel& m, ReductionHost& h, LongRun& run, ReductionMethod method) {
+    const ReductionRun r = vindra::RunReduction(m, h, run, method);
+    Record(h, r, m);
+    return r.Result;
+}
+inline ReductionResult ReduceVarying(SystemModel& m, ReductionHost& h, LongRun& run, int target) {
+    const ReductionRun r = vindra::ReduceVarying(m, h, run, target);
+    Record(h, r, m);
+    return r.Result;
+}
+inline ReductionResult ReduceVaryingLiteral(SystemModel& m, ReductionHost& h, LongRun& run, int target) {
+    const ReductionRun r = vindra::ReduceVaryingLiteral(m, h, run, target);
+    Record(h, r, m);
+    return r.Result;
+}
+inline void RemoveAllReduction(SystemModel& m, ReductionHost& h) { Record(h, vindra::RemoveAllReduction(m)); }
 
 }  // namespace vindra::testing

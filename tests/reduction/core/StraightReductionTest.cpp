@@ -196,6 +196,45 @@ TEST(ReductionRun, PercentagesRoundHalvesToEven) {
     EXPECT_EQ(m->CouponsBuilt, 0);
 }
 
+// What a run and a removal return for the windows is what the model holds
+// once they are done; the varying run's filter also hands back the limit
+// texts it used, a text beyond its bound clamped.
+TEST(ReductionRun, ReturnsWhatTheModelHolds) {
+    for (ReductionMethod method : {ReductionMethod::Varying, ReductionMethod::Straight}) {
+        const bool varying = method == ReductionMethod::Varying;
+        SCOPED_TRACE(varying ? "varying" : "straight");
+        auto m = CreateModel();
+        ReductionHost host;
+        ComputeTenRows(*m, host);
+        PointsOnMarked(*m, 10);
+        m->LimitTexts = GoalLimitTexts{"0", "99", "0", "20", "0", "20"};
+        m->ReductionTarget = 4;
+        host.RandomAfterScript = true;
+
+        const ReductionRun run = vindra::RunReduction(*m, host, host, method);
+        ASSERT_EQ(run.Result, ReductionResult::Reduced);
+        EXPECT_TRUE(run.Messages.empty());
+        ASSERT_TRUE(run.Kept.has_value());
+        EXPECT_EQ(run.Kept->Percent, m->ReducedGoalPercent);
+        EXPECT_EQ(run.Kept->Counts, RowCounts(*m));
+        EXPECT_EQ(run.Kept->Counts.System, "4 rader");
+        EXPECT_EQ(run.Kept->CouponCount, m->CouponCount);
+        EXPECT_EQ(run.Kept->CouponCount, 4);
+        EXPECT_EQ(run.Kept->RowCount, 10);
+        EXPECT_EQ(run.Counts, varying ? std::optional(RowCounts(*m)) : std::nullopt);
+        EXPECT_EQ(run.LimitTextsTaken, varying);
+        const GoalLimitTexts used{"0", varying ? "40" : "99", "0", "20", "0", "20"};
+        EXPECT_EQ(m->LimitTexts, used);
+
+        const ReductionRemoved removed = vindra::RemoveAllReduction(*m);
+        EXPECT_EQ(removed.Counts, RowCounts(*m));
+        EXPECT_EQ(removed.Counts.System, "10 rader");
+        EXPECT_EQ(removed.CouponCount, m->CouponCount);
+        EXPECT_EQ(removed.CouponCount, 10);
+        EXPECT_EQ(removed.RowCount, 10);
+    }
+}
+
 TEST(ReductionRun, RemovalMakesTheComputedRowsCurrentAndANewRunDrawsAfresh) {
     auto m = CreateModel();
     ReductionHost host;
