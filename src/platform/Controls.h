@@ -101,6 +101,12 @@ public:
     // Hiding remembers the window's frame, so that it opens again by its frame.
     void setVisible(bool visible) override;
 
+    // Tells the X window system who owns the shown window, for the modal
+    // window that is innermost now: a window shown over a modal form that
+    // is innermost is owned by the program's whole group there, so that the
+    // window manager keeps it above that form; otherwise its owner.
+    void TellOwnerToWindowSystem(const QWindow* innermostModal);
+
 signals:
     void Closed();
     void Hidden();
@@ -127,6 +133,7 @@ private:
     int designedLeft_ = 0, designedTop_ = 0;
     bool modal_ = false;
     bool placed_ = false;
+    bool ownedByGroup_ = false;  // as last told to the window system
     bool activating_ = false;
 };
 
