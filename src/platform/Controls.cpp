@@ -294,9 +294,18 @@ QMargins ExpectedFrame(const std::optional<QMargins>& own, const Form* window) {
 }
 }  // namespace
 
+QMargins Form::Frame() const { return FrameOf(*this).value_or(ExpectedFrame(frame_, this)); }
+
 void Form::MoveFrameTo(QPoint topLeft) {
-    const QMargins m = ExpectedFrame(frame_, this);
+    // The toolkit's move places the frame only once the window system has
+    // framed the window; until then it would place the client area there.
+    const QMargins m = Frame();
     setGeometry(QRect(topLeft + QPoint(m.left(), m.top()), size()));
+}
+
+QPoint Form::FramePosition() const {
+    const QMargins m = Frame();
+    return geometry().topLeft() - QPoint(m.left(), m.top());
 }
 
 void Form::Place() {

@@ -56,6 +56,13 @@ public:
     QColor Color() const;
     void SetPlacement(Placement p) { placement_ = p; }
 
+    // Moves the window so that its frame's top left corner lies at topLeft,
+    // and where the frame's corner lies, both also while the window system
+    // has not framed the window yet (just shown, or hidden): the frame is
+    // then taken to be as it was last shown, else as the main window's.
+    void MoveFrameTo(QPoint topLeft);
+    QPoint FramePosition() const;
+
     // The window that owns this one (the main window owns every other): the
     // window system keeps an owned window in front of its owner and gives it
     // no task-bar button of its own. Set once, before the window is first
@@ -119,8 +126,8 @@ protected:
 
 private:
     void Place();
-    // Moves the window so that its frame's top left corner lies at topLeft.
-    void MoveFrameTo(QPoint topLeft);
+    // The frame round the window, or the one it is about to get.
+    QMargins Frame() const;
     // Restores a minimised window, shows it in front and gives it the
     // activation.
     void Present();
