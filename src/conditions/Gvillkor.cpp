@@ -185,7 +185,7 @@ void TGruppvillkor::UpdateGroupConditionsBox() {
 }
 
 void TGruppvillkor::FormActivate() {
-    if (const auto main = ctx_.Actions->WindowPosition(WindowId::Vindra)) move(*main + QPoint(472, 253));
+    if (const auto main = ctx_.Actions->WindowPosition(WindowId::Vindra)) MoveFrameTo(*main + QPoint(472, 253));
 }
 
 void TGruppvillkor::ShowGroupWindowMatchCount(int matchCount) {

@@ -32,7 +32,8 @@ TInfoMatchvillkorF::TInfoMatchvillkorF(AppContext& ctx)
 
 void TInfoMatchvillkorF::FormActivate() {
     // Beside the editor: 350 pixels right of and 150 below its corner.
-    if (const auto editor = ctx_.Actions->WindowPosition(WindowId::MatchvillkorF)) move(*editor + QPoint(350, 150));
+    if (const auto editor = ctx_.Actions->WindowPosition(WindowId::MatchvillkorF))
+        MoveFrameTo(*editor + QPoint(350, 150));
 }
 
 }  // namespace vindra

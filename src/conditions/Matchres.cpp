@@ -354,7 +354,8 @@ void TMatchresultat::AnyMatchCountClick(int k, int n) {
 void TMatchresultat::FormActivate() {
     const SystemModel& md = ctx_.Model;
     // 1. Placed 100 pixels under the main window's top edge.
-    if (const auto main = ctx_.Actions->WindowPosition(WindowId::Vindra)) move(pos().x(), main->y() + 100);
+    if (const auto main = ctx_.Actions->WindowPosition(WindowId::Vindra))
+        MoveFrameTo(QPoint(FramePosition().x(), main->y() + 100));
 
     // 2. The controls of matches 3 and 4 take clicks only while in play.
     const bool three = md.MatchCount >= 3, four = md.MatchCount == 4;

@@ -138,7 +138,7 @@ void TNummer::ShowNumerologyConditions() {
 }
 
 void TNummer::FormActivate() {
-    if (const auto main = ctx_.Actions->WindowPosition(WindowId::Vindra)) move(*main + QPoint(720, 16));
+    if (const auto main = ctx_.Actions->WindowPosition(WindowId::Vindra)) MoveFrameTo(*main + QPoint(720, 16));
     ClearNumerologyMarks();
     ShowNumerologyConditions();
 }

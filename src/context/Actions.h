@@ -60,7 +60,8 @@ public:
     // ---- Other windows ----
     virtual void Show(WindowId /*window*/) {}
     virtual void ShowModal(WindowId /*window*/) {}
-    // Where the window is on the screen; nothing when it was not made.
+    // Where the window's frame has its top left corner on the screen;
+    // nothing when the window was not made.
     virtual std::optional<QPoint> WindowPosition(WindowId /*window*/) { return std::nullopt; }
 
     // ---- The main window ----

@@ -133,7 +133,7 @@ void Coordinator::ShowModal(WindowId window) {
 }
 
 std::optional<QPoint> Coordinator::WindowPosition(WindowId window) {
-    if (const Form* w = Window(window)) return w->pos();
+    if (const Form* w = Window(window)) return w->FramePosition();
     return std::nullopt;
 }
 

@@ -168,22 +168,54 @@ std::optional<QMargins> FrameOf(const QWidget& w) {
                     f.bottom() - g.bottom());
 }
 
-// Tells the X window system which window owns a window that is already
-// shown. The toolkit sends the owner only when it shows a window.
-void TellOwnerToWindowSystem(QWindow& window, QWindow* owner) {
-    if (QGuiApplication::platformName() != "xcb" || !window.handle()) return;
+// The X connection, under the xcb platform only.
+xcb_connection_t* XConnection() {
+    if (QGuiApplication::platformName() != "xcb") return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    if (owner && owner->handle()) {
-        const auto ownerId = static_cast<xcb_window_t>(owner->winId());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
-                            32, 1, &ownerId);
-    } else {
-        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The modal form a form is owned by, when it was shown over one (see
+// Form::Show); else null.
+Form* ModalFormOwning(const QWindow* window) {
+    const QWindow* owner = window ? window->transientParent() : nullptr;
+    if (!owner) return nullptr;
+    for (const QPointer<Form>& f : ModalForms())
+        if (f && f->windowHandle() == owner) return f;
+    return nullptr;
+}
+
+// While a modal window comes or goes (a modal form, a message box, a file
+// dialog), the windows shown over a modal form tell the window system anew
+// who owns them.
+class ModalWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const bool comes = e->type() == QEvent::Show, goes = e->type() == QEvent::Hide;
+        if ((comes || goes) && !e->spontaneous() && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->isModal()) {
+                // A window that comes is the innermost from now on; when one
+                // goes, the toolkit has already dropped it.
+                const QWindow* innermost = comes ? w->windowHandle() : QGuiApplication::modalWindow();
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* f = qobject_cast<Form*>(top); f && f != w && f->isVisible() &&
+                                                            ModalFormOwning(f->windowHandle()))
+                        f->TellOwnerToWindowSystem(innermost);
+            }
+        }
+        return QObject::eventFilter(o, e);
     }
-    xcb_flush(c);
+};
+
+void WatchModalWindows() {
+    static QPointer<ModalWindowWatch> watch;
+    if (watch || !qApp) return;
+    watch = new ModalWindowWatch(qApp);
+    qApp->installEventFilter(watch);
 }
 }  // namespace
 
@@ -210,12 +242,44 @@ void Form::BelongTo(Form* owner) {
     QWindow* window = windowHandle();
     if (!window || window->transientParent() == want) return;
     window->setTransientParent(want);
-    if (isVisible()) TellOwnerToWindowSystem(*window, want);
+    if (isVisible()) TellOwnerToWindowSystem(QGuiApplication::modalWindow());
+}
+
+void Form::TellOwnerToWindowSystem(const QWindow* innermostModal) {
+    // The toolkit sends the owner only when it shows a window.
+    xcb_connection_t* c = XConnection();
+    QWindow* window = windowHandle();
+    if (!c || !window || !window->handle() || !isVisible()) return;
+    const QWindow* owner = window->transientParent();
+    auto ownerId = static_cast<xcb_window_t>(owner && owner->handle() ? owner->winId() : 0);
+    // Window managers keep a modal window above every other window its
+    // owner owns, so one owned by a modal form would go under it at the
+    // first click into that form or into the window it blocks. A window
+    // that names the root window is owned by the program's whole group and
+    // stays above all of its windows. It gives that place up while another
+    // modal window (a message box, a file dialog, a further modal form) lies
+    // over its modal form, so as not to cover that one.
+    const Form* modal = modal_ ? nullptr : ModalFormOwning(window);
+    const bool byGroup = modal && modal->windowHandle() == innermostModal;
+    if (byGroup) ownerId = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto id = static_cast<xcb_window_t>(winId());
+    if (ownerId)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                            &ownerId);
+    else
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    xcb_flush(c);
+    // Taking the place back, it comes to the front again.
+    if (byGroup && !ownedByGroup_) raise();
+    ownedByGroup_ = byGroup;
 }
 
 void Form::setVisible(bool visible) {
-    if (!visible)
+    if (!visible) {
         if (const std::optional<QMargins> f = FrameOf(*this)) frame_ = f;
+        // Shown again, the toolkit tells the window system the owner anew.
+        ownedByGroup_ = false;
+    }
     QWidget::setVisible(visible);
 }
 
@@ -230,9 +294,18 @@ QMargins ExpectedFrame(const std::optional<QMargins>& own, const Form* window) {
 }
 }  // namespace
 
+QMargins Form::Frame() const { return FrameOf(*this).value_or(ExpectedFrame(frame_, this)); }
+
 void Form::MoveFrameTo(QPoint topLeft) {
-    const QMargins m = ExpectedFrame(frame_, this);
+    // The toolkit's move places the frame only once the window system has
+    // framed the window; until then it would place the client area there.
+    const QMargins m = Frame();
     setGeometry(QRect(topLeft + QPoint(m.left(), m.top()), size()));
+}
+
+QPoint Form::FramePosition() const {
+    const QMargins m = Frame();
+    return geometry().topLeft() - QPoint(m.left(), m.top());
 }
 
 void Form::Place() {
@@ -275,6 +348,10 @@ void Form::Show() {
     BelongTo(modal ? modal : owner_);
     Place();
     Present();
+    if (modal) {
+        WatchModalWindows();
+        TellOwnerToWindowSystem(QGuiApplication::modalWindow());
+    }
 }
 
 void Form::ShowModal() {

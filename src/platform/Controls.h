@@ -56,6 +56,13 @@ public:
     QColor Color() const;
     void SetPlacement(Placement p) { placement_ = p; }
 
+    // Moves the window so that its frame's top left corner lies at topLeft,
+    // and where the frame's corner lies, both also while the window system
+    // has not framed the window yet (just shown, or hidden): the frame is
+    // then taken to be as it was last shown, else as the main window's.
+    void MoveFrameTo(QPoint topLeft);
+    QPoint FramePosition() const;
+
     // The window that owns this one (the main window owns every other): the
     // window system keeps an owned window in front of its owner and gives it
     // no task-bar button of its own. Set once, before the window is first
@@ -101,6 +108,12 @@ public:
     // Hiding remembers the window's frame, so that it opens again by its frame.
     void setVisible(bool visible) override;
 
+    // Tells the X window system who owns the shown window, for the modal
+    // window that is innermost now: a window shown over a modal form that
+    // is innermost is owned by the program's whole group there, so that the
+    // window manager keeps it above that form; otherwise its owner.
+    void TellOwnerToWindowSystem(const QWindow* innermostModal);
+
 signals:
     void Closed();
     void Hidden();
@@ -113,8 +126,8 @@ protected:
 
 private:
     void Place();
-    // Moves the window so that its frame's top left corner lies at topLeft.
-    void MoveFrameTo(QPoint topLeft);
+    // The frame round the window, or the one it is about to get.
+    QMargins Frame() const;
     // Restores a minimised window, shows it in front and gives it the
     // activation.
     void Present();
@@ -127,6 +140,7 @@ private:
     int designedLeft_ = 0, designedTop_ = 0;
     bool modal_ = false;
     bool placed_ = false;
+    bool ownedByGroup_ = false;  // as last told to the window system
     bool activating_ = false;
 };
 

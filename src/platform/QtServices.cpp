@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -72,7 +74,32 @@ QString FitMessageText(const QString& text, const QFont& font, const QRect& avai
     return lines.join('\n');
 }
 
-// A message box that shows its text literally, within the screen.
+// The title bar beside its caption: the caption's margins and the window's
+// menu, minimise, maximise and close buttons, each about as wide as the bar
+// is high; a bar at least as high as the caption and its margins.
+constexpr int TitleButtons = 4;
+constexpr int TitleMarginPx = 8;
+constexpr int TitlePaddingPx = 8;
+
+// The width a window needs for the window system to show its caption whole
+// in its title bar. The window manager's title font is not known: the
+// toolkit's title font stands for it, in bold, as window managers draw the
+// active window's caption. When the main window is framed, its frame gives
+// the title bar's height.
+int CaptionWidthPx(const QString& caption) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int barHeight = metrics.height() + TitlePaddingPx;
+    if (const Form* main = Form::MainForm(); main && main->isVisible())
+        barHeight = std::max(barHeight, main->geometry().top() - main->frameGeometry().top());
+    return metrics.horizontalAdvance(caption) + 2 * TitleMarginPx + TitleButtons * barHeight;
+}
+
+// A message box that shows its text literally, within the screen, and at
+// least as wide as its caption, as the designed toolkit's boxes are. The
+// toolkit leaves little room beside the caption for the window manager's
+// buttons, so a short text gave a box whose title bar cut the caption.
 void SetUpMessageBox(QMessageBox& box, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::NoTextInteraction);
@@ -80,6 +107,15 @@ void SetUpMessageBox(QMessageBox& box, const QString& text) {
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     box.setText(FitMessageText(text, box.font(), available));
+    // An empty item across the top row of the box's grid, as wide as the
+    // caption needs and the screen allows.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = grid->contentsMargins() + box.contentsMargins();
+        const int width = std::min(CaptionWidthPx(box.windowTitle()), available.width() - MessageFrameRoomPx) -
+                          m.left() - m.right();
+        grid->addItem(new QSpacerItem(std::max(0, width), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      0, 0, 1, grid->columnCount());
+    }
 }
 }  // namespace
 

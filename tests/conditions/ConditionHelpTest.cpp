@@ -14,6 +14,7 @@
 #include "conditions/Malvillkor.h"
 #include "conditions/Matchvlk.h"
 #include "conditions/Numerologi.h"
+#include "support/XWindows.h"
 
 using namespace vindra;
 using namespace vindra::test;
@@ -98,6 +99,11 @@ TEST_P(EditorHelpWindows, OpenModelessFromTheModalEditorAndTakeClicks) {
         Click(Editor(), GetParam().InfoButton);
         QCoreApplication::processEvents();
         helpShown = Help().isVisible();
+        // The window manager keeps it above the editor: it belongs to the
+        // program's whole group, not to the modal editor.
+        if (XConnection()) {
+            EXPECT_EQ(XTransientFor(Help()), XRoot());
+        }
         // A click on "Stäng" through the window system, where blocked
         // windows lose their clicks.
         auto* close = Help().findChild<Button*>("Button1");

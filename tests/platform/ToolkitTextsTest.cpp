@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -157,6 +159,48 @@ TEST(MessageBoxSize, AShortTextIsShownWholeALongOneIsCutVisibly) {
     dialogs.Message(many.join('\n'));
     EXPECT_TRUE(shown.startsWith("Rad 1\nRad 2\n"));
     EXPECT_TRUE(shown.endsWith(QString::fromUtf8("\n…")));
+}
+
+// The title bar shows the caption in bold beside the window's menu,
+// minimise, maximise and close buttons, each at least as wide as the
+// caption is high with a little room round it; under a window manager, as
+// wide as its title bar is high.
+TEST(MessageBoxSize, AShortTextGivesABoxWideEnoughForItsWholeCaption) {
+    const struct {
+        const char* Caption;
+        const char* Text;
+        bool Question;
+    } cases[] = {
+        {"Kavett Vindra", "Fyll i poängen!", false},
+        {"Kavett Vindra", "Antal rader? Ändra!.", false},
+        {"Kavett Vindra", "Ska ranken raderas?", true},
+        {"Kavett Vindra – Reducering, kryssfördelning", "OK?", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const QString caption = QString::fromUtf8(c.Caption);
+        QtDialogs dialogs(caption);
+        int width = 0, frameWidth = 0, needed = 0;
+        ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), caption);
+            QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            title.setBold(true);
+            const QFontMetrics metrics(title);
+            int button = metrics.height() + 6;
+            if (box.frameGeometry() != box.geometry())
+                button = std::max(button, box.geometry().top() - box.frameGeometry().top());
+            needed = metrics.horizontalAdvance(caption) + 4 * button;
+            width = box.width();
+            frameWidth = box.frameGeometry().width();
+            box.reject();
+        });
+        if (c.Question)
+            dialogs.Ask(QString::fromUtf8(c.Text));
+        else
+            dialogs.Message(QString::fromUtf8(c.Text));
+        EXPECT_GE(width, needed) << "box " << width;
+        EXPECT_GE(frameWidth, width);
+    }
 }
 
 // ---------------------------------------------------------------- Swedish toolkit

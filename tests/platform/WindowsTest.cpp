@@ -1,10 +1,11 @@
 // Windows as the desktop shows them, with a real modal showing: a window
-// shown over a modal one lies above it and takes clicks and the stop press
-// of long work; windows open again by their frame where they were; a
-// minimised window comes back when it is shown.
+// shown over a modal one lies above it, makes way for a message box, and
+// takes clicks and the stop press of long work; windows open again by their
+// frame where they were; a minimised window comes back when it is shown.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -69,9 +70,6 @@ TEST(ModalWindows, AWindowShownOverAModalOneTakesInputAndStopsLongWork) {
         ClickAt(info);
         EXPECT_TRUE(help.isVisible());
         EXPECT_EQ(help.windowHandle()->transientParent(), modal.windowHandle());
-        if (test::XConnection()) {
-            EXPECT_EQ(test::XTransientFor(help), test::XId(modal)) << "the window system keeps it above";
-        }
         // A left press in it stops long work, as one in the modal window does.
         QtLongWork work;
         {
@@ -97,6 +95,71 @@ TEST(ModalWindows, AWindowShownOverAModalOneTakesInputAndStopsLongWork) {
     EXPECT_TRUE(closedByClick);
     EXPECT_EQ(help.windowHandle()->transientParent(), main.windowHandle());
     if (test::XConnection()) {
+        EXPECT_EQ(test::XTransientFor(help), test::XId(main));
+    }
+    help.hide();
+    main.hide();
+}
+
+// Window managers keep a modal window above the other windows its owner
+// owns; a help window shown over a modal form is owned by the program's
+// whole group instead, so that it stays above that form, except while a
+// message box lies over the form.
+TEST(ModalWindows, AWindowShownOverAModalOneStaysAboveItAndMakesWayForAMessageBox) {
+    RealModalShowing real;
+    Form main("M", "Huvud", 400, 300);
+    Form modal("R", "Lagvillkor", 300, 200, FormStyle{.Placement = FormPlacement::MainFormCenter});
+    Form help("H", "Lagvillkor", 200, 150, FormStyle{.Placement = FormPlacement::MainFormCenter});
+    Form::MainForm() = &main;
+    modal.SetOwner(&main);
+    help.SetOwner(&main);
+    auto* info = new Button(&modal, "Info", 10, 10, 60, 24, "Info");
+    info->OnClick = [&] { help.Show(); };
+    QtDialogs dialogs("Kavett Vindra");
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const bool x = test::XConnection() != nullptr;
+
+    bool boxSeen = false, closedByKey = false;
+    QTimer::singleShot(0, &modal, [&] {
+        ClickAt(info);
+        ASSERT_TRUE(help.isVisible());
+        EXPECT_EQ(help.windowHandle()->transientParent(), modal.windowHandle()) << "takes input";
+        EXPECT_FALSE(help.windowFlags() & Qt::WindowStaysOnTopHint) << "not above other programs";
+        if (x) {
+            EXPECT_EQ(test::XTransientFor(help), test::XRoot()) << "owned by the group, above the modal one";
+        }
+
+        // A message box of the modal form comes over both.
+        modal.activateWindow();
+        QTimer::singleShot(0, &modal, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    boxSeen = true;
+                    if (x) {
+                        EXPECT_EQ(test::XTransientFor(help), test::XId(modal)) << "under the box";
+                    }
+                    // The window manager stacks the modal form over the help
+                    // meanwhile.
+                    test::XRaise(modal);
+                    QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+                    closedByKey = !box->isVisible();
+                    if (box->isVisible()) box->reject();
+                }
+        });
+        dialogs.Message("Fyll i poängen!");
+        if (x) {
+            EXPECT_EQ(test::XTransientFor(help), test::XRoot()) << "above the modal form again";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return test::XStackedAbove(help, modal); }, 2000))
+                << "brought back to the front";
+        }
+        modal.CloseForm();
+    });
+    modal.ShowModal();
+    EXPECT_TRUE(boxSeen);
+    EXPECT_TRUE(closedByKey);
+    EXPECT_EQ(help.windowHandle()->transientParent(), main.windowHandle());
+    if (x) {
         EXPECT_EQ(test::XTransientFor(help), test::XId(main));
     }
     help.hide();

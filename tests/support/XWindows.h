@@ -1,7 +1,8 @@
 #pragma once
 // What the X window system knows of the program's windows, read from the X
-// server itself: the owner a window names (WM_TRANSIENT_FOR) and whether a
-// window manager runs. Only under the xcb platform; elsewhere nothing.
+// server itself: the owner a window names (WM_TRANSIENT_FOR), the stacking
+// and whether a window manager runs; and a raise as a window manager makes
+// one. Only under the xcb platform; elsewhere nothing.
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -33,6 +34,23 @@ inline xcb_window_t XTransientFor(QWidget& w) {
 
 inline xcb_window_t XId(QWidget& w) { return static_cast<xcb_window_t>(w.winId()); }
 
+// The root window: a window that names it as its owner is owned by the
+// whole group of its program's windows.
+inline xcb_window_t XRoot() {
+    xcb_connection_t* c = XConnection();
+    return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
+}
+
+// Raises a window to the top, as a window manager does with one clicked
+// into; a window manager that runs restacks by its own rules instead.
+inline void XRaise(QWidget& w) {
+    xcb_connection_t* c = XConnection();
+    if (!c) return;
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c, XId(w), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(c);
+}
+
 // Whether a window manager runs on the display (it names its own window in
 // _NET_SUPPORTING_WM_CHECK on the root window).
 inline bool WindowManagerRuns() {
@@ -51,6 +69,45 @@ inline bool WindowManagerRuns() {
     const bool runs = reply && xcb_get_property_value_length(reply) == sizeof(xcb_window_t);
     std::free(reply);
     return runs;
+}
+
+// Whether window a lies above window b: in the window manager's stacking
+// list when one runs (it stacks the frames), else among the root window's
+// children, which the X server lists from the bottom up.
+inline bool XStackedAbove(QWidget& a, QWidget& b) {
+    xcb_connection_t* c = XConnection();
+    if (!c) return false;
+    const xcb_window_t ia = XId(a), ib = XId(b);
+    int at = -1, bt = -1;
+    if (WindowManagerRuns()) {
+        const char name[] = "_NET_CLIENT_LIST_STACKING";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+        const xcb_atom_t list = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(atom);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, XRoot(), list, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        if (reply) {
+            const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+            const int n = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_window_t));
+            for (int i = 0; i < n; ++i) {
+                if (ids[i] == ia) at = i;
+                if (ids[i] == ib) bt = i;
+            }
+        }
+        std::free(reply);
+    } else {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, XRoot()), nullptr);
+        if (tree) {
+            const xcb_window_t* ids = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+                if (ids[i] == ia) at = i;
+                if (ids[i] == ib) bt = i;
+            }
+        }
+        std::free(tree);
+    }
+    return at >= 0 && bt >= 0 && at > bt;
 }
 
 }  // namespace vindra::test
