@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -247,8 +248,12 @@ int QtPrinter::TextWidth(const QString& text) {
     return QFontMetrics(DeviceFont(), JobDevice()).horizontalAdvance(text);
 }
 
+// The set-up only chooses the printer and its settings, so its confirm
+// button does not say "Skriv ut".
 bool QtPrinter::Setup() {
     QPrintDialog dlg(printer_.get(), DialogParent());
+    for (auto* buttons : dlg.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText("OK");
     return dlg.exec() == QDialog::Accepted;
 }
 
