@@ -88,27 +88,6 @@ std::optional<fs::path> FollowLinks(fs::path path, int& error) {
 
 bool HasNoWriteBit(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
-// A file descriptor closed on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now and gives the error of the close (0 when none).
-    int Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
 int WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -134,7 +113,8 @@ void FlushFolder(const fs::path& folder) {
 }  // namespace
 
 // A new temporary file in folder, made by this call alone (O_EXCL), with
-// the mode the umask gives a new file. Removed again unless kept.
+// the mode the umask gives a new file. Its descriptor is closed, and the
+// file removed unless kept, on every way out.
 class ReplacingFile::Temporary {
 public:
     explicit Temporary(const fs::path& folder) {
@@ -142,10 +122,9 @@ public:
         for (int attempt = 0; attempt < 100; ++attempt) {
             const fs::path candidate =
                 folder / ("~vindra" + std::to_string(random() % 1000000000) + ".tmp");
-            const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0) {
                 path_ = candidate;
-                fd_ = std::make_unique<Descriptor>(fd);
                 return;
             }
             error_ = errno;
@@ -153,21 +132,27 @@ public:
         }
     }
     ~Temporary() {
+        if (fd_ >= 0) ::close(fd_);
         if (!path_.empty() && !kept_) ::unlink(path_.c_str());
     }
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
 
-    bool Made() const { return fd_ != nullptr; }
+    bool Made() const { return !path_.empty(); }
     int Error() const { return error_; }
-    int Fd() const { return fd_->Get(); }
-    int Close() { return fd_->Close(); }
+    int Fd() const { return fd_; }
+    // Closes now and gives the error of the close (0 when none).
+    int Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
     const fs::path& Path() const { return path_; }
     void Keep() { kept_ = true; }
 
 private:
     fs::path path_;
-    std::unique_ptr<Descriptor> fd_;
+    int fd_ = -1;
     int error_ = 0;
     bool kept_ = false;
 };
