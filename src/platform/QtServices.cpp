@@ -6,9 +6,9 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QIODevice>
 #include <QLabel>
 #include <QMessageBox>
-#include <QIODevice>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPushButton>
