@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "context/PrintSession.h"
 #include "mainwindow/HelpTexts.h"
-#include "platform/PrintStart.h"
 
 namespace vindra {
 
@@ -31,12 +31,11 @@ void TInfoPgm::Button3Click() {
 }
 
 void TInfoPgm::Button4Click() {
-    if (!PrinterChosen(ctx_.Prn)) return;
-    if (!PrintGuideLines(ctx_.Prn, printFont_, Memo1->ShownLines()))
-        ctx_.Dlg.Message(QString::fromUtf8(PrintStartFailedMessage));
+    if (!PrinterChosen(ctx_.Prn, ctx_.Dlg)) return;
+    PrintGuideLines(ctx_.Prn, ctx_.Dlg, printFont_, Memo1->ShownLines());
 }
 
-bool PrintGuideLines(Printer& printer, const FontDescription& font, const QStringList& lines) {
+bool PrintGuideLines(Printer& printer, Dialogs& dialogs, const FontDescription& font, const QStringList& lines) {
     // std::lrint rounds halves to the even neighbour.
     const double s = font.Points();
     const double pageHeight = printer.PageHeightPx();
@@ -54,7 +53,8 @@ bool PrintGuideLines(Printer& printer, const FontDescription& font, const QStrin
     const long n = std::max(0L, static_cast<long>(std::trunc((pageHeight - top - bottom) / exactStep)));
 
     printer.SetFont(font);
-    if (!printer.BeginDoc("Hur programmet används")) return false;
+    PrintSession session(printer, dialogs);
+    if (!session.Begin("Hur programmet används")) return false;
     long j = 0;
     for (int i = 0; i <= LastPrintedGuideLine; ++i) {
         if (j > n) {  // the page is full and a line remains
@@ -65,8 +65,7 @@ bool PrintGuideLines(Printer& printer, const FontDescription& font, const QStrin
         printer.TextOut(static_cast<int>(left), static_cast<int>(top + j * step), text);
         ++j;
     }
-    printer.EndDoc();
-    return true;
+    return session.End();
 }
 
 }  // namespace vindra

@@ -38,7 +38,7 @@ constexpr int LastPrintedGuideLine = 140;
 // Prints lines 0 to LastPrintedGuideLine in the font, 1 cm from the top,
 // bottom and left edges, as many lines a page as fit down to the bottom
 // margin. A line past the end of the list prints as an empty line. False,
-// with nothing printed, when the print job could not be started.
-bool PrintGuideLines(Printer& printer, const FontDescription& font, const QStringList& lines);
+// said to the player, when the print job could not be started or ended.
+bool PrintGuideLines(Printer& printer, Dialogs& dialogs, const FontDescription& font, const QStringList& lines);
 
 }  // namespace vindra

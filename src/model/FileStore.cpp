@@ -88,66 +88,6 @@ std::optional<fs::path> FollowLinks(fs::path path, int& error) {
 
 bool HasNoWriteBit(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
-// A file descriptor closed on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now and gives the error of the close (0 when none).
-    int Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
-// A new temporary file in folder, made by this call alone (O_EXCL), with
-// the mode the umask gives a new file. Removed again unless kept.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const fs::path& folder) {
-        static std::mt19937_64 random{std::random_device{}()};
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const fs::path candidate =
-                folder / ("~vindra" + std::to_string(random() % 1000000000) + ".tmp");
-            const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                path_ = candidate;
-                fd_ = std::make_unique<Descriptor>(fd);
-                return;
-            }
-            error_ = errno;
-            if (error_ != EEXIST) return;
-        }
-    }
-    ~TemporaryFile() {
-        if (!path_.empty() && !kept_) ::unlink(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    bool Made() const { return fd_ != nullptr; }
-    int Error() const { return error_; }
-    int Fd() const { return fd_->Get(); }
-    int Close() { return fd_->Close(); }
-    const fs::path& Path() const { return path_; }
-    void Keep() { kept_ = true; }
-
-private:
-    fs::path path_;
-    std::unique_ptr<Descriptor> fd_;
-    int error_ = 0;
-    bool kept_ = false;
-};
-
 int WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -172,44 +112,114 @@ void FlushFolder(const fs::path& folder) {
 
 }  // namespace
 
-FileWriteResult WriteFileReplacing(const fs::path& chosen, std::string_view bytes) {
+// A new temporary file in folder, made by this call alone (O_EXCL), with
+// the mode the umask gives a new file. Its descriptor is closed, and the
+// file removed unless kept, on every way out.
+class ReplacingFile::Temporary {
+public:
+    explicit Temporary(const fs::path& folder) {
+        static std::mt19937_64 random{std::random_device{}()};
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path candidate =
+                folder / ("~vindra" + std::to_string(random() % 1000000000) + ".tmp");
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0) {
+                path_ = candidate;
+                return;
+            }
+            error_ = errno;
+            if (error_ != EEXIST) return;
+        }
+    }
+    ~Temporary() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!path_.empty() && !kept_) ::unlink(path_.c_str());
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    bool Made() const { return !path_.empty(); }
+    int Error() const { return error_; }
+    int Fd() const { return fd_; }
+    // Closes now and gives the error of the close (0 when none).
+    int Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+    const fs::path& Path() const { return path_; }
+    void Keep() { kept_ = true; }
+
+private:
+    fs::path path_;
+    int fd_ = -1;
+    int error_ = 0;
+    bool kept_ = false;
+};
+
+ReplacingFile::ReplacingFile(const fs::path& chosen) : opened_(Open(chosen)) { failed_ = opened_; }
+
+FileWriteResult ReplacingFile::Open(const fs::path& chosen) {
     int error = 0;
     const std::optional<fs::path> followed = FollowLinks(chosen, error);
     if (!followed) return Failure(error);
-    const fs::path& target = *followed;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    target_ = *followed;
+    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
 
     // The file that is replaced: its mode and owner go to the new file.
     struct stat old{};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    const bool replacing = ::stat(target_.c_str(), &old) == 0;
     if (!replacing && errno != ENOENT) return Failure(errno);
     if (replacing) {
         if (S_ISDIR(old.st_mode)) return Failure(EISDIR);
         if (!S_ISREG(old.st_mode)) return Failure(EACCES);
         if (HasNoWriteBit(old.st_mode)) return ReadOnlyFailure();
-        if (::access(target.c_str(), W_OK) != 0) return Failure(errno);
+        if (::access(target_.c_str(), W_OK) != 0) return Failure(errno);
     }
     struct stat place{};
     if (::stat(folder.c_str(), &place) != 0) return Failure(errno);
     if (!S_ISDIR(place.st_mode)) return Failure(ENOTDIR);
     if (HasNoWriteBit(place.st_mode)) return Failure(EACCES);
 
-    TemporaryFile temporary(folder);
-    if (!temporary.Made()) return Failure(temporary.Error());
+    auto temporary = std::make_unique<Temporary>(folder);
+    if (!temporary->Made()) return Failure(temporary->Error());
     if (replacing) {
         // The owner and group first: a change of owner clears the set-id bits.
         struct stat made{};
-        if (::fstat(temporary.Fd(), &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid))
-            (void)::fchown(temporary.Fd(), old.st_uid, old.st_gid);
-        if (::fchmod(temporary.Fd(), old.st_mode & 07777) != 0) return Failure(errno);
+        if (::fstat(temporary->Fd(), &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid))
+            (void)::fchown(temporary->Fd(), old.st_uid, old.st_gid);
+        if (::fchmod(temporary->Fd(), old.st_mode & 07777) != 0) return Failure(errno);
     }
-    if (const int e = WriteAll(temporary.Fd(), bytes)) return Failure(e);
-    if (::fsync(temporary.Fd()) != 0) return Failure(errno);
-    if (const int e = temporary.Close()) return Failure(e);
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) return Failure(errno);
-    temporary.Keep();
-    FlushFolder(folder);
+    temporary_ = std::move(temporary);
     return {true, 0, {}};
+}
+
+ReplacingFile::~ReplacingFile() = default;
+
+bool ReplacingFile::Append(std::string_view bytes) {
+    if (!temporary_ || !failed_) return false;
+    if (const int e = WriteAll(temporary_->Fd(), bytes)) failed_ = Failure(e);
+    return failed_.Ok;
+}
+
+FileWriteResult ReplacingFile::Commit() {
+    if (!temporary_) return opened_;
+    // On every way out below the temporary file goes with the writer.
+    const std::unique_ptr<Temporary> temporary = std::move(temporary_);
+    if (!failed_) return failed_;
+    if (::fsync(temporary->Fd()) != 0) return Failure(errno);
+    if (const int e = temporary->Close()) return Failure(e);
+    if (::rename(temporary->Path().c_str(), target_.c_str()) != 0) return Failure(errno);
+    temporary->Keep();
+    FlushFolder(target_.has_parent_path() ? target_.parent_path() : fs::path("."));
+    return {true, 0, {}};
+}
+
+FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes) {
+    ReplacingFile file(target);
+    if (!file.Opened()) return file.Opened();
+    file.Append(bytes);
+    return file.Commit();
 }
 
 bool IsTextLine(std::string_view line) {

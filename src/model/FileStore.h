@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,37 @@ struct FileWriteResult {
 // On any failure the temporary file is removed and an earlier file at the
 // target is left as it was.
 FileWriteResult WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
+
+// The same writer for bytes that come piece by piece (a print job written to
+// a file): the target is checked and the temporary file made at once, the
+// pieces are appended to it, and only Commit puts it in place. A writer
+// destroyed without a commit, or one whose commit fails, removes its
+// temporary file and leaves an earlier file at the target as it was.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const std::filesystem::path& target);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Whether the target may be replaced and the temporary file was made;
+    // the cause when not.
+    const FileWriteResult& Opened() const { return opened_; }
+    // Appends bytes to the temporary file. False once any write has failed;
+    // nothing more is written then, and Commit reports that failure.
+    bool Append(std::string_view bytes);
+    // Flushes the temporary file to the disk, renames it over the target and
+    // flushes the folder.
+    FileWriteResult Commit();
+
+private:
+    class Temporary;
+    FileWriteResult Open(const std::filesystem::path& chosen);
+    std::unique_ptr<Temporary> temporary_;
+    std::filesystem::path target_;  // the file the links lead to
+    FileWriteResult opened_;
+    FileWriteResult failed_;  // the first failed Append
+};
 
 // Why a read was refused.
 enum class FileReadStatus {

@@ -15,8 +15,9 @@ class Dialogs;
 
 // The application. It sets no display name of its own, so the window system
 // shows every window's caption exactly as designed, with nothing appended.
-// The toolkit's own texts (file and printer dialogs, standard buttons, the
-// edits' menus) are Swedish whatever the machine's language.
+// The toolkit's own dialogs (file, font and printer dialogs, standard
+// buttons, the edits' menus) are Swedish whatever the machine's language
+// (ToolkitSwedish.h).
 class VindraApplication : public QApplication {
 public:
     VindraApplication(int& argc, char** argv);
@@ -27,12 +28,8 @@ public:
 
 private:
     std::unique_ptr<QTranslator> swedish_;
+    std::unique_ptr<QObject> swedishDialogs_;  // the file and font dialogs (ToolkitSwedish.h)
 };
-
-// The toolkit's texts in Swedish: Qt's Swedish catalogue from the toolkit's
-// translations folder, with the texts it lacks filled in. Installed by
-// VindraApplication; catalogueFound tells whether the catalogue was read.
-std::unique_ptr<QTranslator> MakeToolkitSwedish(bool* catalogueFound = nullptr);
 
 // Font substitutes so the forms keep their designed metrics on machines
 // without the designed fonts. Safe to call more than once.

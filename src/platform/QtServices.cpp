@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIODevice>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
 
 #include "platform/Controls.h"
@@ -208,6 +212,38 @@ FontDescription FromQFont(const QFont& f) {
     return s;
 }
 
+// The file of a job as a Qt device: the PDF's many small pieces are
+// gathered and handed on in chunks; after a write has failed every further
+// write fails too.
+class QtPrinter::FileDevice : public QIODevice {
+public:
+    explicit FileDevice(PrintFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    void close() override {
+        Flush();
+        QIODevice::close();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failed_) return -1;
+        buffer_.append(data, static_cast<std::size_t>(size));
+        if (buffer_.size() >= ChunkBytes) Flush();
+        return failed_ ? -1 : size;
+    }
+
+private:
+    static constexpr std::size_t ChunkBytes = 64 * 1024;
+    void Flush() {
+        if (!failed_ && !buffer_.empty() && !file_.Append(buffer_)) failed_ = true;
+        buffer_.clear();
+    }
+    PrintFile& file_;
+    std::string buffer_;
+    bool failed_ = false;
+};
+
 QtPrinter::QtPrinter(const QString& pdfPath) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setFullPage(true);
     printer_->setPageSize(QPageSize(QPageSize::A4));
@@ -230,21 +266,30 @@ void QtPrinter::SetPortrait(bool portrait) {
     printer_->setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
-QFont QtPrinter::DeviceFont() { return QFont(ToQFont(font_), printer_.get()); }
+QPaintDevice* QtPrinter::JobDevice() {
+    if (pdf_) return pdf_.get();
+    return printer_.get();
+}
+
+QFont QtPrinter::DeviceFont() { return QFont(ToQFont(font_), JobDevice()); }
 
 void QtPrinter::SetFont(const FontDescription& font) {
     font_ = font;
     if (painter_) painter_->setFont(DeviceFont());
 }
 
-int QtPrinter::TextHeight(const QString&) { return QFontMetrics(DeviceFont(), printer_.get()).height(); }
+int QtPrinter::TextHeight(const QString&) { return QFontMetrics(DeviceFont(), JobDevice()).height(); }
 
 int QtPrinter::TextWidth(const QString& text) {
-    return QFontMetrics(DeviceFont(), printer_.get()).horizontalAdvance(text);
+    return QFontMetrics(DeviceFont(), JobDevice()).horizontalAdvance(text);
 }
 
+// The set-up only chooses the printer and its settings, so its confirm
+// button does not say "Skriv ut".
 bool QtPrinter::Setup() {
     QPrintDialog dlg(printer_.get(), DialogParent());
+    for (auto* buttons : dlg.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText("OK");
     return dlg.exec() == QDialog::Accepted;
 }
 
@@ -254,11 +299,34 @@ bool QtPrinter::HasDestination() {
     return !(printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty());
 }
 
-bool QtPrinter::BeginDoc(const QString& title) {
+bool QtPrinter::PrintsToFile() {
+    return printer_->outputFormat() == QPrinter::PdfFormat || !printer_->outputFileName().isEmpty();
+}
+
+QString QtPrinter::OutputFile() { return printer_->outputFileName(); }
+
+void QtPrinter::SetOutputFile(const QString& name) {
+    if (!painter_) printer_->setOutputFileName(name);
+}
+
+bool QtPrinter::BeginDoc(const QString& title, PrintFile* file) {
     if (painter_) return false;  // a job is already running
     printer_->setDocName(title);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (file) {
+        fileDevice_ = std::make_unique<FileDevice>(*file);
+        pdf_ = std::make_unique<QPdfWriter>(fileDevice_.get());
+        pdf_->setResolution(printer_->resolution());
+        pdf_->setPageLayout(printer_->pageLayout());
+        pdf_->setTitle(title);
+        pdf_->setCreator(printer_->creator());
+        if (!painter_->begin(pdf_.get())) {
+            painter_.reset();
+            pdf_.reset();
+            fileDevice_.reset();
+            return false;
+        }
+    } else if (!painter_->begin(printer_.get())) {
         painter_.reset();
         ReplaceActiveDevice();
         return false;
@@ -293,7 +361,7 @@ void QtPrinter::ReplaceActiveDevice() {
 
 void QtPrinter::TextOut(int x, int y, const QString& text) {
     if (!painter_) return;
-    const QFontMetrics fm(painter_->font(), printer_.get());
+    const QFontMetrics fm(painter_->font(), JobDevice());
     painter_->drawText(x, y + fm.ascent(), text);
 }
 
@@ -306,12 +374,21 @@ void QtPrinter::Line(int x1, int y1, int x2, int y2, int penWidth) {
 }
 
 void QtPrinter::NewPage() {
-    if (painter_) printer_->newPage();
+    if (!painter_) return;
+    if (pdf_) {
+        pdf_->newPage();
+    } else {
+        printer_->newPage();
+    }
 }
 
+// A job to a file has handed the file all its bytes when this returns.
 void QtPrinter::EndDoc() {
     if (painter_) painter_->end();
     painter_.reset();
+    pdf_.reset();
+    if (fileDevice_) fileDevice_->close();
+    fileDevice_.reset();
     ReplaceActiveDevice();
 }
 

@@ -11,6 +11,8 @@
 
 #include "platform/Services.h"
 
+class QPdfWriter;
+
 namespace vindra {
 
 class QtDialogs : public Dialogs {
@@ -40,9 +42,13 @@ FontDescription FromQFont(const QFont& f);
 // chosen) in its active state, where it refuses every later change and
 // every later job, so such a printer is replaced by a fresh one with the
 // same settings.
+// A job given a file is drawn as a PDF with the printer's page layout and
+// resolution, and its bytes go to that file only: Qt's own PDF output
+// would empty the output file at the start and could not tell a write
+// that failed.
 class QtPrinter : public Printer {
 public:
-    // With a path the pages go to that PDF file instead of a printer.
+    // With a path the printer's output is that PDF file instead of a printer.
     explicit QtPrinter(const QString& pdfPath = QString());
     ~QtPrinter() override;
     int PageWidthPx() override;
@@ -57,7 +63,10 @@ public:
     int TextWidth(const QString& text) override;
     bool Setup() override;
     bool HasDestination() override;
-    [[nodiscard]] bool BeginDoc(const QString& title) override;
+    bool PrintsToFile() override;
+    QString OutputFile() override;
+    void SetOutputFile(const QString& name) override;
+    [[nodiscard]] bool BeginDoc(const QString& title, PrintFile* file = nullptr) override;
     void TextOut(int x, int y, const QString& text) override;
     void Line(int x1, int y1, int x2, int y2, int penWidth) override;
     void NewPage() override;
@@ -67,9 +76,15 @@ public:
     QPrinter& Device() { return *printer_; }
 
 private:
+    class FileDevice;
+    QPaintDevice* JobDevice();
     QFont DeviceFont();
     void ReplaceActiveDevice();
     std::unique_ptr<QPrinter> printer_;
+    // While a job goes to a file: the file as a Qt device, and the PDF
+    // drawn on it.
+    std::unique_ptr<FileDevice> fileDevice_;
+    std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QPainter> painter_;
     FontDescription font_{"Tahoma", 8};
 };

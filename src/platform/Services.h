@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 #include "platform/core/FontDescription.h"
 
@@ -53,6 +54,14 @@ struct FileDialog {
     }
 };
 
+// Where a print job to a file sends its bytes, piece by piece.
+class PrintFile {
+public:
+    virtual ~PrintFile() = default;
+    // False once a write has failed; the job then writes nothing more.
+    virtual bool Append(std::string_view bytes) = 0;
+};
+
 // The printer and its canvas: page size in pixels and millimetres, one font,
 // text and lines at pixel positions, pages. The printer is one object for the
 // whole run, so its font is shared by every printout: a window that needs its
@@ -76,9 +85,19 @@ public:
     // False while the pages would reach nothing: on a machine without any
     // printer, until the set-up dialog has chosen a file to print to.
     virtual bool HasDestination() = 0;
+    // True when the printer's output is a file (on a machine without any
+    // printer the only choice the set-up offers): each job then asks for
+    // the file's name.
+    virtual bool PrintsToFile() = 0;
+    // The name of the output file: the last one used, or the one the set-up
+    // chose.
+    virtual QString OutputFile() = 0;
+    virtual void SetOutputFile(const QString& name) = 0;
     // Starts a print job; false when none can be started (the window then
-    // says so in its own words). Nothing is drawn outside a job.
-    [[nodiscard]] virtual bool BeginDoc(const QString& title) = 0;
+    // says so in its own words). Nothing is drawn outside a job. With a
+    // file, the job's bytes go to it and nowhere else; without one, to the
+    // printer (or the output file, which the printer then writes itself).
+    [[nodiscard]] virtual bool BeginDoc(const QString& title, PrintFile* file = nullptr) = 0;
     // y is the top of the text cell, as on the designed printer canvas.
     virtual void TextOut(int x, int y, const QString& text) = 0;
     virtual void Line(int x1, int y1, int x2, int y2, int penWidth) = 0;

@@ -3,11 +3,11 @@
 #include <QButtonGroup>
 #include <algorithm>
 
+#include "context/PrintSession.h"
 #include "model/FileStore.h"
 #include "model/SystemModel.h"
 #include "platform/Colors.h"
 #include "platform/Layout.h"
-#include "platform/PrintStart.h"
 #include "platform/Services.h"
 #include "printing/PrintFont.h"
 #include "printing/core/SettingsLines.h"
@@ -273,22 +273,24 @@ void TFyllikup::SkrivknappClick() {
     const int from = std::max(1, Skrivfromkup->Value());
     const int to = std::min(Skrivtomkup->Value(), static_cast<int>(m.CouponCount));
     if (from > to) return;
-    if (!PrinterChosen(ctx_.Prn)) return;
+    if (!PrinterChosen(ctx_.Prn, ctx_.Dlg)) return;
     const CouponLayout layout = DeviceGeometry();
-    if (!BeginPrintJob(ctx_.Prn, ctx_.Dlg, JobTitle)) return;
+    PrintSession session(ctx_.Prn, ctx_.Dlg);
+    if (!session.Begin(JobTitle)) return;
     for (int k = from; k <= to; ++k) {
         Draw(CouponSheetMarks(layout, choice, m.Coupons[k], m.MatchCount, k, m.CouponCount));
         if (k < to) ctx_.Prn.NewPage();
     }
-    ctx_.Prn.EndDoc();
+    session.End();
 }
 
 void TFyllikup::Button4Click() {
-    if (!PrinterChosen(ctx_.Prn)) return;
+    if (!PrinterChosen(ctx_.Prn, ctx_.Dlg)) return;
     const CouponLayout layout = DeviceGeometry();
-    if (!BeginPrintJob(ctx_.Prn, ctx_.Dlg, JobTitle)) return;
+    PrintSession session(ctx_.Prn, ctx_.Dlg);
+    if (!session.Begin(JobTitle)) return;
     Draw(TestCouponMarks(layout, CBNumrera->Checked()));
-    ctx_.Prn.EndDoc();
+    session.End();
 }
 
 }  // namespace vindra

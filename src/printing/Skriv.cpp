@@ -3,11 +3,11 @@
 #include <QButtonGroup>
 #include <algorithm>
 
+#include "context/PrintSession.h"
 #include "model/FileStore.h"
 #include "model/SystemModel.h"
 #include "platform/Colors.h"
 #include "platform/Layout.h"
-#include "platform/PrintStart.h"
 #include "platform/Services.h"
 #include "printing/Anteckna.h"
 #include "printing/PrintFont.h"
@@ -247,7 +247,7 @@ void TSkriva::Button3Click() {
         ctx_.Dlg.Message(QString::fromStdString(start.Message));
         return;
     }
-    if (!PrinterChosen(ctx_.Prn)) return;
+    if (!PrinterChosen(ctx_.Prn, ctx_.Dlg)) return;
 
     // A page too small is refused before a job begins, so no blank sheet
     // comes out of the printer.
@@ -265,10 +265,11 @@ void TSkriva::Button3Click() {
     NotesForPrint notes;
     if (choice.Notes && ctx_.Anteckningar) notes = ctx_.Anteckningar->ForPrint();
     const PrintoutTexts texts = Texts();
-    if (!BeginPrintJob(ctx_.Prn, ctx_.Dlg, "Systemutskrift")) return;
+    PrintSession session(ctx_.Prn, ctx_.Dlg);
+    if (!session.Begin("Systemutskrift")) return;
     PrintJob job(canvas, page, printoutFont_);
     PrintSystem(job, m, texts, choice, start.Range, notes);
-    ctx_.Prn.EndDoc();
+    session.End();
 }
 
 void TSkriva::EnablePublicDistribution() { CBFolket->setEnabled(true); }

@@ -280,7 +280,7 @@ TEST_F(HelpWindows, GuideMarginsRoundHalvesToEvenAndMissingLinesPrintEmpty) {
     guidePrinter.HeightMm = 100;
     guidePrinter.WidthPx = 2375;
     guidePrinter.WidthMm = 100;
-    PrintGuideLines(guidePrinter, FontDescription{"Tahoma", 8}, {"Första", "Andra"});
+    PrintGuideLines(guidePrinter, dialogs, FontDescription{"Tahoma", 8}, {"Första", "Andra"});
     ASSERT_EQ(guidePrinter.Texts.size(), 141u);
     EXPECT_EQ(guidePrinter.Texts[0].X, 238);
     EXPECT_EQ(guidePrinter.Texts[0].Y, 236);
@@ -299,6 +299,7 @@ TEST_F(HelpWindows, GuidePrintoutOnTheQtPrinterHasTheSamePagesAndLines) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("guide.pdf");
     test::FakeServices fakes;
+    fakes.Dialogs.FileNames = {pdf};  // the job's file, asked at the print
     {
         QtPrinter qtPrinter(pdf);
         AppContext local{*all->Model, {fakes.Dialogs, qtPrinter, fakes.Clock, fakes.Random,

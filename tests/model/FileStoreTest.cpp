@@ -114,6 +114,54 @@ TEST_F(FileStoreTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(EntriesInFolder(), 1u) << "the temporary file is removed";
 }
 
+// Bytes that come piece by piece take the old file's place only when
+// committed; a writer dropped before, or one whose piece failed, leaves the
+// old file and no temporary file.
+TEST_F(FileStoreTest, APieceByPieceWriteReplacesTheFileOnlyWhenCommittedWhole) {
+    const fs::path target = folder_ / "utskrift.pdf";
+    Put(target, "the old print");
+    {
+        ReplacingFile file(target);
+        ASSERT_TRUE(file.Opened());
+        EXPECT_TRUE(file.Append("first "));
+        EXPECT_TRUE(file.Append("piece"));
+        EXPECT_EQ(Get(target), "the old print");
+        EXPECT_EQ(EntriesInFolder(), 2u) << "the pieces go to a temporary file";
+    }
+    EXPECT_EQ(Get(target), "the old print");
+    EXPECT_EQ(EntriesInFolder(), 1u);
+    {
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        ReplacingFile file(target);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool firstPiece = file.Append(std::string(3000, 'n'));
+        const bool secondPiece = file.Append(std::string(3000, 'n'));
+        const bool thirdPiece = file.Append("x");
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_TRUE(firstPiece);
+        EXPECT_FALSE(secondPiece);
+        EXPECT_FALSE(thirdPiece) << "nothing more after a failure";
+        const FileWriteResult committed = file.Commit();
+        EXPECT_FALSE(committed);
+        EXPECT_EQ(committed.Reason, "filen blir för stor");
+    }
+    EXPECT_EQ(Get(target), "the old print");
+    EXPECT_EQ(EntriesInFolder(), 1u);
+    {
+        ReplacingFile file(target);
+        file.Append("the new ");
+        file.Append("print");
+        EXPECT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(Get(target), "the new print");
+    EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
 mode_t ModeOf(const fs::path& p) {
     struct stat st{};
     return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;

@@ -4,24 +4,39 @@
 // not exist.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
+#include "platform/ToolkitSwedish.h"
+#include "support/Pictures.h"
 
 using namespace vindra;
 
@@ -44,6 +59,53 @@ void ActThenCloseWhenDialogUp(std::function<void(T&)> act) {
         if (++*tries < 500) QTimer::singleShot(10, *poll);
     };
     QTimer::singleShot(0, *poll);
+}
+
+// The same for a window of the toolkit whose class is not public (the
+// printer properties window), found by its class name.
+void ActThenCloseWhenWindowUp(const char* className, std::function<void(QDialog&)> act) {
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [className, act, tries, poll] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w);
+                d && d->isVisible() && std::strcmp(d->metaObject()->className(), className) == 0) {
+                act(*d);
+                if (d->isVisible()) d->reject();
+                return;
+            }
+        if (++*tries < 500) QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// Every text a player can read in a window: its caption, the labels, the
+// buttons, the group and tab titles and the entries of the lists.
+QStringList ShownTexts(QWidget& window) {
+    QStringList texts{window.windowTitle()};
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i) texts << t->tabText(i);
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+    }
+    return texts;
+}
+
+struct ToolkitText {
+    const char* English;
+    const char* Swedish;
+};
+
+// Each text shows in Swedish, and not in English.
+void ExpectSwedish(const QStringList& shown, std::initializer_list<ToolkitText> texts) {
+    for (const ToolkitText& t : texts) {
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(t.Swedish))) << t.Swedish;
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(t.English))) << t.English;
+    }
 }
 
 // Texts that rich-text rendering would turn into something else.
@@ -215,8 +277,17 @@ TEST(ToolkitLanguage, TheToolkitsOwnTextsAreSwedishAndTheProgramsStayAsWritten) 
         {"QPlatformTheme", "Save", "Spara"},
         {"QFileDialog", "File &name:", "Fil&namn:"},  // the file dialogs
         {"QFileDialog", "Look in:", "Leta i:"},
+        {"QFileDialog", "&New Folder", "&Ny mapp"},
+        {"QFileSystemModel", "Computer", "Dator"},
         {"QPrintDialog", "&Options >>", "&Alternativ >>"},  // the printer set-up
         {"QPrintWidget", "P&roperties", "&Egenskaper"},
+        {"QPrintWidget", "&Name:", "&Namn:"},
+        {"QPrintPropertiesDialog", "Printer Properties", "Skrivaregenskaper"},  // its properties
+        {"QPageSize", "Envelope C5", "Kuvert C5"},          // the paper sizes' English words
+        {"QPageSize", "Executive (7.5 x 10 in)", "Executive (7,5 x 10 tum)"},
+        {"QPageSize", "A4", "A4"},
+        {"QFontDatabase", "Any", "Alla"},                   // the font dialog
+        {"QFontDatabase", "Bold", "Fet"},
         {"QLineEdit", "&Undo", "&Ångra"},             // the edits' menus
         {"QWidgetTextControl", "&Paste", "Klistra &in"},
     };
@@ -236,6 +307,186 @@ TEST(ToolkitLanguage, TheToolkitsOwnTextsAreSwedishAndTheProgramsStayAsWritten) 
     });
     dialogs.Ask("Ska systemet sparas?");
     EXPECT_EQ(buttons, (QStringList{"Ja", "Nej"}));
+}
+
+// The printer set-up as the windows' "Skrivare" and "Skrivarval" show it,
+// and the printer properties window it opens: Swedish in what a player
+// reads, and a confirm button that does not say "Skriv ut", since the
+// set-up prints nothing.
+TEST(ToolkitLanguage, ThePrinterSetUpAndItsPropertiesAreSwedish) {
+    QTemporaryDir dir;
+    QtPrinter printer(dir.filePath("utskrift.pdf"));
+    QStringList setUp, properties;
+    QString confirm;
+    ActThenCloseWhenDialogUp<QPrintDialog>([&](QPrintDialog& d) {
+        for (auto* buttons : d.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) confirm = ok->text();
+            for (QAbstractButton* b : buttons->buttons())
+                if (b->text() == QString::fromUtf8("&Alternativ >>")) b->click();  // the options too
+        }
+        auto* tabs = d.findChild<QTabWidget*>("tabs");
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_TRUE(d.grab().save(vindra::test::PicturePath("Skrivarval.png")));
+        tabs->setCurrentIndex(1);
+        EXPECT_TRUE(d.grab().save(vindra::test::PicturePath("Skrivarval-alternativ.png")));
+        setUp = ShownTexts(d);
+
+        ActThenCloseWhenWindowUp("QPrintPropertiesDialog", [&](QDialog& p) {
+            EXPECT_TRUE(p.grab().save(vindra::test::PicturePath("Skrivaregenskaper.png")));
+            if (auto* pages = p.findChild<QTabWidget*>("tabs")) {
+                pages->setCurrentIndex(1);
+                EXPECT_TRUE(p.grab().save(vindra::test::PicturePath("Skrivaregenskaper-jobb.png")));
+            }
+            properties = ShownTexts(p);
+        });
+        auto* open = d.findChild<QPushButton*>("properties");
+        ASSERT_NE(open, nullptr);
+        open->click();
+    });
+    EXPECT_FALSE(printer.Setup()) << "closed without confirming";
+
+    EXPECT_EQ(confirm, "OK");
+    ExpectSwedish(setUp, {
+                             {"&Name:", "&Namn:"},
+                             {"Location:", "Plats:"},
+                             {"Type:", "Typ:"},
+                             {"Output &file:", "Utskrifts&fil:"},
+                             {"Print to File (PDF)", "Skriv till fil (PDF)"},
+                             {"Local file", "Lokal fil"},
+                             {"Options", "Alternativ"},
+                             {"Pages", "Sidor"},
+                             {"Copies:", "Antal kopior:"},
+                             {"Reverse", "Omvänd ordning"},
+                             {"Double Sided Printing", "Dubbelsidig utskrift"},
+                             {"Off", "Av"},
+                             {"Long side binding", "Vänd längs långsidan"},
+                             {"Short side binding", "Vänd längs kortsidan"},
+                             {"Color Mode", "Färgläge"},
+                             {"Color", "Färg"},
+                             {"Grayscale", "Gråskala"},
+                             {"&Print", "OK"},
+                         });
+    EXPECT_FALSE(setUp.contains(QString::fromUtf8("Skriv &ut")));
+    ExpectSwedish(properties, {
+                                  {"Printer Properties", "Skrivaregenskaper"},
+                                  {"Page", "Sida"},
+                                  {"Job Options", "Utskriftsjobb"},
+                                  {"Advanced", "Avancerat"},
+                                  {"Millimeters (mm)", "Millimeter (mm)"},
+                                  {"Paper", "Papper"},
+                                  {"Width:", "Bredd:"},
+                                  {"Height:", "Höjd:"},
+                                  {"Orientation", "Orientering"},
+                                  {"Margins", "Marginaler"},
+                                  {"Page Layout", "Sidlayout"},
+                                  {"Pages per sheet:", "Sidor per ark:"},
+                                  {"Page order:", "Sidordning:"},
+                                  {"Left to Right, Top to Bottom", "Vänster till höger, uppifrån och ned"},
+                                  {"Envelope C5", "Kuvert C5"},
+                                  {"Job Control", "Jobbhantering"},
+                                  {"Scheduled printing:", "Skriv ut:"},
+                                  {"Print Immediately", "Direkt"},
+                                  {"Banner Pages", "Avskiljarsidor"},
+                                  {"None", "Ingen"},
+                              });
+}
+
+// The file dialogs show the computer, a new folder and the sizes and dates
+// as a Swedish machine does.
+TEST(ToolkitLanguage, TheFileDialogShowsItsPlacesSizesAndDatesInSwedish) {
+    QTemporaryDir dir;
+    std::ofstream(dir.filePath("sex.txt").toStdString(), std::ios::binary) << "123456";
+    const QDateTime modified = QFileInfo(dir.filePath("sex.txt")).lastModified();
+    QtDialogs dialogs("Kavett Vindra");
+    QStringList places;
+    QString size, date, newFolder, newFolderTip;
+    ActThenCloseWhenDialogUp<QFileDialog>([&](QFileDialog& d) {
+        auto* sidebar = d.findChild<QListView*>("sidebar");
+        auto* files = d.findChild<QTreeView*>("treeView");
+        ASSERT_NE(sidebar, nullptr);
+        ASSERT_NE(files, nullptr);
+        for (int r = 0; r < sidebar->model()->rowCount(); ++r) places << sidebar->model()->index(r, 0).data().toString();
+        // The folder is read in the background: wait until the file is listed.
+        QModelIndex file;
+        (void)QTest::qWaitFor([&] {
+            const QModelIndex root = files->rootIndex();
+            for (int r = 0; r < files->model()->rowCount(root); ++r)
+                if (files->model()->index(r, 0, root).data().toString() == "sex.txt") file = files->model()->index(r, 0, root);
+            return file.isValid();
+        }, 60000);
+        ASSERT_TRUE(file.isValid());
+        size = file.siblingAtColumn(1).data().toString();
+        date = file.siblingAtColumn(3).data().toString();
+        if (auto* action = d.findChild<QAction*>("qt_new_folder_action")) newFolder = action->text();
+        if (auto* button = d.findChild<QToolButton*>("newFolderButton")) newFolderTip = button->toolTip();
+    });
+    dialogs.SaveFileName("Text (*.txt)", dir.filePath("ny.txt"));
+
+    EXPECT_TRUE(places.contains("Dator")) << places.join(", ").toStdString();
+    EXPECT_EQ(size, "6 byte");
+    EXPECT_EQ(date, QLocale(QLocale::Swedish, QLocale::Sweden).toString(modified, QLocale::ShortFormat));
+    EXPECT_EQ(newFolder, "&Ny mapp");
+    EXPECT_EQ(newFolderTip, "Skapa ny mapp");
+}
+
+// The font dialog's style names in Swedish, and the style chosen by its
+// Swedish name is the font's.
+TEST(ToolkitLanguage, TheFontDialogShowsStyleNamesInSwedishAndTheChosenOneIsTheFonts) {
+    QtDialogs dialogs("Kavett Vindra");
+    QStringList styles;
+    QString shownStyle, writingSystem;
+    ActThenCloseWhenDialogUp<QFontDialog>([&](QFontDialog& d) {
+        QListView* list = nullptr;
+        for (QLabel* label : d.findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8("T&ypsnittsstil")) list = qobject_cast<QListView*>(label->buddy());
+        ASSERT_NE(list, nullptr);
+        auto* shown = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
+        ASSERT_NE(shown, nullptr);
+        QModelIndex boldItalic;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex i = list->model()->index(r, 0);
+            styles << shown->displayText(i.data(), list->locale());
+            if (styles.back() == "Fet kursiv") boldItalic = i;
+        }
+        for (QLineEdit* edit : d.findChildren<QLineEdit*>())
+            if (edit->focusProxy() == list) shownStyle = edit->text();
+        if (auto* systems = d.findChild<QComboBox*>()) writingSystem = systems->currentText();
+        EXPECT_TRUE(d.grab().save(vindra::test::PicturePath("Teckensnitt.png")));
+        ASSERT_TRUE(boldItalic.isValid());
+        list->scrollTo(boldItalic);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(boldItalic).center());
+        for (QLineEdit* edit : d.findChildren<QLineEdit*>())
+            if (edit->focusProxy() == list) {
+                EXPECT_EQ(edit->text(), "Fet kursiv");
+            }
+        d.accept();
+    });
+    const std::optional<FontDescription> chosen = dialogs.ChooseFont(FontDescription{"Liberation Sans", 10});
+
+    for (const char* style : {"Normal", "Fet", "Kursiv", "Fet kursiv"}) EXPECT_TRUE(styles.contains(style)) << style;
+    for (const char* style : {"Regular", "Bold", "Italic", "Bold Italic"}) EXPECT_FALSE(styles.contains(style)) << style;
+    EXPECT_EQ(shownStyle, "Normal");
+    EXPECT_EQ(writingSystem, "Alla");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_TRUE(chosen->Bold);
+    EXPECT_TRUE(chosen->Italic);
+}
+
+TEST(ToolkitLanguage, StyleNamesOfFontsReadInSwedish) {
+    const struct {
+        const char* Font;
+        const char* Shown;
+    } cases[] = {
+        {"Regular", "Normal"},
+        {"Book", "Normal"},
+        {"Bold Italic", "Fet kursiv"},
+        {"Condensed Bold Oblique", "Smal fet lutande"},
+        {"SemiBold", "Halvfet"},
+        {"Fet", "Fet"},      // already Swedish
+        {"W3 Bold", "W3 fet"},  // a word it does not know stays
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SwedishStyleName(c.Font), QString::fromUtf8(c.Shown)) << c.Font;
 }
 
 // ---------------------------------------------------------------- the open dialog

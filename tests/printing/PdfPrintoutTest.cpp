@@ -34,6 +34,7 @@ TEST(PdfPrintout, ATwoMatchSystemReadsBackAsPrinted) {
     const QString pdf = dir.filePath("system.pdf");
     auto model = CreateModel();
     FakeServices fakes;
+    fakes.Dialogs.FileNames = {pdf};  // the job's file, asked at the print
     QtPrinter printer(pdf);
     printer.Device().setResolution(254);
     // A4 is 595 x 842 points: 2099 x 2970 pixels at 254 dpi.

@@ -1,7 +1,9 @@
 // Every window that prints, driven by its print buttons: a job that cannot
 // start says so and changes nothing, the next one prints, and on a machine
 // without a printer the first print opens the set-up, whose "Avbryt" prints
-// and shows nothing.
+// and shows nothing. Printing to a file asks for the file at every job.
+#include <QFile>
+
 #include "PrintingWindowsFixture.h"
 #include "mainwindow/Info.h"
 #include "printing/Fyllkupong.h"
@@ -28,6 +30,9 @@ TEST_F(PrintStart, EveryPrintButtonChecksTheStartAndFindsAPrinterFirst) {
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.Name);
         Dialogs.Clear();
+        Dialogs.FileDialogsOpened.clear();
+        Printer.Destination = true;
+        Printer.ToFile = false;
         const int documents = Printer.Documents;
         const int setups = Printer.Setups;
 
@@ -37,12 +42,13 @@ TEST_F(PrintStart, EveryPrintButtonChecksTheStartAndFindsAPrinterFirst) {
         EXPECT_EQ(Printer.Documents, documents);
         EXPECT_FALSE(Printer.InDocument);
 
-        // The printer is ready for the next job.
+        // The printer is ready for the next job, which asks for no file.
         Printer.BeginFails = false;
         b.Print->Click();
         EXPECT_EQ(Printer.Documents, documents + 1);
         EXPECT_FALSE(Printer.InDocument);
         EXPECT_EQ(Dialogs.Messages.size(), 1u);
+        EXPECT_TRUE(Dialogs.FileDialogsOpened.empty());
 
         // No printer: the set-up comes first, and "Avbryt" ends the print.
         Printer.Destination = false;
@@ -51,14 +57,40 @@ TEST_F(PrintStart, EveryPrintButtonChecksTheStartAndFindsAPrinterFirst) {
         EXPECT_EQ(Printer.Setups, setups + 1);
         EXPECT_EQ(Printer.Documents, documents + 1);
         EXPECT_EQ(Dialogs.Messages.size(), 1u);
-        // A file chosen there: the print goes to it, and the next print
-        // asks no more.
+        EXPECT_TRUE(Dialogs.FileDialogsOpened.empty());
+
+        // A file chosen there: each print then asks for its file, opened on
+        // the last name, and prints to it; the set-up is not asked again.
         Printer.SetupAccepts = true;
+        Printer.SetupFile = QString::fromStdString(FolderFile("utskrift.pdf"));
+        const QString first = QString::fromStdString(FolderFile("första.pdf"));
+        const QString second = QString::fromStdString(FolderFile("andra.pdf"));
+        Dialogs.FileNames = {first, second};
         b.Print->Click();
         b.Print->Click();
         EXPECT_EQ(Printer.Setups, setups + 2);
         EXPECT_EQ(Printer.Documents, documents + 3);
         EXPECT_EQ(Dialogs.Messages.size(), 1u);
+        ASSERT_EQ(Dialogs.FileDialogsOpened.size(), 2u);
+        EXPECT_EQ(Dialogs.FileDialogsOpened[0].InitialName, Printer.SetupFile);
+        EXPECT_EQ(Dialogs.FileDialogsOpened[1].InitialName, first);
+        for (const auto& opened : Dialogs.FileDialogsOpened) {
+            EXPECT_TRUE(opened.Save);
+            EXPECT_EQ(opened.Question, OverwriteQuestion::Dialog);
+        }
+        const std::string firstBytes = ReadFile(first.toStdString());
+        EXPECT_FALSE(firstBytes.empty());
+        EXPECT_EQ(ReadFile(second.toStdString()), firstBytes);
+
+        // "Avbryt" in the save dialog prints nothing and changes nothing.
+        b.Print->Click();
+        EXPECT_EQ(Dialogs.FileDialogsOpened.size(), 3u);
+        EXPECT_EQ(Dialogs.FileDialogsOpened[2].InitialName, second);
+        EXPECT_EQ(Printer.Documents, documents + 3);
+        EXPECT_EQ(Printer.OutputFile(), second);
+        EXPECT_EQ(Dialogs.Messages.size(), 1u);
+        QFile::remove(first);
+        QFile::remove(second);
     }
 }
 

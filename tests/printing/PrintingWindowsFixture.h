@@ -12,6 +12,21 @@
 
 namespace vindra::test {
 
+// Two matches: home 1 scores 0 or 1, away 1 scores 0, home 2 scores 0 or
+// 2, away 2 scores 1; four rows in one coupon.
+inline void MakeTwoMatchSystem(AppContext& ctx) {
+    SystemModel& m = ctx.Model;
+    ShowMatchCountSwitch(ctx, SetMatchCount(m, 2));
+    m.GoalMarks[1][0] = m.GoalMarks[1][1] = LetterA;
+    m.GoalMarks[2][0] = LetterB;
+    m.GoalMarks[3][0] = m.GoalMarks[3][2] = LetterC;
+    m.GoalMarks[4][1] = LetterD;
+    ShowRowCountTexts(ctx, ComputeFullSystemSize(m));
+    ShowComputeResult(ctx, ComputeRows(m));
+    BuildCouponsCore(m, *ctx.Run);
+    m.CouponsBuilt = 1;
+}
+
 class PrintingWindows : public PrintingFolder {
 protected:
     void SetUp() override {
@@ -22,19 +37,7 @@ protected:
     }
     void TearDown() override { DestroyAllWindows(Ctx); }
 
-    // Two matches: home 1 scores 0 or 1, away 1 scores 0, home 2 scores 0 or
-    // 2, away 2 scores 1; four rows in one coupon.
-    void TwoMatchSystem() {
-        ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
-        Model->GoalMarks[1][0] = Model->GoalMarks[1][1] = LetterA;
-        Model->GoalMarks[2][0] = LetterB;
-        Model->GoalMarks[3][0] = Model->GoalMarks[3][2] = LetterC;
-        Model->GoalMarks[4][1] = LetterD;
-        ShowRowCountTexts(Ctx, ComputeFullSystemSize(*Model));
-        ShowComputeResult(Ctx, ComputeRows(*Model));
-        BuildCouponsCore(*Model, *Ctx.Run);
-        Model->CouponsBuilt = 1;
-    }
+    void TwoMatchSystem() { MakeTwoMatchSystem(Ctx); }
 
     const RecordingPrinter::Text* Printed(const QString& value) const {
         for (const auto& t : Printer.Texts)

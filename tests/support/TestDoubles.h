@@ -88,8 +88,11 @@ public:
     bool BeginFails = false;   // BeginDoc answers false and starts nothing
     bool SetupAccepts = true;  // the answer of the set-up dialog
     // False: a machine without printers where no file has been chosen yet;
-    // an accepted set-up chooses one.
+    // an accepted set-up then chooses printing to the file SetupFile.
     bool Destination = true;
+    bool ToFile = false;  // the output is the file OutputName
+    QString OutputName;
+    QString SetupFile;
     int Setups = 0;
     int Pages = 0;  // pages begun in the last document
     int Documents = 0;
@@ -129,12 +132,21 @@ public:
     }
     bool Setup() override {
         ++Setups;
-        if (SetupAccepts) Destination = true;
+        if (SetupAccepts && !Destination) {
+            Destination = true;
+            ToFile = true;
+            OutputName = SetupFile;
+        }
         return SetupAccepts;
     }
     bool HasDestination() override { return Destination; }
-    bool BeginDoc(const QString& title) override {
+    bool PrintsToFile() override { return ToFile; }
+    QString OutputFile() override { return OutputName; }
+    void SetOutputFile(const QString& name) override { OutputName = name; }
+    // A job given a file writes each text to it, a line each.
+    bool BeginDoc(const QString& title, PrintFile* file = nullptr) override {
         if (BeginFails) return false;
+        File = file;
         Title = title;
         InDocument = true;
         Pages = 1;
@@ -145,12 +157,19 @@ public:
     }
     void TextOut(int x, int y, const QString& text) override {
         Texts.push_back({Pages, x, y, text, CurrentFont});
+        if (File && InDocument) File->Append((text + "\n").toStdString());
     }
     void Line(int x1, int y1, int x2, int y2, int w) override {
         Lines.push_back({Pages, x1, y1, x2, y2, w});
     }
     void NewPage() override { ++Pages; }
-    void EndDoc() override { InDocument = false; }
+    void EndDoc() override {
+        InDocument = false;
+        File = nullptr;
+    }
+
+private:
+    PrintFile* File = nullptr;
 };
 
 // A clock standing still at Time until a wait moves it on.
