@@ -288,6 +288,9 @@ int QtPrinter::TextWidth(const QString& text) {
 // button does not say "Skriv ut".
 bool QtPrinter::Setup() {
     QPrintDialog dlg(printer_.get(), DialogParent());
+    // The set-up only chooses the printer: its caption and confirm button
+    // say so, as the print set-up of a Swedish desktop does.
+    dlg.setWindowTitle(QString::fromUtf8("Utskriftsformat"));
     for (auto* buttons : dlg.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
         if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText("OK");
     return dlg.exec() == QDialog::Accepted;

@@ -317,8 +317,9 @@ TEST(ToolkitLanguage, ThePrinterSetUpAndItsPropertiesAreSwedish) {
     QTemporaryDir dir;
     QtPrinter printer(dir.filePath("utskrift.pdf"));
     QStringList setUp, properties;
-    QString confirm;
+    QString confirm, caption;
     ActThenCloseWhenDialogUp<QPrintDialog>([&](QPrintDialog& d) {
+        caption = d.windowTitle();
         for (auto* buttons : d.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) confirm = ok->text();
             for (QAbstractButton* b : buttons->buttons())
@@ -346,6 +347,7 @@ TEST(ToolkitLanguage, ThePrinterSetUpAndItsPropertiesAreSwedish) {
     EXPECT_FALSE(printer.Setup()) << "closed without confirming";
 
     EXPECT_EQ(confirm, "OK");
+    EXPECT_EQ(caption, "Utskriftsformat");
     ExpectSwedish(setUp, {
                              {"&Name:", "&Namn:"},
                              {"Location:", "Plats:"},
