@@ -4,7 +4,6 @@
 // its body and headers, the payment page, a failed POST and a POST whose
 // answer was lost. Also the help window's button to the rights help.
 #include <QTest>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -331,29 +330,30 @@ TEST_F(HandInTest, ARefusedConnectionReachesTheErrorBox) {
 }
 
 // The body went out and the answer did not come back whole: the player is
-// told that the wager may have been received, and nothing counts it.
+// told that the wager may have been received, and nothing counts it. The
+// server reads the whole body before it breaks its answer, so the outcome
+// does not hang on the machine's speed.
 TEST_F(HandInTest, AWagerWhoseAnswerWasLostIsNotCalledFailed) {
     const struct {
         const char* Name;
-        std::function<void()> Break, Mend;
+        test::AnswerEnd End;
+        std::string Reply;
     } cases[] = {
-        {"an answer longer than a reply can be",
-         [&] { ServeWager(200, WagerReplyJson() + std::string(WagerReplyLimit, ' ')); }, [&] { ServeWager(200, WagerReplyJson()); }},
-        {"no answer in time",
-         [&] {
-             W->IdHTTP1->SetTimeouts(std::chrono::milliseconds(500), std::chrono::milliseconds(1000));
-             Server->HoldAnswers(true);
-         },
-         [&] { Server->HoldAnswers(false); }},
+        {"an answer longer than a reply can be", test::AnswerEnd::Whole,
+         WagerReplyJson() + std::string(WagerReplyLimit, ' ')},
+        {"the connection closed without an answer", test::AnswerEnd::Unanswered, WagerReplyJson()},
+        {"the answer cut off half-way", test::AnswerEnd::CutHalfway, WagerReplyJson()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Dialogs.Clear();
         Server->ClearRequests();
-        c.Break();
+        FakeResponse broken;
+        broken.Body = c.Reply;
+        broken.End = c.End;
+        Server->Serve("POST", FakeOperatorServer::WagerPath, broken, true);
 
         HandIn("1", "2");
-        c.Mend();
 
         EXPECT_EQ(Lines(Dialogs.Messages), Lines({ReplyLost}));
         ExpectNoKeyShown();
@@ -364,6 +364,23 @@ TEST_F(HandInTest, AWagerWhoseAnswerWasLostIsNotCalledFailed) {
         EXPECT_EQ(ReadWholeFile(InFolder("test.txt")), std::optional<std::string>(TwoRowBody));
         EXPECT_FALSE(Fakes.Work.Busy());
     }
+}
+
+// One click sends one wager. A second hand-in whose connection the server
+// closes once it has read the body is not sent again, not even when an
+// earlier hand-in left a connection open that it could have gone out on.
+TEST_F(HandInTest, EachClickSendsTheWagerOnceEvenWhenItsConnectionDies) {
+    HandIn("1", "2");
+    ASSERT_TRUE(Dialogs.Messages.empty());
+    ASSERT_EQ(Model->HandedIn, 1);
+    FakeResponse unanswered;
+    unanswered.End = test::AnswerEnd::Unanswered;
+    Server->Serve("POST", FakeOperatorServer::WagerPath, unanswered, true);
+
+    HandIn("1", "2");
+
+    EXPECT_EQ(Wagers().size(), 2u);
+    EXPECT_EQ(Lines(Dialogs.Messages), Lines({ReplyLost}));
 }
 
 // The click-tracking address is visited over HTTPS only; a visit that fails
