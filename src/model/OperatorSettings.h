@@ -5,7 +5,8 @@
 //
 //   DrawApiHost, BettingApiHost, WebHost, MakerHost   host or host:port
 //   AccessKey            sent as the query value of accesskey, never shown
-//   ClickTrackingUrl     an https address visited before each hand-in (may be empty)
+//   ClickTrackingUrl     an http or https address opened in the browser just
+//                        before a hand-in's payment page (may be empty)
 //   TrustedCertificates  a PEM file of extra trusted roots (may be empty)
 //
 // The file is read when a request first needs a setting. A missing file or

@@ -1,8 +1,9 @@
 // "Lämna in systemet till Spelbolaget" against the fake operator server: the
 // row count and range on activation, the checks that stop a hand-in before
-// anything is sent, the visit of the click-tracking address, the POST with
-// its body and headers, the payment page, a failed POST and a POST whose
-// answer was lost. Also the help window's button to the rights help.
+// anything is sent, the POST with its body and headers, the click-tracking
+// address and the payment page opened in the browser, a failed POST, a POST
+// whose answer was lost, and one wager per click. Also the help window's
+// button to the rights help.
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -140,12 +141,8 @@ protected:
             v.push_back((visit.Window == BrowserWindow::Shown ? "shown " : "hidden ") + visit.Url);
         return Lines(v);
     }
-    // The visits of the click-tracking address the server had.
-    int ClickVisits() const {
-        int n = 0;
-        for (const RecordedRequest& r : Server->Requests()) n += r.Method == "GET" && r.Path == FakeOperatorServer::ClickPath;
-        return n;
-    }
+    // The click-tracking address of the settings: one on the fake server.
+    std::string ClickAddress() const { return Server->Url(FakeOperatorServer::ClickPath); }
 
     // A program folder the program cannot write into: a read-only folder,
     // or, where that does not hold (as for root), a folder path under a
@@ -231,8 +228,8 @@ TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
     HandIn("1", "2");
 
     EXPECT_TRUE(Dialogs.Messages.empty());
-    // The click is counted by a visit the player does not see, before the POST.
-    EXPECT_EQ(Server->Paths(), (std::vector<std::string>{FakeOperatorServer::ClickPath, FakeOperatorServer::WagerPath}));
+    // The program itself fetches nothing but the wager's answer.
+    EXPECT_EQ(Server->Paths(), (std::vector<std::string>{FakeOperatorServer::WagerPath}));
     const auto posted = Wagers();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].Method, "POST");
@@ -241,7 +238,8 @@ TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
     EXPECT_EQ(posted[0].Header("Content-Type"), "application/json; charset=utf-8");
     EXPECT_EQ(posted[0].Header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
 
-    EXPECT_EQ(Visits(), "shown " + std::string(test::WagerPaymentAddress) + "\n");
+    // The browser counts the click, then shows the page to pay at.
+    EXPECT_EQ(Visits(), "hidden " + ClickAddress() + "\nshown " + test::WagerPaymentAddress + "\n");
     EXPECT_EQ(Model->HandedIn, 1);
     EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 1 till 2"));
     EXPECT_FALSE(fs::exists(InFolder("test.txt")));
@@ -251,22 +249,21 @@ TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
     EXPECT_TRUE(H->grab().save(PictureFolder() + "/Lemnain.png"));
 }
 
+// Without a page to pay at, the click-tracking address is not opened either:
+// the browser shows nothing.
 TEST_F(HandInTest, AReplyWithoutASafeAddressOpensNothingAndStillCounts) {
     const struct {
         const char* Name;
         std::string Reply;
-        bool ClickTrackingSet;
     } cases[] = {
-        {"no address", R"({"wager":{"status":"registered"}})", true},
-        {"JSON-escaped slashes", WagerReplyJson("https:\\/\\/betala.spelbolaget.example\\/kassa", ""), true},
-        {"a blank in the address", WagerReplyJson("https://betala.spelbolaget.example/ka ssa"), true},
-        {"a user part before the host", WagerReplyJson("https://betala.spelbolaget.example@annan.example/"), true},
-        {"no click-tracking address set", R"({"wager":{"status":"registered"}})", false},
+        {"no address", R"({"wager":{"status":"registered"}})"},
+        {"JSON-escaped slashes", WagerReplyJson("https:\\/\\/betala.spelbolaget.example\\/kassa", "")},
+        {"a blank in the address", WagerReplyJson("https://betala.spelbolaget.example/ka ssa")},
+        {"a user part before the host", WagerReplyJson("https://betala.spelbolaget.example@annan.example/")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         ServeWager(200, c.Reply);
-        if (!c.ClickTrackingSet) UseServer(*Server, "ClickTrackingUrl");
         Fakes.Browser.Visits.clear();
         Model->HandedIn = 0;
         H->Label7->SetCaption(NothingHandedIn);
@@ -274,7 +271,6 @@ TEST_F(HandInTest, AReplyWithoutASafeAddressOpensNothingAndStillCounts) {
         HandIn("2", "2");
 
         EXPECT_EQ(Wagers().size(), 1u);
-        EXPECT_EQ(ClickVisits(), c.ClickTrackingSet ? 1 : 0);
         Server->ClearRequests();
         EXPECT_EQ(Visits(), "");
         EXPECT_EQ(Model->HandedIn, 1);
@@ -383,37 +379,46 @@ TEST_F(HandInTest, EachClickSendsTheWagerOnceEvenWhenItsConnectionDies) {
     EXPECT_EQ(Lines(Dialogs.Messages), Lines({ReplyLost}));
 }
 
-// The click-tracking address is visited over HTTPS only; a visit that fails
-// or is refused is silent and the hand-in goes on.
-TEST_F(HandInTest, AFailedClickVisitIsSilent) {
+// The click-tracking address is a setting: an http or https address opens
+// in the browser before the payment page; any other, or none, is left out
+// without a word, and the hand-in goes on.
+TEST_F(HandInTest, OnlyAnHttpOrHttpsClickTrackingAddressIsOpened) {
+    const std::string host = Server->Host();
     const struct {
         const char* Name;
-        std::function<void()> Break;
+        std::string Setting;  // empty: no ClickTrackingUrl in vindra.ini
+        bool Opened;
     } cases[] = {
-        {"HTTP 500", [&] {
-             FakeResponse r;
-             r.Status = 500;
-             Server->Serve("GET", FakeOperatorServer::ClickPath, r, false);
-         }},
-        {"a plain http address", [&] {
-             Server->WriteSettings(Folder.path().toStdString(), {}, "http://" + Server->Host() + FakeOperatorServer::ClickPath);
-             Ctx.Settings.Reload();
-         }},
+        {"https", "https://" + host + "/klick?p=1&a=2&g=3", true},
+        {"plain http", "http://" + host + "/klick?p=1&a=2&g=3", true},
+        {"not set", "", false},
+        {"ftp", "ftp://" + host + "/klick", false},
+        {"a local file", "file:///etc/passwd", false},
+        {"a script", "javascript:alert(1)", false},
+        {"a blank in the address", "http://" + host + "/kl ick", false},
+        {"a user part before the host", "http://" + host + "@annan.example/klick", false},
+        {"a command line", "/bin/sh -c ls", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
+        if (c.Setting.empty()) {
+            UseServer(*Server, "ClickTrackingUrl");
+        } else {
+            Server->WriteSettings(Folder.path().toStdString(), {}, c.Setting);
+            Ctx.Settings.Reload();
+        }
         Dialogs.Clear();
         Fakes.Browser.Visits.clear();
         Server->ClearRequests();
         Model->HandedIn = 0;
-        c.Break();
 
         HandIn("1", "2");
 
         EXPECT_TRUE(Dialogs.Messages.empty());
-        EXPECT_EQ(Wagers().size(), 1u);
+        EXPECT_EQ(Server->Paths(), (std::vector<std::string>{FakeOperatorServer::WagerPath}));
         EXPECT_EQ(Model->HandedIn, 1);
-        EXPECT_EQ(Visits(), "shown " + std::string(test::WagerPaymentAddress) + "\n");
+        EXPECT_EQ(Visits(), (c.Opened ? "hidden " + c.Setting + "\n" : std::string()) + "shown " +
+                                test::WagerPaymentAddress + "\n");
     }
 }
 

@@ -186,10 +186,6 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity, ServerTls tls) {
     FakeResponse wager;
     wager.Body = WagerReplyJson();
     Serve("POST", WagerPath, wager, true);
-    FakeResponse click;
-    click.Body = "OK";
-    click.ContentType = "text/plain";
-    Serve("GET", ClickPath, click, false);
     FakeResponse result, forecast;
     result.Body = DrawResultJson(NumberedEvents({"2-1", "0-3"}));
     forecast.Body = DrawResultJson(NumberedEvents({"1-0", "0-0"}));

@@ -89,8 +89,10 @@ public:
     // Serves the default draw list (draws 12345 of game 3 with 2 matches,
     // 123456 of game 10 with 3 and 4711 of game 1 with 4; see OperatorFixtures.h),
     // a 4-match public distribution, for draw 12345 a final result (2-1, 0-3)
-    // and a live forecast (1-0, 0-0) under the draw list's names, a POST
-    // to WagerPath answers WagerReplyJson(), and a GET of ClickPath "OK".
+    // and a live forecast (1-0, 0-0) under the draw list's names, and
+    // a POST to WagerPath answers WagerReplyJson(). ClickPath only names the
+    // click-tracking address of the settings: the browser opens it, so the
+    // server has no route for it.
     explicit FakeOperatorServer(ServerIdentity identity = ServerIdentity::Trusted, ServerTls tls = ServerTls::Current);
     ~FakeOperatorServer();
     FakeOperatorServer(const FakeOperatorServer&) = delete;
