@@ -17,6 +17,7 @@
 #include "model/RowEngine.h"
 #include "operator/Admin.h"
 #include "operator/InfoOperator.h"
+#include "mainwindow/VersionNotice.h"
 #include "operator/Lemnarin.h"
 #include "operator/OperatorWindowsFixture.h"
 #include "platform/Application.h"
@@ -377,6 +378,60 @@ TEST_F(HandInTest, EachClickSendsTheWagerOnceEvenWhenItsConnectionDies) {
 
     EXPECT_EQ(Wagers().size(), 2u);
     EXPECT_EQ(Lines(Dialogs.Messages), Lines({ReplyLost}));
+}
+
+// The wager's and the version notice's answer limits hold for their own
+// requests only: after either, answered or refused as too long, the main
+// window's client takes a draw list longer than both, as its own limit
+// allows.
+TEST_F(HandInTest, TheWagersAndTheNoticesLimitsHoldForTheirOwnRequestsOnly) {
+    const std::string drawList = test::DrawListJson({test::NumberedDraw(2)}) + std::string(300u << 10, ' ');
+    ASSERT_GT(drawList.size(), WagerReplyLimit);
+    ASSERT_LT(drawList.size(), DrawListAnswerLimit);
+    FakeResponse draws;
+    draws.Body = drawList;
+    Server->Serve("GET", FakeOperatorServer::DrawListPath, draws, true);
+    auto serveNotice = [&](const std::string& body) {
+        FakeResponse notice;
+        notice.Body = body;
+        notice.ContentType = "text/plain; charset=utf-8";
+        Server->Serve("GET", "/SenasteVindra.txt", notice, false);
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Request;
+    } cases[] = {
+        {"a hand-in", [&] { HandIn("1", "2"); }},
+        {"a hand-in whose answer was too long",
+         [&] {
+             ServeWager(200, WagerReplyJson() + std::string(WagerReplyLimit, ' '));
+             HandIn("1", "2");
+             ServeWager(200, WagerReplyJson());
+         }},
+        {"a version notice",
+         [&] {
+             serveNotice("Nu finns 9.4");
+             W->hide();
+             W->Show();
+         }},
+        {"a version notice too long",
+         [&] {
+             serveNotice(std::string(VersionNoticeAnswerLimit + 1, 'x'));
+             W->hide();
+             W->Show();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Server->ClearRequests();
+        c.Request();
+        ASSERT_EQ(Server->Requests().size(), 1u) << "the request went out";
+        try {
+            EXPECT_EQ(W->IdHTTP1->Get(DrawListUrl(Ctx.Settings)), drawList);
+        } catch (const HttpError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
 }
 
 // The click-tracking address is a setting: an http or https address opens
