@@ -172,6 +172,10 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity, ServerTls tls) {
             throw std::runtime_error("fake operator server: old TLS set-up failed");
     }
     server_->set_keep_alive_timeout(1);
+    // A client on a busy machine may be slow to send its request or to read
+    // the answer; the server waits as long as a client ever waits for it.
+    server_->set_read_timeout(60);
+    server_->set_write_timeout(60);
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); };
     server_->Get(".*", handler);
     server_->Post(".*", handler);
