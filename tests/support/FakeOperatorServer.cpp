@@ -6,8 +6,6 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-#include <pthread.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 
@@ -199,13 +197,6 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity, ServerTls tls) {
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("fake operator server: no port on 127.0.0.1");
     thread_ = std::thread([this] {
-        // A write to a connection that was ended on purpose (AnswerEnd) fails
-        // with an error; the signal it would raise must not end the tests.
-        // The server's worker threads take this mask from this thread.
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         server_->listen_after_bind();
         listening_done_ = true;
     });
