@@ -98,8 +98,13 @@ std::filesystem::path PathOf(const std::string& utf8) {
 }  // namespace
 
 std::map<std::string, std::string> ParseSettingsText(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : FromWindows1252(bytes);
+    // A byte-order mark says how the file was saved (Notepad saves UTF-16 as
+    // "Unicode"); without one the text is UTF-8 when it reads as UTF-8.
+    const bool marked = bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
+                        bytes.starts_with("\xFE\xFF");
+    const std::string text = marked                ? DecodeTextFile(bytes)
+                             : IsValidUtf8(bytes) ? std::string(bytes)
+                                                  : FromWindows1252(bytes);
     std::map<std::string, std::string> values;
     std::istringstream in(text);
     std::string line;

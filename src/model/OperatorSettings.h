@@ -1,10 +1,12 @@
 #pragma once
 // The settings of the operator services, from the text file "vindra.ini" in
-// the program folder: one "Key=Value" a line, Windows-1252 or UTF-8.
+// the program folder: one "Key=Value" a line, Windows-1252, UTF-8, or UTF-16
+// with its byte-order mark.
 //
 //   DrawApiHost, BettingApiHost, WebHost, MakerHost   host or host:port
 //   AccessKey            sent as the query value of accesskey, never shown
-//   ClickTrackingUrl     an https address visited before each hand-in (may be empty)
+//   ClickTrackingUrl     an http or https address opened in the browser just
+//                        before a hand-in's payment page (may be empty)
 //   TrustedCertificates  a PEM file of extra trusted roots (may be empty)
 //
 // The file is read when a request first needs a setting. A missing file or
@@ -28,7 +30,9 @@ public:
 // The key-value pairs of a settings text; keys are compared without regard
 // to case (stored in lower case). Blank lines, "[section]" lines and lines
 // beginning with ';' or '#' are skipped; blanks around keys and values and
-// one pair of double quotes around a value are removed. Values are UTF-8.
+// one pair of double quotes around a value are removed. A text with a UTF-8
+// or UTF-16 byte-order mark is decoded by it; one without is UTF-8 when it
+// is valid UTF-8, else Windows-1252. Values are UTF-8.
 std::map<std::string, std::string> ParseSettingsText(std::string_view bytes);
 
 // True for "host" or "host:port": a DNS name or IPv4 address, or an IPv6

@@ -3,28 +3,25 @@
 // the current rows in to the pool operator as a wager and opens the payment
 // page of the operator's answer in the browser.
 
-#include <memory>
-
 #include "context/AppContext.h"
 #include "platform/Controls.h"
 
 namespace vindra {
 
-class HttpClient;
-
 class TLemnain : public Form {
 public:
     explicit TLemnain(AppContext& ctx);
-    ~TLemnain() override;
 
     // The number of current rows, the row-count line and the range 1 to it.
     void FormActivate();
-    // Hands rows EditFran..EditTom in: checks, writes the body file, fetches
-    // the click-tracking address (nothing shown, a failure silent), posts
-    // the body and opens the payment page. A POST whose answer was lost
-    // after the body went out says that the wager may have been received;
-    // any other failed POST is not caught here: it reaches the error box.
-    // Either way the body file stays on disk and nothing is counted.
+    // Hands rows EditFran..EditTom in: checks, writes the body file, posts
+    // the body and, when the answer names a payment page, opens in the
+    // browser the click-tracking address (an http or https one; anything
+    // else is left out silently) and then the payment page. A POST whose
+    // answer was lost after the body went out says that the wager may have
+    // been received; any other failed POST is not caught here: it reaches
+    // the error box. Either way the body file stays on disk, nothing is
+    // opened and nothing is counted.
     void Button1Click();
 
     Label* LabelNRader = nullptr;  // "System: n rader."
@@ -38,8 +35,6 @@ public:
 
 private:
     AppContext& ctx_;
-    // Visits the click-tracking address; its answer is not read.
-    std::unique_ptr<HttpClient> clickClient_;
 };
 
 }  // namespace vindra

@@ -297,6 +297,12 @@ std::string CurlHttpClient::Impl::Perform(const std::string& url, const std::str
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBytes->size()));
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, postBytes->data());
+        // A POST changes something at the server, so it goes out once. On a
+        // kept connection that dies before the answer's first byte, libcurl
+        // would send the request again on a new one; a connection of its
+        // own, closed afterwards, is never such a connection.
+        curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
     } else {
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     }

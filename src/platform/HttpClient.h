@@ -45,6 +45,8 @@ public:
     // none or an unknown one is given), returned as UTF-8.
     virtual std::string Get(const std::string& url) = 0;
     // POST of the bytes with the given Content-Type; the body as for Get.
+    // It is sent at most once: a failure is never made good by sending it
+    // again.
     virtual std::string Post(const std::string& url, const std::string& bytes,
                              const std::string& contentType) = 0;
     // Time-outs for this client's later requests, within the client's own
@@ -65,9 +67,13 @@ public:
 
 // The libcurl client: https only, peer and host-name verification always on,
 // TLS 1.2 or later, no redirects (a 3xx answer is a failure), at most 5 s
-// to connect and 60 s in all, answers of at most 16 MiB. While a request
-// waits on the GUI thread the windows repaint, the hourglass shows and the
-// player's input is taken away (AnswerWait).
+// to connect and 60 s in all, answers of at most 16 MiB. A GET may reuse a
+// connection that an earlier request of the client left open. A POST, which
+// changes something at the server, is sent at most once: on a new
+// connection that is closed after it, and never sent again by the client,
+// whatever happens to its answer. While a request waits on the GUI thread
+// the windows repaint, the hourglass shows and the player's input is taken
+// away (AnswerWait).
 class CurlHttpClient : public HttpClient {
 public:
     static constexpr std::chrono::milliseconds MaxConnectTime{5000};

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "operator/core/OperatorRequests.h"
 
@@ -56,11 +58,40 @@ TEST_F(SettingsFolder, EverySettingIsReadFromTheFile) {
     EXPECT_EQ(fs::path(s.TrustedCertificatesFile()), fs::path(folder_) / "certs/ca.pem");
 }
 
-TEST_F(SettingsFolder, WindowsAnsiAndUtf8TextAreBothRead) {
-    Write("AccessKey=nyckel_\xE5\xE4\xF6\x80\r\n");  // Windows-1252
-    EXPECT_EQ(Settings().AccessKey(), "nyckel_åäö€");
-    Write("\xEF\xBB\xBF" "AccessKey=nyckel_åäö€\n");  // UTF-8 with a byte-order mark, LF line ends
-    EXPECT_EQ(Settings().AccessKey(), "nyckel_åäö€");
+// The bytes of text in UTF-16 after its byte-order mark.
+std::string Utf16File(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// The file as Notepad and other editors save it.
+TEST_F(SettingsFolder, EveryEncodingAnEditorSavesIsRead) {
+    const std::u16string text = u"[Vindra]\r\nDrawApiHost=draws.example.test\r\nAccessKey=nyckel_åäö€\r\n";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } cases[] = {
+        {"Windows-1252", "[Vindra]\r\nDrawApiHost=draws.example.test\r\nAccessKey=nyckel_\xE5\xE4\xF6\x80\r\n"},
+        {"UTF-8", "[Vindra]\nDrawApiHost=draws.example.test\nAccessKey=nyckel_åäö€\n"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[Vindra]\nDrawApiHost=draws.example.test\nAccessKey=nyckel_åäö€\n"},
+        {"UTF-16 little endian", Utf16File(text, false)},
+        {"UTF-16 big endian", Utf16File(text, true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Write(c.Bytes);
+        try {
+            OperatorSettings s = Settings();
+            EXPECT_EQ(s.DrawApiHost(), "draws.example.test");
+            EXPECT_EQ(s.AccessKey(), "nyckel_åäö€");
+        } catch (const SettingsError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
 }
 
 TEST_F(SettingsFolder, TheFileIsReadWhenASettingIsFirstNeeded) {

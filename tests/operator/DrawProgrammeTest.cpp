@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTimer>
-#include <chrono>
 #include <string>
 
 #include "conditions/Gvillkor.h"
@@ -246,8 +245,8 @@ TEST_F(DrawProgrammeTest, WhileAStalledServerIsAwaitedTheWindowsRepaintAndTakeNo
     Label* status = Cell("LStatus");
     status->installEventFilter(&paints);
     const QString gameNumber = W->EVindranr->Text();
-    // Should the wait not let the windows in, the fetch fails in 10 s.
-    P->Client()->SetTimeouts(std::chrono::seconds(5), std::chrono::seconds(10));
+    // Should the wait not let the windows in, the client's own limit ends
+    // the fetch.
     Server->HoldAnswers(true);
 
     bool looked = false, hourglass = false;

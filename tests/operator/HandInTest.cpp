@@ -1,10 +1,10 @@
 // "Lämna in systemet till Spelbolaget" against the fake operator server: the
 // row count and range on activation, the checks that stop a hand-in before
-// anything is sent, the visit of the click-tracking address, the POST with
-// its body and headers, the payment page, a failed POST and a POST whose
-// answer was lost. Also the help window's button to the rights help.
+// anything is sent, the POST with its body and headers, the click-tracking
+// address and the payment page opened in the browser, a failed POST, a POST
+// whose answer was lost, and one wager per click. Also the help window's
+// button to the rights help.
 #include <QTest>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +17,7 @@
 #include "model/RowEngine.h"
 #include "operator/Admin.h"
 #include "operator/InfoOperator.h"
+#include "mainwindow/VersionNotice.h"
 #include "operator/Lemnarin.h"
 #include "operator/OperatorWindowsFixture.h"
 #include "platform/Application.h"
@@ -141,12 +142,8 @@ protected:
             v.push_back((visit.Window == BrowserWindow::Shown ? "shown " : "hidden ") + visit.Url);
         return Lines(v);
     }
-    // The visits of the click-tracking address the server had.
-    int ClickVisits() const {
-        int n = 0;
-        for (const RecordedRequest& r : Server->Requests()) n += r.Method == "GET" && r.Path == FakeOperatorServer::ClickPath;
-        return n;
-    }
+    // The click-tracking address of the settings: one on the fake server.
+    std::string ClickAddress() const { return Server->Url(FakeOperatorServer::ClickPath); }
 
     // A program folder the program cannot write into: a read-only folder,
     // or, where that does not hold (as for root), a folder path under a
@@ -232,8 +229,8 @@ TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
     HandIn("1", "2");
 
     EXPECT_TRUE(Dialogs.Messages.empty());
-    // The click is counted by a visit the player does not see, before the POST.
-    EXPECT_EQ(Server->Paths(), (std::vector<std::string>{FakeOperatorServer::ClickPath, FakeOperatorServer::WagerPath}));
+    // The program itself fetches nothing but the wager's answer.
+    EXPECT_EQ(Server->Paths(), (std::vector<std::string>{FakeOperatorServer::WagerPath}));
     const auto posted = Wagers();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].Method, "POST");
@@ -242,7 +239,8 @@ TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
     EXPECT_EQ(posted[0].Header("Content-Type"), "application/json; charset=utf-8");
     EXPECT_EQ(posted[0].Header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
 
-    EXPECT_EQ(Visits(), "shown " + std::string(test::WagerPaymentAddress) + "\n");
+    // The browser counts the click, then shows the page to pay at.
+    EXPECT_EQ(Visits(), "hidden " + ClickAddress() + "\nshown " + test::WagerPaymentAddress + "\n");
     EXPECT_EQ(Model->HandedIn, 1);
     EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 1 till 2"));
     EXPECT_FALSE(fs::exists(InFolder("test.txt")));
@@ -252,22 +250,21 @@ TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
     EXPECT_TRUE(H->grab().save(PictureFolder() + "/Lemnain.png"));
 }
 
+// Without a page to pay at, the click-tracking address is not opened either:
+// the browser shows nothing.
 TEST_F(HandInTest, AReplyWithoutASafeAddressOpensNothingAndStillCounts) {
     const struct {
         const char* Name;
         std::string Reply;
-        bool ClickTrackingSet;
     } cases[] = {
-        {"no address", R"({"wager":{"status":"registered"}})", true},
-        {"JSON-escaped slashes", WagerReplyJson("https:\\/\\/betala.spelbolaget.example\\/kassa", ""), true},
-        {"a blank in the address", WagerReplyJson("https://betala.spelbolaget.example/ka ssa"), true},
-        {"a user part before the host", WagerReplyJson("https://betala.spelbolaget.example@annan.example/"), true},
-        {"no click-tracking address set", R"({"wager":{"status":"registered"}})", false},
+        {"no address", R"({"wager":{"status":"registered"}})"},
+        {"JSON-escaped slashes", WagerReplyJson("https:\\/\\/betala.spelbolaget.example\\/kassa", "")},
+        {"a blank in the address", WagerReplyJson("https://betala.spelbolaget.example/ka ssa")},
+        {"a user part before the host", WagerReplyJson("https://betala.spelbolaget.example@annan.example/")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         ServeWager(200, c.Reply);
-        if (!c.ClickTrackingSet) UseServer(*Server, "ClickTrackingUrl");
         Fakes.Browser.Visits.clear();
         Model->HandedIn = 0;
         H->Label7->SetCaption(NothingHandedIn);
@@ -275,7 +272,6 @@ TEST_F(HandInTest, AReplyWithoutASafeAddressOpensNothingAndStillCounts) {
         HandIn("2", "2");
 
         EXPECT_EQ(Wagers().size(), 1u);
-        EXPECT_EQ(ClickVisits(), c.ClickTrackingSet ? 1 : 0);
         Server->ClearRequests();
         EXPECT_EQ(Visits(), "");
         EXPECT_EQ(Model->HandedIn, 1);
@@ -331,29 +327,30 @@ TEST_F(HandInTest, ARefusedConnectionReachesTheErrorBox) {
 }
 
 // The body went out and the answer did not come back whole: the player is
-// told that the wager may have been received, and nothing counts it.
+// told that the wager may have been received, and nothing counts it. The
+// server reads the whole body before it breaks its answer, so the outcome
+// does not hang on the machine's speed.
 TEST_F(HandInTest, AWagerWhoseAnswerWasLostIsNotCalledFailed) {
     const struct {
         const char* Name;
-        std::function<void()> Break, Mend;
+        test::AnswerEnd End;
+        std::string Reply;
     } cases[] = {
-        {"an answer longer than a reply can be",
-         [&] { ServeWager(200, WagerReplyJson() + std::string(WagerReplyLimit, ' ')); }, [&] { ServeWager(200, WagerReplyJson()); }},
-        {"no answer in time",
-         [&] {
-             W->IdHTTP1->SetTimeouts(std::chrono::milliseconds(500), std::chrono::milliseconds(1000));
-             Server->HoldAnswers(true);
-         },
-         [&] { Server->HoldAnswers(false); }},
+        {"an answer longer than a reply can be", test::AnswerEnd::Whole,
+         WagerReplyJson() + std::string(WagerReplyLimit, ' ')},
+        {"the connection closed without an answer", test::AnswerEnd::Unanswered, WagerReplyJson()},
+        {"the answer cut off half-way", test::AnswerEnd::CutHalfway, WagerReplyJson()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Dialogs.Clear();
         Server->ClearRequests();
-        c.Break();
+        FakeResponse broken;
+        broken.Body = c.Reply;
+        broken.End = c.End;
+        Server->Serve("POST", FakeOperatorServer::WagerPath, broken, true);
 
         HandIn("1", "2");
-        c.Mend();
 
         EXPECT_EQ(Lines(Dialogs.Messages), Lines({ReplyLost}));
         ExpectNoKeyShown();
@@ -366,37 +363,117 @@ TEST_F(HandInTest, AWagerWhoseAnswerWasLostIsNotCalledFailed) {
     }
 }
 
-// The click-tracking address is visited over HTTPS only; a visit that fails
-// or is refused is silent and the hand-in goes on.
-TEST_F(HandInTest, AFailedClickVisitIsSilent) {
+// One click sends one wager. A second hand-in whose connection the server
+// closes once it has read the body is not sent again, not even when an
+// earlier hand-in left a connection open that it could have gone out on.
+TEST_F(HandInTest, EachClickSendsTheWagerOnceEvenWhenItsConnectionDies) {
+    HandIn("1", "2");
+    ASSERT_TRUE(Dialogs.Messages.empty());
+    ASSERT_EQ(Model->HandedIn, 1);
+    FakeResponse unanswered;
+    unanswered.End = test::AnswerEnd::Unanswered;
+    Server->Serve("POST", FakeOperatorServer::WagerPath, unanswered, true);
+
+    HandIn("1", "2");
+
+    EXPECT_EQ(Wagers().size(), 2u);
+    EXPECT_EQ(Lines(Dialogs.Messages), Lines({ReplyLost}));
+}
+
+// The wager's and the version notice's answer limits hold for their own
+// requests only: after either, answered or refused as too long, the main
+// window's client takes a draw list longer than both, as its own limit
+// allows.
+TEST_F(HandInTest, TheWagersAndTheNoticesLimitsHoldForTheirOwnRequestsOnly) {
+    const std::string drawList = test::DrawListJson({test::NumberedDraw(2)}) + std::string(300u << 10, ' ');
+    ASSERT_GT(drawList.size(), WagerReplyLimit);
+    ASSERT_LT(drawList.size(), DrawListAnswerLimit);
+    FakeResponse draws;
+    draws.Body = drawList;
+    Server->Serve("GET", FakeOperatorServer::DrawListPath, draws, true);
+    auto serveNotice = [&](const std::string& body) {
+        FakeResponse notice;
+        notice.Body = body;
+        notice.ContentType = "text/plain; charset=utf-8";
+        Server->Serve("GET", "/SenasteVindra.txt", notice, false);
+    };
     const struct {
         const char* Name;
-        std::function<void()> Break;
+        std::function<void()> Request;
     } cases[] = {
-        {"HTTP 500", [&] {
-             FakeResponse r;
-             r.Status = 500;
-             Server->Serve("GET", FakeOperatorServer::ClickPath, r, false);
+        {"a hand-in", [&] { HandIn("1", "2"); }},
+        {"a hand-in whose answer was too long",
+         [&] {
+             ServeWager(200, WagerReplyJson() + std::string(WagerReplyLimit, ' '));
+             HandIn("1", "2");
+             ServeWager(200, WagerReplyJson());
          }},
-        {"a plain http address", [&] {
-             Server->WriteSettings(Folder.path().toStdString(), {}, "http://" + Server->Host() + FakeOperatorServer::ClickPath);
-             Ctx.Settings.Reload();
+        {"a version notice",
+         [&] {
+             serveNotice("Nu finns 9.4");
+             W->hide();
+             W->Show();
+         }},
+        {"a version notice too long",
+         [&] {
+             serveNotice(std::string(VersionNoticeAnswerLimit + 1, 'x'));
+             W->hide();
+             W->Show();
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
+        Server->ClearRequests();
+        c.Request();
+        ASSERT_EQ(Server->Requests().size(), 1u) << "the request went out";
+        try {
+            EXPECT_EQ(W->IdHTTP1->Get(DrawListUrl(Ctx.Settings)), drawList);
+        } catch (const HttpError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+// The click-tracking address is a setting: an http or https address opens
+// in the browser before the payment page; any other, or none, is left out
+// without a word, and the hand-in goes on.
+TEST_F(HandInTest, OnlyAnHttpOrHttpsClickTrackingAddressIsOpened) {
+    const std::string host = Server->Host();
+    const struct {
+        const char* Name;
+        std::string Setting;  // empty: no ClickTrackingUrl in vindra.ini
+        bool Opened;
+    } cases[] = {
+        {"https", "https://" + host + "/klick?p=1&a=2&g=3", true},
+        {"plain http", "http://" + host + "/klick?p=1&a=2&g=3", true},
+        {"not set", "", false},
+        {"ftp", "ftp://" + host + "/klick", false},
+        {"a local file", "file:///etc/passwd", false},
+        {"a script", "javascript:alert(1)", false},
+        {"a blank in the address", "http://" + host + "/kl ick", false},
+        {"a user part before the host", "http://" + host + "@annan.example/klick", false},
+        {"a command line", "/bin/sh -c ls", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Setting.empty()) {
+            UseServer(*Server, "ClickTrackingUrl");
+        } else {
+            Server->WriteSettings(Folder.path().toStdString(), {}, c.Setting);
+            Ctx.Settings.Reload();
+        }
         Dialogs.Clear();
         Fakes.Browser.Visits.clear();
         Server->ClearRequests();
         Model->HandedIn = 0;
-        c.Break();
 
         HandIn("1", "2");
 
         EXPECT_TRUE(Dialogs.Messages.empty());
-        EXPECT_EQ(Wagers().size(), 1u);
+        EXPECT_EQ(Server->Paths(), (std::vector<std::string>{FakeOperatorServer::WagerPath}));
         EXPECT_EQ(Model->HandedIn, 1);
-        EXPECT_EQ(Visits(), "shown " + std::string(test::WagerPaymentAddress) + "\n");
+        EXPECT_EQ(Visits(), (c.Opened ? "hidden " + c.Setting + "\n" : std::string()) + "shown " +
+                                test::WagerPaymentAddress + "\n");
     }
 }
 

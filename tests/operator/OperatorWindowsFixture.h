@@ -1,8 +1,9 @@
 #pragma once
 // The forty windows as at start (see MainWindowFixture.h) over the real
-// HTTPS client, a program folder of their own whose vindra.ini points at a
-// fake operator server on 127.0.0.1, and helpers that drive the draw
-// programme by object name with real mouse events.
+// HTTPS client (patient with a loaded machine: PatientHttpClient.h), a
+// program folder of their own whose vindra.ini points at a fake operator
+// server on 127.0.0.1, and helpers that drive the draw programme by object
+// name with real mouse events.
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "model/OperatorSettings.h"
 #include "support/FakeOperatorServer.h"
 #include "support/OperatorFixtures.h"
+#include "support/PatientHttpClient.h"
 
 namespace vindra::test {
 
@@ -29,6 +31,8 @@ protected:
     TSpelprogram* P = nullptr;
 
     void SetUp() override {
+        // The windows take their clients while they are made.
+        Ctx.Http = std::make_shared<PatientHttpClientFactory>([this] { return Ctx.Settings.TrustedCertificatesFile(); });
         MainWindowTest::SetUp();
         Server = std::make_unique<FakeOperatorServer>();
         UseServer(*Server);

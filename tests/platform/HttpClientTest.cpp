@@ -306,14 +306,15 @@ TEST_F(HttpClientTest, EachClientKeepsItsOwnCookies) {
     EXPECT_EQ(requests[2].Header("Cookie"), "");
 }
 
-TEST_F(HttpClientTest, ASlowServerRunsIntoTheClientsTimeOut) {
+// The server never answers, so the client's limit runs out however fast or
+// slow the machine is.
+TEST_F(HttpClientTest, AStalledServerRunsIntoTheClientsTimeOut) {
     FakeOperatorServer server;
     UseServer(server);
-    FakeResponse slow;
-    slow.Delay = std::chrono::milliseconds(800);
-    server.Serve("GET", "/slow", slow, false);
+    server.Serve("GET", "/slow", FakeResponse{}, false);
+    server.HoldAnswers(true);
     auto client = NewClient();
-    client->SetTimeouts(std::chrono::milliseconds(1000), std::chrono::milliseconds(200));
+    client->SetTimeouts(std::chrono::milliseconds(200), std::chrono::milliseconds(200));
     EXPECT_EQ(ErrorOf([&] { client->Get(server.Url("/slow")); }).kind(), HttpError::Kind::Timeout);
 }
 

@@ -7,6 +7,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -169,6 +170,10 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity, ServerTls tls) {
             throw std::runtime_error("fake operator server: old TLS set-up failed");
     }
     server_->set_keep_alive_timeout(1);
+    // A client on a busy machine may be slow to send its request or to read
+    // the answer; the server waits as long as a client ever waits for it.
+    server_->set_read_timeout(60);
+    server_->set_write_timeout(60);
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); };
     server_->Get(".*", handler);
     server_->Post(".*", handler);
@@ -183,10 +188,6 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity, ServerTls tls) {
     FakeResponse wager;
     wager.Body = WagerReplyJson();
     Serve("POST", WagerPath, wager, true);
-    FakeResponse click;
-    click.Body = "OK";
-    click.ContentType = "text/plain";
-    Serve("GET", ClickPath, click, false);
     FakeResponse result, forecast;
     result.Body = DrawResultJson(NumberedEvents({"2-1", "0-3"}));
     forecast.Body = DrawResultJson(NumberedEvents({"1-0", "0-0"}));
@@ -204,7 +205,11 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity, ServerTls tls) {
 }
 
 FakeOperatorServer::~FakeOperatorServer() {
-    HoldAnswers(false);
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    holdChanged_.notify_all();
     server_->stop();
     if (thread_.joinable()) thread_.join();
 }
@@ -270,7 +275,7 @@ void FakeOperatorServer::Answer(const httplib::Request& req, httplib::Response& 
         if (held_) {
             ++heldRequests_;
             holdChanged_.notify_all();
-            holdChanged_.wait_for(lock, std::chrono::minutes(1), [this] { return !held_; });
+            holdChanged_.wait(lock, [this] { return !held_ || ending_; });
         }
         for (const Route& r : routes_)
             if (r.Method == req.method && r.Path == record.Path) route = r;
@@ -285,10 +290,27 @@ void FakeOperatorServer::Answer(const httplib::Request& req, httplib::Response& 
         res.set_content("Unauthorized", "text/plain");
         return;
     }
-    if (route->Response.Delay.count() > 0) std::this_thread::sleep_for(route->Response.Delay);
-    res.status = route->Response.Status;
-    for (const auto& [key, value] : route->Response.Headers) res.set_header(key.c_str(), value);
-    res.set_content(route->Response.Body, route->Response.ContentType.c_str());
+    const FakeResponse& answer = route->Response;
+    if (answer.End == AnswerEnd::Unanswered) {
+        // The whole request has been read; the connection ends here, and the
+        // answer written after it goes nowhere.
+        if (req.ssl) shutdown(SSL_get_fd(req.ssl), SHUT_RDWR);
+        return;
+    }
+    res.status = answer.Status;
+    for (const auto& [key, value] : answer.Headers) res.set_header(key.c_str(), value);
+    if (answer.End == AnswerEnd::CutHalfway) {
+        // The headers promise the whole body; a provider that stops after
+        // half of it ends the connection.
+        const std::string half = answer.Body.substr(0, answer.Body.size() / 2);
+        res.set_content_provider(answer.Body.size(), answer.ContentType.c_str(),
+                                 [half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     if (offset == 0 && !half.empty()) sink.write(half.data(), half.size());
+                                     return offset == 0 && !half.empty();
+                                 });
+        return;
+    }
+    res.set_content(answer.Body, answer.ContentType.c_str());
 }
 
 void FakeOperatorServer::WriteSettings(const std::string& folder, std::string_view omit,

@@ -53,12 +53,23 @@ struct RecordedRequest {
     std::string Header(std::string_view name) const;
 };
 
+// How the server ends its answer to a request it has read whole.
+enum class AnswerEnd {
+    Whole,
+    // The connection is closed and nothing is answered: a server that took
+    // the request and went away.
+    Unanswered,
+    // The status, the headers and half the body, then the connection is
+    // closed.
+    CutHalfway,
+};
+
 struct FakeResponse {
     int Status = 200;
     std::string Body;
     std::string ContentType = "application/json; charset=utf-8";
     std::vector<std::pair<std::string, std::string>> Headers;
-    std::chrono::milliseconds Delay{0};  // waited before answering
+    AnswerEnd End = AnswerEnd::Whole;
 };
 
 class FakeOperatorServer {
@@ -78,8 +89,10 @@ public:
     // Serves the default draw list (draws 12345 of game 3 with 2 matches,
     // 123456 of game 10 with 3 and 4711 of game 1 with 4; see OperatorFixtures.h),
     // a 4-match public distribution, for draw 12345 a final result (2-1, 0-3)
-    // and a live forecast (1-0, 0-0) under the draw list's names, a POST
-    // to WagerPath answers WagerReplyJson(), and a GET of ClickPath "OK".
+    // and a live forecast (1-0, 0-0) under the draw list's names, and
+    // a POST to WagerPath answers WagerReplyJson(). ClickPath only names the
+    // click-tracking address of the settings: the browser opens it, so the
+    // server has no route for it.
     explicit FakeOperatorServer(ServerIdentity identity = ServerIdentity::Trusted, ServerTls tls = ServerTls::Current);
     ~FakeOperatorServer();
     FakeOperatorServer(const FakeOperatorServer&) = delete;
@@ -100,8 +113,8 @@ public:
     std::vector<std::string> Paths() const;
 
     // While held, every request is recorded and then waits unanswered until
-    // the hold is lifted (or a minute has passed): a server that accepts and
-    // then stalls.
+    // the hold is lifted or the server ends: a server that accepts and then
+    // stalls for good.
     void HoldAnswers(bool held);
     // Waits (at most a minute) until a request has come in while held.
     bool WaitForHeldRequest();
@@ -128,6 +141,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable holdChanged_;
     bool held_ = false;
+    bool ending_ = false;  // the server is being destroyed: no request waits any more
     int heldRequests_ = 0;
     std::vector<Route> routes_;
     std::vector<RecordedRequest> requests_;

@@ -20,7 +20,6 @@ inline constexpr std::size_t DrawListAnswerLimit = 4u << 20;    // every current
 inline constexpr std::size_t DrawResultAnswerLimit = 1u << 20;  // one draw's events, odds and close time
 inline constexpr std::size_t FuseAnswerLimit = 1u << 20;        // 88 percentages as XML
 inline constexpr std::size_t WagerReplyLimit = 256u << 10;      // a receipt and a payment address
-inline constexpr std::size_t ClickTrackingAnswerLimit = 256u << 10;  // read only to be thrown away
 
 // Percent-encoding of a query part: every byte but the unreserved
 // A-Z a-z 0-9 - . _ ~ becomes %XX.

@@ -45,8 +45,9 @@ std::string PaymentAddress(const std::string& reply) {
     return IsSafeHttpsAddress(address) ? address : std::string();
 }
 
-bool IsSafeHttpsAddress(const std::string& address) {
-    static const std::string scheme = "https://";
+namespace {
+
+bool IsSafeAddressOf(const std::string& address, const std::string& scheme) {
     if (address.compare(0, scheme.size(), scheme) != 0) return false;
     for (unsigned char c : address)
         if (c <= 0x20 || c == 0x7F) return false;
@@ -71,6 +72,14 @@ bool IsSafeHttpsAddress(const std::string& address) {
             if (c < '0' || c > '9') return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool IsSafeHttpsAddress(const std::string& address) { return IsSafeAddressOf(address, "https://"); }
+
+bool IsSafeWebAddress(const std::string& address) {
+    return IsSafeAddressOf(address, "https://") || IsSafeAddressOf(address, "http://");
 }
 
 }  // namespace vindra

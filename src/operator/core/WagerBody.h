@@ -1,7 +1,7 @@
 #pragma once
 // The hand-in's plain parts: the range check, the JSON body of a wager (as
-// the lines of "test.txt" and as the bytes posted), and the payment address
-// read from the operator's reply.
+// the lines of "test.txt" and as the bytes posted), the payment address
+// read from the operator's reply, and the check of the addresses opened.
 
 #include <string>
 #include <vector>
@@ -30,5 +30,9 @@ std::string PaymentAddress(const std::string& reply);
 // "https://", a host of letters, digits, '-' and '.' (no user part), an
 // optional port, and no blank or control character anywhere.
 bool IsSafeHttpsAddress(const std::string& address);
+
+// The same for an address that begins with "https://" or "http://": the
+// click-tracking address of the settings.
+bool IsSafeWebAddress(const std::string& address);
 
 }  // namespace vindra

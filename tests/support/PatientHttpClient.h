@@ -1,0 +1,51 @@
+#pragma once
+// The real HTTPS client as the window tests use it: patient with a loaded
+// machine. The program gives some requests shorter time-outs of their own
+// (the version notice must not hold up the start); a test of what such a
+// request does with its answer must not fail because a busy machine took
+// longer than that to answer. These clients therefore keep the real
+// client's longest limits for every request and leave out the shorter ones
+// the program asks for. Everything else, the answer limits included, goes
+// to the real client unchanged. A test that needs a time-out to happen uses
+// a server that never answers.
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/HttpClient.h"
+
+namespace vindra::test {
+
+class PatientHttpClient : public HttpClient {
+public:
+    explicit PatientHttpClient(std::function<std::string()> trustedCertificates)
+        : real_(std::move(trustedCertificates)) {}
+
+    void SetHeader(const std::string& name, const std::string& value) override { real_.SetHeader(name, value); }
+    std::string Get(const std::string& url) override { return real_.Get(url); }
+    std::string Post(const std::string& url, const std::string& bytes, const std::string& contentType) override {
+        return real_.Post(url, bytes, contentType);
+    }
+    // The program's time-outs for a request: the longest limits hold instead.
+    void SetTimeouts(std::chrono::milliseconds, std::chrono::milliseconds) override {}
+    void SetAnswerLimit(std::size_t bytes) override { real_.SetAnswerLimit(bytes); }
+
+private:
+    CurlHttpClient real_;
+};
+
+class PatientHttpClientFactory : public HttpClientFactory {
+public:
+    explicit PatientHttpClientFactory(std::function<std::string()> trustedCertificates)
+        : trusted_(std::move(trustedCertificates)) {}
+    std::unique_ptr<HttpClient> Create() override { return std::make_unique<PatientHttpClient>(trusted_); }
+
+private:
+    std::function<std::string()> trusted_;
+};
+
+}  // namespace vindra::test
