@@ -18,6 +18,7 @@
 #include "conditions/Matchvlk.h"
 #include "conditions/Numerologi.h"
 #include "support/XWindows.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 using namespace vindra::test;
@@ -57,7 +58,7 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
     const PlacementCase& c = GetParam();
     // The real modal showing, as the player opens the editor.
     Form::ModalHook() = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Framed(*W); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Framed(*W); }, vindra::test::PatientMs));
     Form& editor = *c.Editor(Ctx);
     std::optional<int> firstLeft;  // from the left edge of the window it is placed by
     for (int showing = 1; showing <= 2; ++showing) {
@@ -68,8 +69,8 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
             Form* by = W;
             if (c.Help) {
                 // The player clicks "Info" in the editor once it is up.
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
-                EXPECT_TRUE(QTest::qWaitFor([&] { return Framed(editor); }, 2000));
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, vindra::test::PatientMs));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return Framed(editor); }, vindra::test::PatientMs));
                 Click(editor, c.InfoButton);
                 placed = c.Help(Ctx);
                 by = &editor;
@@ -82,7 +83,7 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
                 return at;
             };
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return Framed(*placed) && placed->frameGeometry().topLeft() == expected(); }, 2000))
+                [&] { return Framed(*placed) && placed->frameGeometry().topLeft() == expected(); }, vindra::test::PatientMs))
                 << "frame at " << placed->frameGeometry().left() << "," << placed->frameGeometry().top()
                 << ", wanted at " << expected().x() << "," << expected().y();
             if (!firstLeft) firstLeft = placed->frameGeometry().left() - by->frameGeometry().left();

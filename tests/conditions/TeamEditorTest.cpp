@@ -6,6 +6,7 @@
 #include "conditions/EditorFixture.h"
 #include "coordination/EngineResults.h"
 #include "conditions/Lagvillkor.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 
@@ -123,7 +124,7 @@ TEST_F(TeamEditor, TypedValuesStandUntilTheFieldIsLeftThenTheBound) {
 
 TEST_F(TeamEditor, AClickOnTheScrollBarLeavesATypedCountFirst) {
     Open(E());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&E()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&E(), vindra::test::PatientMs));
     SpinEdit* goalsMin = Find<SpinEdit>(E(), "SE1min");  // "Antal mål" of slot 1, 0..10
     QTest::mouseClick(goalsMin->LineEdit(), Qt::LeftButton);
     goalsMin->LineEdit()->selectAll();

@@ -19,6 +19,7 @@
 #include "operator/InfoOperator.h"
 #include "platform/QtServices.h"
 #include "support/Pictures.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 
@@ -141,7 +142,7 @@ TEST_F(HelpWindows, SeveralOpenAtOnceAndASecondOpenBringsTheSameWindowToTheFront
     signs->Show();
     diffs->Show();
     const auto activeBecomes = [](Form* w) {
-        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 5000);
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, vindra::test::PatientMs);
     };
     EXPECT_TRUE(activeBecomes(diffs));
 
@@ -356,7 +357,7 @@ TEST_F(HelpWindows, AboutWindowShowsNameAndVersionModallyUntilOk) {
         about.OKButton->Click();
         endedByOk = !about.isVisible();
     });
-    QTimer::singleShot(10000, &about, [&] { about.CloseForm(); });  // never wait for ever
+    QTimer::singleShot(vindra::test::PatientMs, &about, [&] { about.CloseForm(); });  // never wait for ever
     about.ShowModal();
     Form::ModalHook() = savedHook;
     EXPECT_TRUE(modalWhenShown);
@@ -369,7 +370,7 @@ TEST_F(HelpWindows, AboutWindowShowsNameAndVersionModallyUntilOk) {
     for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
                                   std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
         about.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&about, vindra::test::PatientMs));
         QTest::keyClick(about.windowHandle(), key, modifiers);
         EXPECT_FALSE(about.isVisible()) << key;
     }

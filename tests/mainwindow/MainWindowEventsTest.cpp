@@ -6,12 +6,13 @@
 
 #include "MainWindowFixture.h"
 #include "model/LongRun.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 using vindra::test::MainWindowTest;
 
 TEST_F(MainWindowTest, AGameNumberTypedAndFollowedByKonstrueraSystemIsTaken) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W, vindra::test::PatientMs));
     Edit* number = Ed("EVindranr");
     QTest::mouseClick(number, Qt::LeftButton);
     QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);

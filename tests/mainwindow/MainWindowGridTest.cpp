@@ -6,6 +6,7 @@
 
 #include "mainwindow/MainWindowFixture.h"
 #include "context/Palette.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 using vindra::test::MainWindowTest;
@@ -237,7 +238,7 @@ TEST_F(MainWindowTest, EverySwitchTickReachesTheModelByCodeAndByClick) {
         {"CBPoeng", &FilterSwitches::Payout},  {"CBNr", &FilterSwitches::Digit},
         {"CBMalsk", &FilterSwitches::Goal},    {"CBMarkering", &FilterSwitches::Group},
     };
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W, vindra::test::PatientMs));
     for (const SwitchCase& c : cases) {
         CheckBox* cb = Find<CheckBox>(c.Name);
         ASSERT_NE(cb, nullptr);
@@ -260,7 +261,7 @@ TEST_F(MainWindowTest, EverySwitchTickReachesTheModelByCodeAndByClick) {
 // A goal limit typed into its edit is in the model as typed, before the edit
 // is left; the computation then takes it from there.
 TEST_F(MainWindowTest, ATypedGoalLimitReachesTheModelAsTyped) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W, vindra::test::PatientMs));
     Edit* edit = Ed("EMaxmalH");
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);

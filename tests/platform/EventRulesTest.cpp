@@ -20,6 +20,7 @@
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
 #include "support/TestDoubles.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 
@@ -28,7 +29,7 @@ namespace {
 // Shows the form and waits until the window system has made it active.
 ::testing::AssertionResult ShowActive(Form& f) {
     f.Show();
-    if (!QTest::qWaitForWindowActive(&f)) return ::testing::AssertionFailure() << "not active";
+    if (!QTest::qWaitForWindowActive(&f, vindra::test::PatientMs)) return ::testing::AssertionFailure() << "not active";
     return ::testing::AssertionSuccess();
 }
 
@@ -40,7 +41,7 @@ void ActWhenDialogUp(std::function<void(T&)> act) {
     *poll = [act, tries, poll] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) return act(*d);
-        if (++*tries < 500) QTimer::singleShot(10, *poll);
+        if (++*tries < vindra::test::PatientMs / 10) QTimer::singleShot(10, *poll);
     };
     QTimer::singleShot(0, *poll);
 }
@@ -242,7 +243,7 @@ TEST(EventRules, ExitRunsWhenTheFocusMovesWithinTheWindowOnly) {
     otherProgram.setGeometry(400, 300, 80, 60);
     otherProgram.show();
     otherProgram.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram, vindra::test::PatientMs));
     EXPECT_EQ(QApplication::activeWindow(), nullptr);
     otherProgram.hide();
     ASSERT_TRUE(ShowActive(form));
@@ -268,15 +269,22 @@ TEST(EventRules, TheActivateHandlerRunsOncePerMoveOfTheActivation) {
     main.OnActivate = [&] { ++mainRuns; };
     editor.OnActivate = [&] { ++editorRuns; };
     modeless.OnActivate = [&] { ++modelessRuns; };
-    auto settle = [] { QTest::qWait(50); };  // late activation events, as a window manager sends them
+    // The activation comes when the window system sends it, some time after
+    // the request: wait until the main window's handler has run as often as
+    // it should, then a little longer for a late second run, as a window
+    // manager's repeated activation events would give.
+    auto settle = [&mainRuns](int runs) {
+        (void)QTest::qWaitFor([&] { return mainRuns >= runs; }, vindra::test::PatientMs);
+        QTest::qWait(50);
+    };
 
     ASSERT_TRUE(ShowActive(main));
-    settle();
+    settle(1);
     EXPECT_EQ(mainRuns, 1) << "shown";
 
     QTimer::singleShot(50, &editor, [&] { editor.CloseForm(); });
     editor.ShowModal();
-    settle();
+    settle(2);
     EXPECT_EQ(editorRuns, 1);
     EXPECT_EQ(mainRuns, 2) << "after a modal editor";
 
@@ -284,13 +292,13 @@ TEST(EventRules, TheActivateHandlerRunsOncePerMoveOfTheActivation) {
     QtDialogs dialogs("Kavett Vindra");
     ActWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
     dialogs.Message("Hej");
-    settle();
+    settle(3);
     EXPECT_EQ(mainRuns, 3) << "after a message box";
 
     ASSERT_TRUE(ShowActive(modeless));
     EXPECT_EQ(modelessRuns, 1);
     ASSERT_TRUE(ShowActive(main));
-    settle();
+    settle(4);
     EXPECT_EQ(mainRuns, 4) << "back from a modeless window";
 
     // The window system telling again what it told already runs nothing.
@@ -302,7 +310,7 @@ TEST(EventRules, TheActivateHandlerRunsOncePerMoveOfTheActivation) {
     // The active modeless window closed: the main window has it back.
     modeless.Show();
     modeless.CloseForm();
-    settle();
+    settle(5);
     EXPECT_EQ(mainRuns, 5) << "after the modeless window closed";
     EXPECT_EQ(Form::ActiveForm(), &main);
     main.hide();

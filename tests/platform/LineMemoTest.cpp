@@ -19,6 +19,7 @@
 #include "platform/Controls.h"
 #include "platform/LineMemo.h"
 #include "support/Pictures.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 
@@ -44,7 +45,7 @@ void WhenMenuUp(std::function<void(QMenu&)> act) {
     *poll = [act, tries, poll] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible())
             return act(*menu);
-        if (++*tries < 500) QTimer::singleShot(10, *poll);
+        if (++*tries < vindra::test::PatientMs / 10) QTimer::singleShot(10, *poll);
     };
     QTimer::singleShot(0, *poll);
 }
@@ -64,7 +65,7 @@ protected:
     void ShowActive() {
         form.Show();
         form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, vindra::test::PatientMs));
     }
     QWidget* View() const { return memo->viewport(); }
     QScrollBar* Bar() const { return memo->verticalScrollBar(); }
@@ -268,7 +269,7 @@ TEST_F(LineMemoTest, DragPastTheBottomScrollsOn) {
     const QPoint below(50, View()->height() + 20);
     QTest::mousePress(View(), Qt::LeftButton, {}, Before(0));
     QTest::mouseMove(View(), below);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Bar()->value() >= 5; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Bar()->value() >= 5; }, vindra::test::PatientMs));
     QTest::mouseRelease(View(), Qt::LeftButton, {}, below);
     const int scrolled = Bar()->value();
     QTest::qWait(200);

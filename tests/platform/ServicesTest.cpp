@@ -21,6 +21,7 @@
 
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 
@@ -36,7 +37,7 @@ struct LongWorkForm : ::testing::Test {
     void SetUp() override {
         button->OnClick = [this] { ++clicks; };
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, vindra::test::PatientMs));
         edit->setFocus();
     }
     void TearDown() override { form.hide(); }
@@ -78,7 +79,7 @@ TEST_F(LongWorkForm, ADialogOpenedDuringTheWorkTakesItsOwnInputUnderTheArrow) {
             if (!up || !up->inherits(type)) return QTimer::singleShot(10, *poll);
             cursors.push_back(shape());
             act(*up);
-            QTimer::singleShot(3000, up, [up] {
+            QTimer::singleShot(vindra::test::PatientMs, up, [up] {
                 if (!up->isVisible()) return;
                 ADD_FAILURE() << up->metaObject()->className() << " took no input";
                 static_cast<QDialog*>(up)->done(0);
@@ -303,7 +304,7 @@ TEST(SpinButtonControl, EachArrowRunsItsOwnHandlerAfterTakingTheFocus) {
     spin->OnUpClick = [&] { log << "upp"; };
     spin->OnDownClick = [&] { log << "ner"; };
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, vindra::test::PatientMs));
     edit->setFocus();
     QTest::mouseClick(spin->UpArrow(), Qt::LeftButton);
     QTest::mouseClick(spin->DownArrow(), Qt::LeftButton);

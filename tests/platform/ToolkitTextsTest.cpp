@@ -37,6 +37,7 @@
 #include "platform/QtServices.h"
 #include "platform/ToolkitSwedish.h"
 #include "support/Pictures.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 
@@ -56,7 +57,7 @@ void ActThenCloseWhenDialogUp(std::function<void(T&)> act) {
                 if (d->isVisible()) d->reject();
                 return;
             }
-        if (++*tries < 500) QTimer::singleShot(10, *poll);
+        if (++*tries < vindra::test::PatientMs / 10) QTimer::singleShot(10, *poll);
     };
     QTimer::singleShot(0, *poll);
 }
@@ -74,7 +75,7 @@ void ActThenCloseWhenWindowUp(const char* className, std::function<void(QDialog&
                 if (d->isVisible()) d->reject();
                 return;
             }
-        if (++*tries < 500) QTimer::singleShot(10, *poll);
+        if (++*tries < vindra::test::PatientMs / 10) QTimer::singleShot(10, *poll);
     };
     QTimer::singleShot(0, *poll);
 }
@@ -415,7 +416,7 @@ TEST(ToolkitLanguage, TheFileDialogShowsItsPlacesSizesAndDatesInSwedish) {
             for (int r = 0; r < files->model()->rowCount(root); ++r)
                 if (files->model()->index(r, 0, root).data().toString() == "sex.txt") file = files->model()->index(r, 0, root);
             return file.isValid();
-        }, 60000);
+        }, vindra::test::PatientMs);
         ASSERT_TRUE(file.isValid());
         size = file.siblingAtColumn(1).data().toString();
         date = file.siblingAtColumn(3).data().toString();

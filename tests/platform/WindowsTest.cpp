@@ -16,6 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
 #include "support/XWindows.h"
+#include "support/Patience.h"
 
 using namespace vindra;
 
@@ -41,9 +42,9 @@ void ClickAt(QWidget* w) {
 // Once the window system has framed the shown window (when a window manager
 // runs; without one there is no frame to wait for).
 void WaitForFrame(Form& f) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, vindra::test::PatientMs));
     if (test::WindowManagerRuns()) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry() != f.geometry(); }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry() != f.geometry(); }, vindra::test::PatientMs))
             << "the window manager framed the window";
     }
 }
@@ -63,7 +64,7 @@ TEST(ModalWindows, AWindowShownOverAModalOneTakesInputAndStopsLongWork) {
     info->OnClick = [&] { help.Show(); };
     close->OnClick = [&] { help.CloseForm(); };
     main.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, vindra::test::PatientMs));
 
     bool stopped = false, closedByClick = false;
     QTimer::singleShot(0, &modal, [&] {
@@ -117,7 +118,7 @@ TEST(ModalWindows, AWindowShownOverAModalOneStaysAboveItAndMakesWayForAMessageBo
     info->OnClick = [&] { help.Show(); };
     QtDialogs dialogs("Kavett Vindra");
     main.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, vindra::test::PatientMs));
     const bool x = test::XConnection() != nullptr;
 
     bool boxSeen = false, closedByKey = false;
@@ -150,7 +151,7 @@ TEST(ModalWindows, AWindowShownOverAModalOneStaysAboveItAndMakesWayForAMessageBo
         dialogs.Message("Fyll i poängen!");
         if (x) {
             EXPECT_EQ(test::XTransientFor(help), test::XRoot()) << "above the modal form again";
-            EXPECT_TRUE(QTest::qWaitFor([&] { return test::XStackedAbove(help, modal); }, 2000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return test::XStackedAbove(help, modal); }, vindra::test::PatientMs))
                 << "brought back to the front";
         }
         modal.CloseForm();

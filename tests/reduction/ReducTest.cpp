@@ -8,6 +8,7 @@
 #include "context/Palette.h"
 #include "printing/Fyllkupong.h"
 #include "reduction/InfoReduc.h"
+#include "support/Patience.h"
 
 namespace vindra::test {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(ReducWindow, TargetIsTheEditsNumberFromTheStart) {
 TEST_F(ReducWindow, AMinusSignTypedOverTheTargetStartsANegativeNumber) {
     ComputeTenRows();
     OpenReductionWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(R));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(R, vindra::test::PatientMs));
     TypeInto(R->Edit1, "-");
     EXPECT_EQ(R->Edit1->Text(), "-");
     EXPECT_EQ(Model->ReductionTarget, 10) << "no number yet";
