@@ -21,7 +21,7 @@ const QString ProgramTitle = QStringLiteral("Kavett Vindra");
 // it, so it has no button of its own and stays in front of the main window.
 void OwnByMainWindow(Form& window, Form& main) { window.SetOwner(&main); }
 
-// Makes one window into its owner and its place in the context.
+// Makes one window: its owner keeps it, the context knows it by its place.
 template <typename Window>
 void MakeWindow(AppContext& ctx, std::unique_ptr<Window>& owner, Window*& slot,
                 const std::function<void(Form&)>& created) {
