@@ -4,6 +4,12 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 # WERROR=ON turns compiler warnings into errors (CI sets it).
 WERROR     ?= OFF
+# UNITY=ON compiles each target as a few large units (CMake's unity build),
+# much faster from scratch; UNITY=OFF compiles every file on its own
+# includes. Unset, a build folder keeps what it was made with (a new one:
+# OFF). CI builds `make test` as a unity build.
+UNITY      ?=
+UNITY_FLAG := $(if $(UNITY),-DCMAKE_UNITY_BUILD=$(UNITY))
 
 # Build tools, libraries (libxcb for the window ownership on X), Qt's
 # translations (its own dialogs in Swedish), the fonts that stand in for the
@@ -22,7 +28,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # behaviour stops the test that caused it.
 SAN_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps build run test test-asan test-asan-core bench clean
+.PHONY: deps configure build run test test-asan test-asan-core bench clean
 
 deps:
 	@missing=$$(for p in $(PKGS); do \
@@ -37,11 +43,16 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINDRA_WERROR=$(WERROR)
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINDRA_WERROR=$(WERROR) $(UNITY_FLAG)
+
+# The program, every test program and every benchmark.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: no test program or benchmark is built before it starts.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vindra
 	cd $(BUILD) && ./vindra
 
 # The window tests run on private virtual X servers (xvfb-run, the xcb
@@ -52,14 +63,14 @@ test: build
 # Every test once more in a Debug build (Table bounds checks on) under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR) $(UNITY_FLAG)
 	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The sanitizers over the plain-C++ tests only (the model, the row engine and
 # every algorithm core): a short build, which CI runs on small machines.
 test-asan-core: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR) $(UNITY_FLAG)
 	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target model_tests
 	@cd $(ASAN_BUILD)/tests; pids=; \
 	for i in $$(seq 0 $$(($(JOBS) - 1))); do \

@@ -9,11 +9,12 @@ namespace vindra {
 
 class Form;
 
-// Creates the forty windows of the program in their start-up order and
-// stores them in the context, with the coordinator that runs the flows
-// between them unless the context has actions already. The main window sets the program folder and
-// seeds the random generator while it is created. created, when given, is
-// told of each window right after it was made.
+// Creates the forty windows of the program in their start-up order
+// (context/WindowList.h), owns them until DestroyAllWindows and sets the
+// context's members to them, with the coordinator that runs the flows
+// between them unless the context has actions already. The main window sets
+// the program folder and seeds the random generator while it is created.
+// created, when given, is told of each window right after it was made.
 void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created = {});
 
 // Destroys the windows, last created first, and clears the context's

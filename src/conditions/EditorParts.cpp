@@ -40,10 +40,7 @@ ControlSpec HelpButtonControl(const EditorFooter& footer) { return ButtonControl
 void ConnectFooter(Form& editor, const EditorFooter& footer, EditorActions actions) {
     (*footer.Compute.Target)->OnClick = std::move(actions.Compute);
     if (footer.Close.Target) (*footer.Close.Target)->OnClick = [&editor] { editor.CloseForm(); };
-    if (footer.Help.Target)
-        (*footer.Help.Target)->OnClick = [&editor, help = std::move(actions.Help)] {
-            if (Form* window = help ? help() : nullptr) ShowHelpOver(*window, editor);
-        };
+    if (footer.Help.Target) (*footer.Help.Target)->OnClick = std::move(actions.Help);
     editor.OnActivate = std::move(actions.Activate);
 }
 
@@ -157,14 +154,6 @@ void SlotEditor::ShowInPlay(QWidget* control, bool inPlay) const {
 
 void SlotEditor::ResetRowsNow() {
     ctx_.Actions->DiscardRows();
-}
-
-// ---------------------------------------------------------------- Help
-
-void ShowHelpOver(Form& help, Form&) {
-    // Shown while the editor is up modally, the help window lies over it and
-    // takes input beside it.
-    help.Show();
 }
 
 }  // namespace vindra

@@ -53,11 +53,13 @@ std::vector<ControlSpec> FooterControls(const EditorFooter& footer);
 ControlSpec HelpButtonControl(const EditorFooter& footer);
 
 // What an editor's footer does: "Beräkna rader" runs Compute, "Tillbaka"
-// closes the editor, "Info" shows the window Help returns (when there is
-// one) over the editor, and each activation of the editor runs Activate.
+// closes the editor, "Info" runs Help (which shows the editor's help window:
+// shown while the editor is up modally, it lies over the editor and takes
+// input beside it, as every window shown over a modal one does), and each
+// activation of the editor runs Activate.
 struct EditorActions {
     Handler Compute{};
-    std::function<Form*()> Help{};
+    Handler Help{};
     Handler Activate{};
 };
 void ConnectFooter(Form& editor, const EditorFooter& footer, EditorActions actions);
@@ -209,10 +211,5 @@ private:
     std::vector<std::unique_ptr<SwitchCell>> cells_;
     std::vector<std::pair<SpinEdit*, SpinBinding>> spins_;
 };
-
-// The help window opened from an editor: modeless. Shown while the editor is
-// up modally, it lies over the editor and takes input beside it (as every
-// window shown over a modal one does).
-void ShowHelpOver(Form& help, Form& editor);
 
 }  // namespace vindra

@@ -1,6 +1,5 @@
 #include "conditions/Lagvillkor.h"
 
-#include "conditions/InfoLagvillkor.h"
 #include "context/Palette.h"
 #include "model/SystemModel.h"
 
@@ -136,7 +135,7 @@ void TLagvillkorF::ConnectHandlers() {
 
     ConnectFooter(*this, Footer(*this),
                   {.Compute = [this] { ctx_.Actions->BuildSystem(); },
-                   .Help = [this]() -> Form* { return ctx_.InfoLagvillkorF; },
+                   .Help = [this] { ctx_.Actions->Show(WindowId::InfoLagvillkorF); },
                    .Activate = [this] { FormActivate(); }});
 }
 

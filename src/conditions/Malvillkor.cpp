@@ -1,6 +1,5 @@
 #include "conditions/Malvillkor.h"
 
-#include "conditions/InfoMalvillkor.h"
 #include "context/Palette.h"
 #include "model/SystemModel.h"
 
@@ -122,7 +121,7 @@ void TMalvillkorF::ConnectHandlers() {
 
     ConnectFooter(*this, Footer(*this),
                   {.Compute = [this] { ctx_.Actions->BuildSystem(); },
-                   .Help = [this]() -> Form* { return ctx_.InfoMalvillkorF; },
+                   .Help = [this] { ctx_.Actions->Show(WindowId::InfoMalvillkorF); },
                    .Activate = [this] { FormActivate(); }});
 }
 

@@ -1,6 +1,5 @@
 #include "conditions/Matchvlk.h"
 
-#include "conditions/InfoMatchvillkor.h"
 #include "context/Palette.h"
 #include "model/SystemModel.h"
 
@@ -140,7 +139,7 @@ void TMatchvillkorF::ConnectHandlers() {
 
     ConnectFooter(*this, Footer(*this),
                   {.Compute = [this] { ctx_.Actions->BuildSystem(); },
-                   .Help = [this]() -> Form* { return ctx_.InfoMatchvillkorF; },
+                   .Help = [this] { ctx_.Actions->Show(WindowId::InfoMatchvillkorF); },
                    .Activate = [this] { FormActivate(); }});
 }
 

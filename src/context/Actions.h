@@ -7,27 +7,28 @@
 // nothing, for tests that make only some windows.
 
 #include <QPoint>
-#include <QString>
 #include <optional>
+#include <vector>
 
 #include "context/ConditionGroup.h"
-#include "model/EngineHost.h"
-#include "model/RowEngine.h"
+#include "context/WindowList.h"
 
 namespace vindra {
 
-class Form;
 class HttpClient;
 class TVindra;
+// What the row engine returns (model/RowEngine.h).
+struct RowCountTexts;
+struct RowsDiscarded;
+struct MatchCountSwitch;
+struct RankStep;
+using RankChange = std::vector<RankStep>;
 
 // The windows another window opens, named as their places in the context.
 enum class WindowId {
-    Vindra, Poengf, Anteckningar, ADVillkor, AboutBox, Spelprogram, Delsystem, Fyllikup,
-    Gruppvillkor, Nummer, Kupongruta, Skriva, Reducera, LagvillkorF, InfoLagvillkorF,
-    Matchresultat, Rett, MatchvillkorF, InfoMatchvillkorF, SenasteM, Tabell, MalvillkorF,
-    InfoMalvillkorF, Serad, InfomarkeramalF, InfoPgm, InfoTipsteckenF, InfoAntalmalimatchenF,
-    InfoMalskillnadF, AntalABCDF, InfoAntaltipsteckenF, InfoTotaltantalmalF, InfoHemtaFolkeF,
-    InfoKnapparF, InfoReduc, InfoUtdelning, Admin, InfoEgnaR, InfoInl, Lemnain,
+#define VINDRA_WINDOW_ID(Name, Class) Name,
+    VINDRA_WINDOWS(VINDRA_WINDOW_ID)
+#undef VINDRA_WINDOW_ID
 };
 
 class WindowActions {

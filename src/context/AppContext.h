@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context/Actions.h"
+#include "context/WindowList.h"
 #include "platform/Services.h"
 
 namespace vindra {
@@ -24,46 +25,13 @@ std::string ProgramFolderOf(const SystemModel& m);
 // The operator services' settings of the model's program folder.
 std::shared_ptr<OperatorSettings> MakeOperatorSettings(const SystemModel& m);
 
-class TVindra;
-class TPoengf;
-class TAnteckningar;
-class TADVillkor;
-class TAboutBox;
-class TSpelprogram;
-class TDelsystem;
-class TFyllikup;
-class TGruppvillkor;
-class TNummer;
-class TKupongruta;
-class TSkriva;
-class TReducera;
-class TLagvillkorF;
-class TInfoLagvillkorF;
-class TMatchresultat;
-class TRett;
-class TMatchvillkorF;
-class TInfoMatchvillkorF;
-class TSenasteM;
-class TTabell;
-class TMalvillkorF;
-class TInfoMalvillkorF;
-class TSerad;
-class TInfomarkeramalF;
-class TInfoPgm;
-class TInfoTipsteckenF;
-class TInfoAntalmalimatchenF;
-class TInfoMalskillnadF;
-class TAntalABCDF;
-class TInfoAntaltipsteckenF;
-class TInfoTotaltantalmalF;
-class TInfoHemtaFolkeF;
-class TInfoKnapparF;
-class TInfoReduc;
-class TInfoUtdelning;
-class TAdmin;
-class TInfoEgnaR;
-class TInfoInl;
-class TLemnain;
+// The window classes, each declared in its window folder.
+#define VINDRA_DECLARE_WINDOW_CLASS(Name, Class) class Class;
+VINDRA_WINDOWS(VINDRA_DECLARE_WINDOW_CLASS)
+#undef VINDRA_DECLARE_WINDOW_CLASS
+
+// The start-up's hold on the windows (app/Startup.cpp).
+struct ProgramWindows;
 
 struct AppContext {
     SystemModel& Model;
@@ -84,47 +52,12 @@ struct AppContext {
     // (its extra trusted roots from Settings) unless one was given before.
     std::shared_ptr<HttpClientFactory> Http{};
 
-    // The windows, in the order they are created at start.
-    TVindra* Vindra = nullptr;
-    TPoengf* Poengf = nullptr;
-    TAnteckningar* Anteckningar = nullptr;
-    TADVillkor* ADVillkor = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    TSpelprogram* Spelprogram = nullptr;
-    TDelsystem* Delsystem = nullptr;
-    TFyllikup* Fyllikup = nullptr;
-    TGruppvillkor* Gruppvillkor = nullptr;
-    TNummer* Nummer = nullptr;
-    TKupongruta* Kupongruta = nullptr;
-    TSkriva* Skriva = nullptr;
-    TReducera* Reducera = nullptr;
-    TLagvillkorF* LagvillkorF = nullptr;
-    TInfoLagvillkorF* InfoLagvillkorF = nullptr;
-    TMatchresultat* Matchresultat = nullptr;
-    TRett* Rett = nullptr;
-    TMatchvillkorF* MatchvillkorF = nullptr;
-    TInfoMatchvillkorF* InfoMatchvillkorF = nullptr;
-    TSenasteM* SenasteM = nullptr;
-    TTabell* Tabell = nullptr;
-    TMalvillkorF* MalvillkorF = nullptr;
-    TInfoMalvillkorF* InfoMalvillkorF = nullptr;
-    TSerad* Serad = nullptr;
-    TInfomarkeramalF* InfomarkeramalF = nullptr;
-    TInfoPgm* InfoPgm = nullptr;
-    TInfoTipsteckenF* InfoTipsteckenF = nullptr;
-    TInfoAntalmalimatchenF* InfoAntalmalimatchenF = nullptr;
-    TInfoMalskillnadF* InfoMalskillnadF = nullptr;
-    TAntalABCDF* AntalABCDF = nullptr;
-    TInfoAntaltipsteckenF* InfoAntaltipsteckenF = nullptr;
-    TInfoTotaltantalmalF* InfoTotaltantalmalF = nullptr;
-    TInfoHemtaFolkeF* InfoHemtaFolkeF = nullptr;
-    TInfoKnapparF* InfoKnapparF = nullptr;
-    TInfoReduc* InfoReduc = nullptr;
-    TInfoUtdelning* InfoUtdelning = nullptr;
-    TAdmin* Admin = nullptr;
-    TInfoEgnaR* InfoEgnaR = nullptr;
-    TInfoInl* InfoInl = nullptr;
-    TLemnain* Lemnain = nullptr;
+    // The windows, in the order they are created at start; set by the
+    // start-up, which owns them (WindowsOwner) from start to exit.
+#define VINDRA_WINDOW_MEMBER(Name, Class) Class* Name = nullptr;
+    VINDRA_WINDOWS(VINDRA_WINDOW_MEMBER)
+#undef VINDRA_WINDOW_MEMBER
+    std::shared_ptr<ProgramWindows> WindowsOwner{};
 };
 
 }  // namespace vindra

@@ -1,15 +1,5 @@
 #include "coordination/Coordinator.h"
 
-#include "conditions/Gvillkor.h"
-#include "conditions/InfoLagvillkor.h"
-#include "conditions/InfoMalvillkor.h"
-#include "conditions/InfoMatchvillkor.h"
-#include "conditions/Lagvillkor.h"
-#include "conditions/Malvillkor.h"
-#include "conditions/Matchres.h"
-#include "conditions/Matchvlk.h"
-#include "conditions/Numerologi.h"
-#include "conditions/VillkorAD.h"
 #include "coordination/BuildCoupons.h"
 #include "coordination/BuildSystem.h"
 #include "coordination/DrawSelection.h"
@@ -21,27 +11,8 @@
 #include "coordination/RowDisplays.h"
 #include "coordination/SystemFiles.h"
 #include "coordination/SystemReset.h"
-#include "mainwindow/AboutB.h"
-#include "mainwindow/HelpWindows.h"
-#include "mainwindow/Huvf.h"
-#include "mainwindow/Info.h"
-#include "operator/Admin.h"
-#include "operator/Aktuelltprogram.h"
-#include "operator/Delsyst.h"
-#include "operator/InfoOperator.h"
-#include "operator/Lemnarin.h"
-#include "operator/Retta.h"
-#include "operator/Senastemm.h"
-#include "operator/Tabeller.h"
+#include "coordination/WindowClasses.h"
 #include "platform/HttpClient.h"
-#include "printing/Anteckna.h"
-#include "printing/Fyllkupong.h"
-#include "printing/Sekuponger.h"
-#include "printing/Serader.h"
-#include "printing/Skriv.h"
-#include "reduction/InfoReduc.h"
-#include "reduction/Poeng.h"
-#include "reduction/Reduc.h"
 
 namespace vindra {
 
@@ -80,46 +51,9 @@ void Coordinator::RemoveAllReduction() { vindra::RemoveAllReduction(ctx_); }
 Form* Coordinator::Window(WindowId window) const {
     AppContext& c = ctx_;
     switch (window) {
-        case WindowId::Vindra: return c.Vindra;
-        case WindowId::Poengf: return c.Poengf;
-        case WindowId::Anteckningar: return c.Anteckningar;
-        case WindowId::ADVillkor: return c.ADVillkor;
-        case WindowId::AboutBox: return c.AboutBox;
-        case WindowId::Spelprogram: return c.Spelprogram;
-        case WindowId::Delsystem: return c.Delsystem;
-        case WindowId::Fyllikup: return c.Fyllikup;
-        case WindowId::Gruppvillkor: return c.Gruppvillkor;
-        case WindowId::Nummer: return c.Nummer;
-        case WindowId::Kupongruta: return c.Kupongruta;
-        case WindowId::Skriva: return c.Skriva;
-        case WindowId::Reducera: return c.Reducera;
-        case WindowId::LagvillkorF: return c.LagvillkorF;
-        case WindowId::InfoLagvillkorF: return c.InfoLagvillkorF;
-        case WindowId::Matchresultat: return c.Matchresultat;
-        case WindowId::Rett: return c.Rett;
-        case WindowId::MatchvillkorF: return c.MatchvillkorF;
-        case WindowId::InfoMatchvillkorF: return c.InfoMatchvillkorF;
-        case WindowId::SenasteM: return c.SenasteM;
-        case WindowId::Tabell: return c.Tabell;
-        case WindowId::MalvillkorF: return c.MalvillkorF;
-        case WindowId::InfoMalvillkorF: return c.InfoMalvillkorF;
-        case WindowId::Serad: return c.Serad;
-        case WindowId::InfomarkeramalF: return c.InfomarkeramalF;
-        case WindowId::InfoPgm: return c.InfoPgm;
-        case WindowId::InfoTipsteckenF: return c.InfoTipsteckenF;
-        case WindowId::InfoAntalmalimatchenF: return c.InfoAntalmalimatchenF;
-        case WindowId::InfoMalskillnadF: return c.InfoMalskillnadF;
-        case WindowId::AntalABCDF: return c.AntalABCDF;
-        case WindowId::InfoAntaltipsteckenF: return c.InfoAntaltipsteckenF;
-        case WindowId::InfoTotaltantalmalF: return c.InfoTotaltantalmalF;
-        case WindowId::InfoHemtaFolkeF: return c.InfoHemtaFolkeF;
-        case WindowId::InfoKnapparF: return c.InfoKnapparF;
-        case WindowId::InfoReduc: return c.InfoReduc;
-        case WindowId::InfoUtdelning: return c.InfoUtdelning;
-        case WindowId::Admin: return c.Admin;
-        case WindowId::InfoEgnaR: return c.InfoEgnaR;
-        case WindowId::InfoInl: return c.InfoInl;
-        case WindowId::Lemnain: return c.Lemnain;
+#define VINDRA_WINDOW_CASE(Name, Class) case WindowId::Name: return c.Name;
+        VINDRA_WINDOWS(VINDRA_WINDOW_CASE)
+#undef VINDRA_WINDOW_CASE
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 
 namespace vindra {
 
+class Form;
 class MainHost;
 class PlatformLongRun;
 

@@ -11,9 +11,6 @@
 #include <utility>
 
 #include "context/Palette.h"
-#include "mainwindow/AboutB.h"
-#include "mainwindow/HelpWindows.h"
-#include "mainwindow/Info.h"
 #include "mainwindow/OwnRowsExport.h"
 #include "mainwindow/VersionNotice.h"
 #include "model/FilterRules.h"
@@ -28,16 +25,6 @@ namespace {
 const char* const NoRowsCompute = "Det finns inga rader. Klicka på \"Beräkna rader\".";
 const char* const BuildCouponsFirst = "Klicka först på \"Minska antalet kuponger\".";
 const char* const SaveQuestion = "Ska systemet sparas?";
-
-template <typename W>
-void ShowModeless(W* w) {
-    if (w) w->Show();
-}
-
-template <typename W>
-void ShowModalWindow(W* w) {
-    if (w) w->ShowModal();
-}
 
 // The edit's text as a whole number; nothing when it is not one.
 std::optional<long long> WholeNumber(const QString& text) {
@@ -181,9 +168,9 @@ void TVindra::ConnectButtons() {
         else
             message("Det finns inga rader");
     };
-    Knappreg->OnClick = [&c] { ShowModalWindow(c.AboutBox); };
-    CKnapp->OnClick = [&c] { ShowModalWindow(c.AboutBox); };
-    Button5->OnClick = [&c] { ShowModeless(c.InfoPgm); };
+    Knappreg->OnClick = [&c] { c.Actions->ShowModal(WindowId::AboutBox); };
+    CKnapp->OnClick = [&c] { c.Actions->ShowModal(WindowId::AboutBox); };
+    Button5->OnClick = [&c] { c.Actions->Show(WindowId::InfoPgm); };
 
     Button32->OnClick = [&c] { c.Actions->ShowModal(WindowId::Gruppvillkor); };
     Button20->OnClick = [&c] { c.Actions->ShowModal(WindowId::MatchvillkorF); };
@@ -201,15 +188,15 @@ void TVindra::ConnectButtons() {
     Button22->OnClick = [&c] {
         if (c.Dlg.Ask(QString::fromUtf8("Ska ranken raderas?")) == Reply::Yes) c.Actions->ResetSystem();
     };
-    Button30->OnClick = [&c] { ShowModeless(c.InfomarkeramalF); };
-    Button28->OnClick = [&c] { ShowModeless(c.AntalABCDF); };
-    ButtonTkn->OnClick = [&c] { ShowModeless(c.InfoTipsteckenF); };
-    ButtonMal->OnClick = [&c] { ShowModeless(c.InfoAntalmalimatchenF); };
-    ButtonMalsk->OnClick = [&c] { ShowModeless(c.InfoMalskillnadF); };
-    Button12->OnClick = [&c] { ShowModeless(c.InfoAntaltipsteckenF); };
-    Button16->OnClick = [&c] { ShowModeless(c.InfoTotaltantalmalF); };
-    Button4->OnClick = [&c] { ShowModeless(c.InfoHemtaFolkeF); };
-    Button15->OnClick = [&c] { ShowModeless(c.InfoKnapparF); };
+    Button30->OnClick = [&c] { c.Actions->Show(WindowId::InfomarkeramalF); };
+    Button28->OnClick = [&c] { c.Actions->Show(WindowId::AntalABCDF); };
+    ButtonTkn->OnClick = [&c] { c.Actions->Show(WindowId::InfoTipsteckenF); };
+    ButtonMal->OnClick = [&c] { c.Actions->Show(WindowId::InfoAntalmalimatchenF); };
+    ButtonMalsk->OnClick = [&c] { c.Actions->Show(WindowId::InfoMalskillnadF); };
+    Button12->OnClick = [&c] { c.Actions->Show(WindowId::InfoAntaltipsteckenF); };
+    Button16->OnClick = [&c] { c.Actions->Show(WindowId::InfoTotaltantalmalF); };
+    Button4->OnClick = [&c] { c.Actions->Show(WindowId::InfoHemtaFolkeF); };
+    Button15->OnClick = [&c] { c.Actions->Show(WindowId::InfoKnapparF); };
     Button19->OnClick = [&c] { c.Actions->Show(WindowId::InfoEgnaR); };
 
     // Every "aktiv" switch: its tick goes into the model, and a change of it

@@ -12,7 +12,6 @@
 #include "context/OperatorFetch.h"
 #include "context/Palette.h"
 #include "model/SystemModel.h"
-#include "operator/Admin.h"
 #include "operator/core/DrawList.h"
 #include "operator/core/OperatorRequests.h"
 #include "platform/HttpClient.h"
@@ -181,7 +180,7 @@ void TSpelprogram::FormActivate() { LStatus->SetCaption(QString()); }
 void TSpelprogram::Button2Click() { CloseForm(); }
 
 void TSpelprogram::Button4Click() {
-    if (ctx_.Admin) ctx_.Admin->Show();
+    ctx_.Actions->Show(WindowId::Admin);
 }
 
 // ---------------------------------------------------------------- Fetch

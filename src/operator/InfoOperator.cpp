@@ -1,7 +1,5 @@
 #include "operator/InfoOperator.h"
 
-#include "operator/Admin.h"
-
 namespace vindra {
 
 TInfoEgnaR::TInfoEgnaR(AppContext&)
@@ -26,7 +24,7 @@ TInfoInl::TInfoInl(AppContext& ctx)
 }
 
 void TInfoInl::Button1Click() {
-    if (ctx_.Admin) ctx_.Admin->Show();
+    ctx_.Actions->Show(WindowId::Admin);
 }
 
 }  // namespace vindra

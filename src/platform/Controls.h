@@ -7,7 +7,6 @@
 // form->findChild<Label*>("K110") finds it.
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,136 +18,14 @@
 #include <functional>
 #include <optional>
 
-namespace vindra {
+#include "platform/Form.h"
 
-class Form;
+namespace vindra {
 
 // Mouse buttons as the handlers see them.
 enum class MouseButton { Left, Right, Middle };
 
-using Handler = std::function<void()>;
 using MouseHandler = std::function<void(MouseButton)>;
-
-// Where a form appears when it is opened.
-enum class FormPlacement { Designed, ScreenCenter, MainFormCenter };
-
-// How a form looks and where it opens: its colour, placement and frame.
-struct FormStyle {
-    QColor Color{240, 240, 240};  // the toolkit's button face
-    FormPlacement Placement = FormPlacement::Designed;
-    int Left = 0, Top = 0;        // the designed position
-    bool MinimizeBox = true;
-    bool SystemMenu = true;       // the close box
-};
-
-// A top-level window that lives from start to exit. Closing hides it.
-class Form : public QWidget {
-    Q_OBJECT
-public:
-    using Placement = FormPlacement;
-
-    Form(const QString& name, const QString& caption, int clientWidth, int clientHeight,
-         const FormStyle& style = {}, QWidget* parent = nullptr);
-
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
-    QString Caption() const { return windowTitle(); }
-    void SetColor(const QColor& color);
-    QColor Color() const;
-    void SetPlacement(Placement p) { placement_ = p; }
-
-    // Moves the window so that its frame's top left corner lies at topLeft,
-    // and where the frame's corner lies, both also while the window system
-    // has not framed the window yet (just shown, or hidden): the frame is
-    // then taken to be as it was last shown, else as the main window's.
-    void MoveFrameTo(QPoint topLeft);
-    QPoint FramePosition() const;
-
-    // The window that owns this one (the main window owns every other): the
-    // window system keeps an owned window in front of its owner and gives it
-    // no task-bar button of its own. Set once, before the window is first
-    // shown.
-    void SetOwner(Form* owner);
-    Form* Owner() const { return owner_; }
-
-    // Shows the window beside the others and brings it to the front; a
-    // minimised window is restored. Shown while a modal window is up, it lies
-    // above that window and takes input as it does.
-    void Show();
-    // Shows the window and waits until it is closed. Activation then goes
-    // back to the form that was active before, which runs its activate
-    // handler once.
-    void ShowModal();
-    bool IsModalShowing() const { return modal_; }
-    // Closes the window (asks OnCloseQuery first).
-    void CloseForm() { close(); }
-
-    Handler OnCreate;        // not run by Form: the form's constructor does its own work
-    Handler OnShow;          // before the window is first painted, each time it is shown
-    // Each time activation moves to this form from another window of the
-    // program: another form, or one of the program's message boxes (see
-    // ExecProgramDialog). File, font and printer dialogs and other programs
-    // do not count: coming back from them runs nothing.
-    Handler OnActivate;
-    std::function<bool()> OnCloseQuery;  // false keeps the window open
-    Handler OnClose;         // after the window has closed
-
-    // Runs the activate handler (through the exception barrier), unless it
-    // is already running.
-    void Activate();
-
-    // The form that has the program's activation, as the activate handlers
-    // count it; nullptr while one of the program's message boxes has it.
-    static Form* ActiveForm();
-
-    // The main form: MainFormCenter places windows over it.
-    static Form*& MainForm();
-    // Tests replace the modal loop: the hook is called instead of waiting.
-    static std::function<void(Form&)>& ModalHook();
-
-    // Hiding remembers the window's frame, so that it opens again by its frame.
-    void setVisible(bool visible) override;
-
-    // Tells the X window system who owns the shown window, for the modal
-    // window that is innermost now: a window shown over a modal form that
-    // is innermost is owned by the program's whole group there, so that the
-    // window manager keeps it above that form; otherwise its owner.
-    void TellOwnerToWindowSystem(const QWindow* innermostModal);
-
-signals:
-    void Closed();
-    void Hidden();
-
-protected:
-    bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-
-private:
-    void Place();
-    // The frame round the window, or the one it is about to get.
-    QMargins Frame() const;
-    // Restores a minimised window, shows it in front and gives it the
-    // activation.
-    void Present();
-    // Makes the window transient for owner (the modal window that is up, or
-    // its own owner), in the window system too when it is already shown.
-    void BelongTo(Form* owner);
-    Placement placement_ = Placement::Designed;
-    Form* owner_ = nullptr;
-    std::optional<QMargins> frame_;  // the frame as last shown
-    int designedLeft_ = 0, designedTop_ = 0;
-    bool modal_ = false;
-    bool placed_ = false;
-    bool ownedByGroup_ = false;  // as last told to the window system
-    bool activating_ = false;
-};
-
-// Runs a dialog of the program (a message box, a Yes/No question) modally. It
-// counts as one of the program's windows: while it is up it has the
-// activation, and when it closes the form that opened it runs its activate
-// handler once, as after a modal form. Returns what QDialog::exec returns.
-int ExecProgramDialog(QDialog& dialog);
 
 // Places a control at its designed position and names it.
 void Place(QWidget* w, const QString& name, int left, int top, int width, int height);

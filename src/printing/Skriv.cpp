@@ -195,7 +195,7 @@ void TSkriva::Button2Click() {
 }
 
 void TSkriva::Button6Click() {
-    if (ctx_.Anteckningar) ctx_.Anteckningar->Show();
+    ctx_.Actions->Show(WindowId::Anteckningar);
 }
 
 void TSkriva::Button1Click() { CloseForm(); }

@@ -6,7 +6,6 @@
 
 #include "context/Palette.h"
 #include "platform/Layout.h"
-#include "reduction/InfoReduc.h"
 #include "reduction/core/Reduction.h"
 
 namespace vindra {
@@ -335,7 +334,7 @@ void TReducera::Button5Click() {
 }
 
 void TReducera::Button28Click() {
-    if (ctx_.InfoReduc) ctx_.InfoReduc->Show();
+    ctx_.Actions->Show(WindowId::InfoReduc);
 }
 
 // ---------------------------------------------------------------- Edits

@@ -7,37 +7,8 @@
 #include <vector>
 
 #include "app/Startup.h"
-#include "conditions/Gvillkor.h"
-#include "conditions/InfoLagvillkor.h"
-#include "conditions/InfoMalvillkor.h"
-#include "conditions/InfoMatchvillkor.h"
-#include "conditions/Lagvillkor.h"
-#include "conditions/Malvillkor.h"
-#include "conditions/Matchres.h"
-#include "conditions/Matchvlk.h"
-#include "conditions/Numerologi.h"
-#include "conditions/VillkorAD.h"
-#include "mainwindow/AboutB.h"
-#include "mainwindow/HelpWindows.h"
-#include "mainwindow/Huvf.h"
-#include "mainwindow/Info.h"
+#include "coordination/WindowClasses.h"
 #include "model/SystemModel.h"
-#include "operator/Admin.h"
-#include "operator/Aktuelltprogram.h"
-#include "operator/Delsyst.h"
-#include "operator/InfoOperator.h"
-#include "operator/Lemnarin.h"
-#include "operator/Retta.h"
-#include "operator/Senastemm.h"
-#include "operator/Tabeller.h"
-#include "printing/Anteckna.h"
-#include "printing/Fyllkupong.h"
-#include "printing/Sekuponger.h"
-#include "printing/Serader.h"
-#include "printing/Skriv.h"
-#include "reduction/InfoReduc.h"
-#include "reduction/Poeng.h"
-#include "reduction/Reduc.h"
 #include "support/TestDoubles.h"
 #include "support/XWindows.h"
 
@@ -138,6 +109,27 @@ TEST(Startup, CreatesTheFortyWindowsInOrderMainWindowFirst) {
     EXPECT_EQ(ctx.Vindra, nullptr);
     EXPECT_EQ(ctx.Lemnain, nullptr);
     EXPECT_EQ(Form::MainForm(), nullptr);
+}
+
+TEST(Startup, DestroysTheWindowsLastMadeFirstAfterTheContextLetGoOfThem) {
+    auto model = CreateModel();
+    test::FakeServices fakes;
+    AppContext ctx{*model, fakes.All};
+    std::vector<QObject*> made;
+    CreateAllWindows(ctx, [&](Form& f) { made.push_back(&f); });
+    std::vector<QObject*> destroyed;
+    bool contextHeldOne = false;
+    for (QObject* w : made)
+        QObject::connect(w, &QObject::destroyed, [&, w] {
+            destroyed.push_back(w);
+            for (const StartupWindow& s : StartupOrder) contextHeldOne = contextHeldOne || s.InContext(ctx);
+        });
+
+    DestroyAllWindows(ctx);
+    // Each window once, the main window last: it owns every other on the desktop.
+    EXPECT_EQ(destroyed, std::vector<QObject*>(made.rbegin(), made.rend()));
+    EXPECT_FALSE(contextHeldOne);
+    EXPECT_EQ(ctx.Host, nullptr);
 }
 
 TEST(Startup, EveryWindowButTheMainOneIsOwnedByItOnTheDesktop) {
