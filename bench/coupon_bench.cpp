@@ -163,8 +163,8 @@ int main(int argc, char** argv) {
         const bool asReference = test::BuiltCoupons(m) == test::ReferenceCoupons(m);
         const int differs = fast.Count != literal.Count ? 1 : FirstDifference(Built(m), expected);
         const double speedup = literalMs / std::max(fastMs, 1e-3);
-        std::printf("case coupons-%s: rows %d, coupons %d, ms %.1f, literal ms %.1f, speedup %.0f, %s\n",
-                    name.c_str(), CurrentCount(m), fast.Count, fastMs, literalMs, speedup,
+        std::printf("case coupons-%s: rows %d, coupons %d, ms %.1f, literal ms %.1f, speedup %.0f, %s\n", name.c_str(),
+                    CurrentCount(m), fast.Count, fastMs, literalMs, speedup,
                     differs == 0 ? "identical records" : "RECORDS DIFFER");
         if (!asReference) {
             std::printf("case coupons-%s: RECORDS DIFFER from the second builder\n", name.c_str());

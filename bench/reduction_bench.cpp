@@ -74,8 +74,8 @@ int main() {
     for (const BenchCase& c : cases) {
         const Outcome fast = RunOnce(c, false, seed);
         if (fast.Result != ReductionResult::Reduced || static_cast<int>(fast.Rows.size()) != c.Target) {
-            std::printf("case %s: the run ended with %zu rows, not the target %d\n", c.Name.c_str(),
-                        fast.Rows.size(), c.Target);
+            std::printf("case %s: the run ended with %zu rows, not the target %d\n", c.Name.c_str(), fast.Rows.size(),
+                        c.Target);
             ok = false;
         }
         if (!c.Literal) {
@@ -85,8 +85,8 @@ int main() {
         }
         const Outcome literal = RunOnce(c, true, seed);
         const double speedup = literal.Milliseconds / (fast.Milliseconds > 0 ? fast.Milliseconds : 1e-3);
-        std::printf("case %s: rows %zu, ms %.1f, literal ms %.1f, speedup %.1f\n", c.Name.c_str(),
-                    fast.Rows.size(), fast.Milliseconds, literal.Milliseconds, speedup);
+        std::printf("case %s: rows %zu, ms %.1f, literal ms %.1f, speedup %.1f\n", c.Name.c_str(), fast.Rows.size(),
+                    fast.Milliseconds, literal.Milliseconds, speedup);
         if (fast.Rows != literal.Rows || fast.Result != literal.Result) {
             std::printf("case %s: the fast and the literal reduction differ (fast %zu rows, literal %zu rows)\n",
                         c.Name.c_str(), fast.Rows.size(), literal.Rows.size());

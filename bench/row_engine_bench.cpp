@@ -157,10 +157,9 @@ int main(int argc, char** argv) {
     for (const BenchCase& c : Cases()) {
         const Outcome fast = RunOnce(c, true);
         const Outcome walk = RunOnce(c, false);
-        const bool same = fast.Rows == walk.Rows && fast.Frequency == walk.Frequency &&
-                          fast.Shares == walk.Shares;
-        std::printf("case %s: rows %zu, fast %.1f ms, walk %.1f ms, speedup %.1f\n", c.Name.c_str(),
-                    fast.Rows.size(), fast.Milliseconds, walk.Milliseconds,
+        const bool same = fast.Rows == walk.Rows && fast.Frequency == walk.Frequency && fast.Shares == walk.Shares;
+        std::printf("case %s: rows %zu, fast %.1f ms, walk %.1f ms, speedup %.1f\n", c.Name.c_str(), fast.Rows.size(),
+                    fast.Milliseconds, walk.Milliseconds,
                     walk.Milliseconds / (fast.Milliseconds > 0 ? fast.Milliseconds : 1e-3));
         if (!same) {
             std::printf("case %s: the fast and the plain computation differ (fast %zu rows, walk %zu rows)\n",

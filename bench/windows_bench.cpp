@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "app/Startup.h"
-#include "mainwindow/Huvf.h"
 #include "coordination/EngineResults.h"
 #include "coordination/SystemFiles.h"
+#include "mainwindow/Huvf.h"
 #include "model/EngineHost.h"
 #include "model/FileStore.h"
 #include "model/RowEngine.h"
@@ -238,8 +238,7 @@ std::string PlainRowList(const SystemModel& m) {
     const bool reduced = m.RowsReduced == 1;
     const int n = reduced ? m.ReducedRowCount : m.RowCount;
     std::string text = reduced ? "" : "Ej reducerat\n";
-    for (int r = 1; r <= n; ++r)
-        text += "\n" + RowListLine(r, reduced ? m.ReducedRows[r] : m.Rows[r], m.MatchCount);
+    for (int r = 1; r <= n; ++r) text += "\n" + RowListLine(r, reduced ? m.ReducedRows[r] : m.Rows[r], m.MatchCount);
     return text;
 }
 

@@ -64,8 +64,7 @@ void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created
     }
     // The windows take their HTTPS clients while they are made.
     if (!ctx.Http)
-        ctx.Http = std::make_shared<CurlHttpClientFactory>(
-            [&ctx] { return ctx.Settings.TrustedCertificatesFile(); });
+        ctx.Http = std::make_shared<CurlHttpClientFactory>([&ctx] { return ctx.Settings.TrustedCertificatesFile(); });
     // One line of the window list each, in its order.
     auto windows = std::make_shared<ProgramWindows>(ctx);
     ctx.WindowsOwner = windows;
@@ -76,7 +75,7 @@ void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created
 
 void DestroyAllWindows(AppContext& ctx) {
     ctx.WindowsOwner.reset();  // last made first, the main window last
-    ctx.Host = nullptr;  // the main window was the host
+    ctx.Host = nullptr;        // the main window was the host
     ctx.Run = nullptr;
     if (ctx.ActionsOwner) {
         ctx.Actions = &WindowActions::None();

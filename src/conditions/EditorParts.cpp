@@ -10,9 +10,7 @@ namespace vindra {
 
 // ---------------------------------------------------------------- Frame and footer
 
-FormStyle EditorFormStyle(FormPlacement placement) {
-    return {palette::MainBackground, placement, 0, 0, false, true};
-}
+FormStyle EditorFormStyle(FormPlacement placement) { return {palette::MainBackground, placement, 0, 0, false, true}; }
 
 namespace {
 ControlSpec ButtonControl(const FooterButton& b, const char* caption) {
@@ -25,12 +23,12 @@ std::vector<ControlSpec> FooterControls(const EditorFooter& footer) {
     if (footer.Close.Target) rows.push_back(ButtonControl(footer.Close, "Tillbaka"));
     if (footer.RowCount) {
         const QRect box = footer.RowCountBox;
-        rows.push_back(ControlSpec{ControlKind::Shape, "Rutaradredov", box.left(), box.top(),
-                                   box.width(), box.height()}
-                           .Fill(colors::Yellow));
-        rows.push_back(ControlSpec{footer.RowCount, "LRadredov", footer.RowCountAt.x(),
-                                   footer.RowCountAt.y(), 134, 14, "0 rader"}
-                           .Centre());
+        rows.push_back(
+            ControlSpec{ControlKind::Shape, "Rutaradredov", box.left(), box.top(), box.width(), box.height()}.Fill(
+                colors::Yellow));
+        rows.push_back(
+            ControlSpec{footer.RowCount, "LRadredov", footer.RowCountAt.x(), footer.RowCountAt.y(), 134, 14, "0 rader"}
+                .Centre());
     }
     return rows;
 }
@@ -44,9 +42,7 @@ void ConnectFooter(Form& editor, const EditorFooter& footer, EditorActions actio
     editor.OnActivate = std::move(actions.Activate);
 }
 
-void ShowRowCountIn(Label* label, int rowCount) {
-    label->SetCaption(QString::number(rowCount) + " rader");
-}
+void ShowRowCountIn(Label* label, int rowCount) { label->SetCaption(QString::number(rowCount) + " rader"); }
 
 // ---------------------------------------------------------------- Switching cells
 
@@ -62,16 +58,14 @@ void SwitchCell::Show(bool other) const {
 void SwitchCell::Paint() const { Show(Get() != States.PlainValue); }
 
 void SwitchCell::Switch(ClickReads reads) const {
-    const bool wasOther = reads == ClickReads::Table ? Get() != States.PlainValue
-                                                     : Cell->Color() != States.PlainColor;
+    const bool wasOther = reads == ClickReads::Table ? Get() != States.PlainValue : Cell->Color() != States.PlainColor;
     Set(wasOther ? States.PlainValue : States.OtherValue);
     Show(!wasOther);
 }
 
 // ---------------------------------------------------------------- Twenty slots
 
-SlotEditor::SlotEditor(AppContext& ctx, SlotEditorRules rules, Table<Integer, 1, 20>& active,
-                       Integer& activeCount)
+SlotEditor::SlotEditor(AppContext& ctx, SlotEditorRules rules, Table<Integer, 1, 20>& active, Integer& activeCount)
     : ctx_(ctx), rules_(rules), active_(active), activeCount_(activeCount) {}
 
 void SlotEditor::Connect(Handler showSlots) {
@@ -85,21 +79,17 @@ void SlotEditor::Connect(Handler showSlots) {
 }
 
 void SlotEditor::ShowTitles() {
-    for (int k = 1; k <= Blocks; ++k)
-        Titles[k]->SetCaption("Villkor " + QString::number(SlotOf(k)));
+    for (int k = 1; k <= Blocks; ++k) Titles[k]->SetCaption("Villkor " + QString::number(SlotOf(k)));
 }
 
 void SlotEditor::ShowBoxes() {
     for (int k = 1; k <= Blocks; ++k) Boxes[k]->SetChecked(active_[SlotOf(k)] == 1);
 }
 
-int SlotEditor::ActiveSlots() const {
-    return static_cast<int>(std::count(active_.begin(), active_.end(), 1));
-}
+int SlotEditor::ActiveSlots() const { return static_cast<int>(std::count(active_.begin(), active_.end(), 1)); }
 
 QString SlotEditor::CountText(int count) {
-    return count == 1 ? QString::fromUtf8("1 aktivt villkor")
-                      : QString::number(count) + " aktiva villkor";
+    return count == 1 ? QString::fromUtf8("1 aktivt villkor") : QString::number(count) + " aktiva villkor";
 }
 
 void SlotEditor::ShowCountLabel() { CountLabel->SetCaption(CountText(ActiveSlots())); }
@@ -111,8 +101,7 @@ void SlotEditor::CountActive() {
     ctx_.Actions->ShowConditionCount(rules_.Group, c);
 }
 
-SwitchCell& SlotEditor::AddCell(Label* cell, int block, const CellStates& states,
-                                SlotEntry entry) {
+SwitchCell& SlotEditor::AddCell(Label* cell, int block, const CellStates& states, SlotEntry entry) {
     auto c = std::make_unique<SwitchCell>();
     c->Cell = cell;
     c->States = states;
@@ -139,8 +128,7 @@ void SlotEditor::AddSpin(SpinEdit* spin, int block, SlotEntry entry) {
 }
 
 void SlotEditor::ShowSpin(SpinEdit* spin) {
-    const auto it = std::find_if(spins_.begin(), spins_.end(),
-                                 [spin](const auto& s) { return s.first == spin; });
+    const auto it = std::find_if(spins_.begin(), spins_.end(), [spin](const auto& s) { return s.first == spin; });
     if (it == spins_.end()) return;
     spin->SetValue(it->second.Entry(SlotOf(it->second.Block)));
 }
@@ -152,8 +140,6 @@ void SlotEditor::ShowInPlay(QWidget* control, bool inPlay) const {
         control->setEnabled(inPlay);
 }
 
-void SlotEditor::ResetRowsNow() {
-    ctx_.Actions->DiscardRows();
-}
+void SlotEditor::ResetRowsNow() { ctx_.Actions->DiscardRows(); }
 
 }  // namespace vindra

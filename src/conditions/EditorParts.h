@@ -43,7 +43,7 @@ struct EditorFooter {
     Label** RowCount = nullptr;  // LRadredov; no target: no row-count box
     QRect RowCountBox{};
     QPoint RowCountAt{};
-    FooterButton Help{};         // "Info"
+    FooterButton Help{};  // "Info"
 };
 
 // The footer's rows in the order the editors lay them out: "Beräkna rader",
@@ -152,8 +152,7 @@ public:
     static constexpr int Slots = 20;
     static constexpr int Blocks = 5;
 
-    SlotEditor(AppContext& ctx, SlotEditorRules rules, Table<Integer, 1, 20>& active,
-               Integer& activeCount);
+    SlotEditor(AppContext& ctx, SlotEditorRules rules, Table<Integer, 1, 20>& active, Integer& activeCount);
 
     // The controls of the part, made by the window's layout table.
     ScrollBar* Bar = nullptr;        // ScrollBar1: 1..16, large step 5

@@ -33,16 +33,11 @@ QRect GoalDiffCell(int n) {
     return {90 + 10 * (n - 6), 240, 9, 13};
 }
 
-ControlSpec Cell(Label** target, const QString& name, QRect at, const QString& caption,
-                 const QColor& color) {
-    return ControlSpec{target, name, at.left(), at.top(), at.width(), at.height(), caption}
-        .Fill(color)
-        .Centre();
+ControlSpec Cell(Label** target, const QString& name, QRect at, const QString& caption, const QColor& color) {
+    return ControlSpec{target, name, at.left(), at.top(), at.width(), at.height(), caption}.Fill(color).Centre();
 }
 
-EditorFooter Footer(TGruppvillkor& f) {
-    return {.Compute = {&f.Button13, "Button13", {161, 269, 87, 21}}};
-}
+EditorFooter Footer(TGruppvillkor& f) { return {.Compute = {&f.Button13, "Button13", {161, 269, 87, 21}}}; }
 
 }  // namespace
 
@@ -70,20 +65,19 @@ void TGruppvillkor::CreateControls() {
     const int gridLeft = 8, gridTop = 86, gridRight = 480, gridBottom = 262;
     int shapeNo = 0;
     for (int y : {gridTop, 108, 134, 214, gridBottom})
-        t.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(++shapeNo), gridLeft, y,
-                                gridRight - gridLeft, 1}
-                        .Rule(colors::Maroon));
-    for (int x : {gridLeft, 84, 84 + MatchStep, 84 + 2 * MatchStep, 84 + 3 * MatchStep,
-                  84 + 4 * MatchStep, gridRight - 1})
-        t.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(++shapeNo), x, gridTop, 1,
-                                gridBottom - gridTop + 1}
-                        .Rule(colors::Maroon));
+        t.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(++shapeNo), gridLeft, y, gridRight - gridLeft, 1}.Rule(
+            colors::Maroon));
+    for (int x :
+         {gridLeft, 84, 84 + MatchStep, 84 + 2 * MatchStep, 84 + 3 * MatchStep, 84 + 4 * MatchStep, gridRight - 1})
+        t.push_back(
+            ControlSpec{K::Shape, QString("Shape%1").arg(++shapeNo), x, gridTop, 1, gridBottom - gridTop + 1}.Rule(
+                colors::Maroon));
 
     int labelNo = 6;
     auto text = [&](int left, int top, int width, const char* caption, bool centred) {
-        t.push_back(ControlSpec{K::Label, QString("Label%1").arg(++labelNo), left, top, width, 14,
-                                QString::fromUtf8(caption)}
-                        .Centre(centred));
+        t.push_back(
+            ControlSpec{K::Label, QString("Label%1").arg(++labelNo), left, top, width, 14, QString::fromUtf8(caption)}
+                .Centre(centred));
     };
     const char* const headings[] = {"Match 1", "Match 2", "Match 3", "Match 4"};
     for (int m = 1; m <= MaxMatches; ++m) text(86 + MatchStep * (m - 1), 91, 78, headings[m - 1], true);
@@ -96,29 +90,27 @@ void TGruppvillkor::CreateControls() {
     for (int m = 1; m <= MaxMatches; ++m) {
         const int dx = MatchStep * (m - 1);
         for (int s = 1; s <= 3; ++s)
-            t.push_back(Cell(&LMarkm[m][s], SignCellName(m, s),
-                             QRect(SignLefts[s - 1] + dx, 113, 17, 14), SignCaptions[s - 1],
-                             colors::White));
+            t.push_back(Cell(&LMarkm[m][s], SignCellName(m, s), QRect(SignLefts[s - 1] + dx, 113, 17, 14),
+                             SignCaptions[s - 1], colors::White));
         for (int n = 0; n <= 20; ++n) {
-            ControlSpec c = Cell(&LMM[m][n], QString("LM%1M%2").arg(m).arg(n),
-                                 GoalSumCell(n).translated(dx, 0), QString::number(n), colors::White);
+            ControlSpec c = Cell(&LMM[m][n], QString("LM%1M%2").arg(m).arg(n), GoalSumCell(n).translated(dx, 0),
+                                 QString::number(n), colors::White);
             // Two-digit totals in a smaller type, so that neighbours stay apart.
             if (n >= 10) c.Pixels(9);
             t.push_back(c);
         }
         for (int n = 0; n <= 10; ++n)
-            t.push_back(Cell(&LMS[m][n], QString("LMS%1%2").arg(m).arg(n),
-                             GoalDiffCell(n).translated(dx, 0),
+            t.push_back(Cell(&LMS[m][n], QString("LMS%1%2").arg(m).arg(n), GoalDiffCell(n).translated(dx, 0),
                              n == 10 ? QString("F") : QString::number(n), colors::White));
     }
     for (int n = 0; n <= 4; ++n) {
         const int left = CountLeft + CountStep * n;
-        t.push_back(Cell(&LAntalm[n], QString("LAntalm%1").arg(n), QRect(left, 113, 11, 14),
-                         QString::number(n), colors::Lime));
-        t.push_back(Cell(&LAntalmal[n], QString("LAntalmal%1").arg(n), QRect(left, 168, 11, 14),
-                         QString::number(n), colors::Lime));
-        t.push_back(Cell(&LAntalmalsk[n], QString("LAntalmalsk%1").arg(n),
-                         QRect(left, 233, 11, 14), QString::number(n), colors::Lime));
+        t.push_back(
+            Cell(&LAntalm[n], QString("LAntalm%1").arg(n), QRect(left, 113, 11, 14), QString::number(n), colors::Lime));
+        t.push_back(Cell(&LAntalmal[n], QString("LAntalmal%1").arg(n), QRect(left, 168, 11, 14), QString::number(n),
+                         colors::Lime));
+        t.push_back(Cell(&LAntalmalsk[n], QString("LAntalmalsk%1").arg(n), QRect(left, 233, 11, 14), QString::number(n),
+                         colors::Lime));
     }
     for (ControlSpec& s : FooterControls(Footer(*this))) t.push_back(std::move(s));
     BuildControls(this, t);
@@ -131,8 +123,7 @@ void TGruppvillkor::ConnectHandlers() {
     for (int m = 1; m <= MaxMatches; ++m)
         for (int s = 1; s <= 3; ++s) cells_.push_back(CellFor(LMarkm[m][s], MarkStates, md.GroupSignMarks[m][s]));
     const std::size_t firstCount = cells_.size();
-    for (int n = 0; n <= 4; ++n)
-        cells_.push_back(CellFor(LAntalm[n], AllowedCountStates, md.GroupSignCountAllowed[n]));
+    for (int n = 0; n <= 4; ++n) cells_.push_back(CellFor(LAntalm[n], AllowedCountStates, md.GroupSignCountAllowed[n]));
     for (int n = 0; n <= 4; ++n)
         cells_.push_back(CellFor(LAntalmal[n], AllowedCountStates, md.GroupGoalSumCountAllowed[n]));
     for (int n = 0; n <= 4; ++n)

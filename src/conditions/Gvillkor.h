@@ -32,12 +32,12 @@ public:
     // [match 1..4][sign 1..3 = "1", "X", "2"]: LMarkm<m>1, LMarkm<m>x,
     // LMarkm<m>2 (match 3's "2" is Lmarkm32).
     Table<Table<Label*, 1, 3>, 1, 4> LMarkm{};
-    Table<Table<Label*, 0, 20>, 1, 4> LMM{};   // LM<m>M<n>: goal total n of match m
-    Table<Table<Label*, 0, 10>, 1, 4> LMS{};   // LMS<m><n>: goal difference n of match m
-    Table<Label*, 0, 4> LAntalm{};             // allowed numbers of marked signs
-    Table<Label*, 0, 4> LAntalmal{};           // ... of marked goal totals
-    Table<Label*, 0, 4> LAntalmalsk{};         // ... of marked goal differences
-    Button* Button13 = nullptr;                // "Beräkna rader"
+    Table<Table<Label*, 0, 20>, 1, 4> LMM{};  // LM<m>M<n>: goal total n of match m
+    Table<Table<Label*, 0, 10>, 1, 4> LMS{};  // LMS<m><n>: goal difference n of match m
+    Table<Label*, 0, 4> LAntalm{};            // allowed numbers of marked signs
+    Table<Label*, 0, 4> LAntalmal{};          // ... of marked goal totals
+    Table<Label*, 0, 4> LAntalmalsk{};        // ... of marked goal differences
+    Button* Button13 = nullptr;               // "Beräkna rader"
 
 private:
     void CreateControls();

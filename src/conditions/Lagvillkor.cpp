@@ -26,10 +26,8 @@ QString DesignTeamName(int team) {
 }  // namespace
 
 TLagvillkorF::TLagvillkorF(AppContext& ctx)
-    : Form("LagvillkorF", "Lagvillkor", 774, 532, EditorFormStyle()),
-      ctx_(ctx),
-      slots_(ctx, {.Group = ConditionGroup::Team}, ctx.Model.TeamConditionActive,
-             ctx.Model.TeamConditionCount) {
+    : Form("LagvillkorF", "Lagvillkor", 774, 532, EditorFormStyle()), ctx_(ctx),
+      slots_(ctx, {.Group = ConditionGroup::Team}, ctx.Model.TeamConditionActive, ctx.Model.TeamConditionCount) {
     CreateControls();
     ConnectHandlers();
 }
@@ -41,9 +39,8 @@ void TLagvillkorF::CreateControls() {
     // The frame first, so that every control lies on top of it.
     std::vector<ControlSpec> frame;
     for (int j = 0; j <= 5; ++j)
-        frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(j + 1), 35 + TeamBlockStep * j,
-                                    50, 1, 419}
-                            .Rule(maroon));
+        frame.push_back(
+            ControlSpec{K::Shape, QString("Shape%1").arg(j + 1), 35 + TeamBlockStep * j, 50, 1, 419}.Rule(maroon));
     int rule = 6;
     for (int y : {79, 108, 137, 166, 195})
         frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(++rule), 35, y, 701, 2}.Rule(maroon));
@@ -81,19 +78,18 @@ void TLagvillkorF::CreateControls() {
             ControlSpec{&SEmsmax[k], "SEmsmax%1", 115, 422, 38, 24}.Range(0, 10, 10),
         };
         for (int team = 1; team <= TeamCount; ++team)
-            t.push_back(ControlSpec{&L[k][team], "L%1" + QString::number(team), 36,
-                                    TeamTops[team - 1], 139, 13, DesignTeamName(team)}
+            t.push_back(ControlSpec{&L[k][team], "L%1" + QString::number(team), 36, TeamTops[team - 1], 139, 13,
+                                    DesignTeamName(team)}
                             .Fill(colors::White)
                             .Centre());
         for (int n = 0; n <= 8; ++n)
-            t.push_back(ControlSpec{&Ln[k][n], "L%1n" + QString::number(n), 43 + 14 * n, 291, 13,
-                                    14, QString::number(n)}
-                            .Fill(colors::Lime)
-                            .Centre());
+            t.push_back(
+                ControlSpec{&Ln[k][n], "L%1n" + QString::number(n), 43 + 14 * n, 291, 13, 14, QString::number(n)}
+                    .Fill(colors::Lime)
+                    .Centre());
         return t;
     };
-    for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        BuildControls(this, block(k), {TeamBlockStep * (k - 1), 0, k});
+    for (int k = 1; k <= SlotEditor::Blocks; ++k) BuildControls(this, block(k), {TeamBlockStep * (k - 1), 0, k});
 
     std::vector<ControlSpec> window = {
         HelpButtonControl(Footer(*this)),
@@ -117,14 +113,11 @@ void TLagvillkorF::ConnectHandlers() {
 
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
         for (int t = 1; t <= TeamCount; ++t)
-            teamCells_[k][t] = &slots_.AddCell(L[k][t], k, MarkStates, [&m, t](int s) -> Integer& {
-                return m.TeamConditionTeams[s][t];
-            });
+            teamCells_[k][t] = &slots_.AddCell(L[k][t], k, MarkStates,
+                                               [&m, t](int s) -> Integer& { return m.TeamConditionTeams[s][t]; });
         for (int n = 0; n <= 8; ++n)
             countCells_[k][n] = &slots_.AddCell(Ln[k][n], k, ForbiddenCountStates,
-                                                [&m, n](int s) -> Integer& {
-                                                    return m.TeamConditionCounts[s][n];
-                                                });
+                                                [&m, n](int s) -> Integer& { return m.TeamConditionCounts[s][n]; });
         slots_.AddSpin(SEmin[k], k, [&m](int s) -> Integer& { return m.TeamConditionGoalsMin[s]; });
         slots_.AddSpin(SEmax[k], k, [&m](int s) -> Integer& { return m.TeamConditionGoalsMax[s]; });
         slots_.AddSpin(Tmin[k], k, [&m](int s) -> Integer& { return m.TeamConditionTotalMin[s]; });

@@ -41,9 +41,9 @@ public:
     Table<Table<Label*, 0, 8>, 1, 5> Ln{};  // L<k>n<n>: count n of marked teams in the interval
     Table<Label*, 1, 5> LVillkor{};
     Table<CheckBox*, 1, 5> CBAktiv{};
-    Table<SpinEdit*, 1, 5> SEmin{}, SEmax{};       // SE<k>min, SE<k>max: goal interval
-    Table<SpinEdit*, 1, 5> Tmin{}, Tmax{};         // T<k>min, T<k>max: total goals
-    Table<SpinEdit*, 1, 5> SEmsmin{}, SEmsmax{};   // SEmsmin<k>, SEmsmax<k>: spread
+    Table<SpinEdit*, 1, 5> SEmin{}, SEmax{};      // SE<k>min, SE<k>max: goal interval
+    Table<SpinEdit*, 1, 5> Tmin{}, Tmax{};        // T<k>min, T<k>max: total goals
+    Table<SpinEdit*, 1, 5> SEmsmin{}, SEmsmax{};  // SEmsmin<k>, SEmsmax<k>: spread
     ScrollBar* ScrollBar1 = nullptr;
     Label* LAntallagvillkor = nullptr;
     Label* LRadredov = nullptr;

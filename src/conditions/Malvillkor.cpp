@@ -27,10 +27,9 @@ EditorFooter Footer(TMalvillkorF& f) {
 }  // namespace
 
 TMalvillkorF::TMalvillkorF(AppContext& ctx)
-    : Form("MalvillkorF", "Målvillkor", 911, 429, EditorFormStyle()),
-      ctx_(ctx),
-      slots_(ctx, {.Group = ConditionGroup::Goal, .Reads = ClickReads::Colour},
-             ctx.Model.GoalConditionActive, ctx.Model.GoalConditionCount) {
+    : Form("MalvillkorF", "Målvillkor", 911, 429, EditorFormStyle()), ctx_(ctx),
+      slots_(ctx, {.Group = ConditionGroup::Goal, .Reads = ClickReads::Colour}, ctx.Model.GoalConditionActive,
+             ctx.Model.GoalConditionCount) {
     CreateControls();
     ConnectHandlers();
 }
@@ -40,10 +39,10 @@ void TMalvillkorF::CreateControls() {
     const QColor maroon = colors::Maroon;
 
     BuildControls(this, {
-        ControlSpec{K::Shape, "Shape1", 35, 48, 1, 303}.Rule(maroon),
-        ControlSpec{K::Shape, "Shape2", 874, 48, 1, 303}.Rule(maroon),
-        ControlSpec{K::Shape, "Shape3", 37, 350, 838, 1}.Rule(maroon),
-    });
+                            ControlSpec{K::Shape, "Shape1", 35, 48, 1, 303}.Rule(maroon),
+                            ControlSpec{K::Shape, "Shape2", 874, 48, 1, 303}.Rule(maroon),
+                            ControlSpec{K::Shape, "Shape3", 37, 350, 838, 1}.Rule(maroon),
+                        });
 
     // One block; block k lies GoalBlockStep x (k - 1) further right and shows
     // "%1" as its number. The goal grid lies on a maroon panel whose gaps
@@ -56,31 +55,28 @@ void TMalvillkorF::CreateControls() {
             {&CBAktiv[k], "CBAktiv%1", 140, 58, 59, 17, "aktiv"},
         };
         for (int m = 1; m <= MaxMatches; ++m)
-            t.push_back(ControlSpec{K::Label, QString("TextMatch%1_") + QString::number(m),
-                                    TeamLefts[2 * m - 2], 81, 35, 14, "M " + QString::number(m)}
+            t.push_back(ControlSpec{K::Label, QString("TextMatch%1_") + QString::number(m), TeamLefts[2 * m - 2], 81,
+                                    35, 14, "M " + QString::number(m)}
                             .Ink(colors::White)
                             .Centre());
         for (int team = 1; team <= TeamCount; ++team) {
-            t.push_back(ControlSpec{K::Label, QString("TextSide%1_") + QString::number(team),
-                                    TeamLefts[team - 1], 97, 17, 15, team % 2 == 1 ? "H" : "B"}
+            t.push_back(ControlSpec{K::Label, QString("TextSide%1_") + QString::number(team), TeamLefts[team - 1], 97,
+                                    17, 15, team % 2 == 1 ? "H" : "B"}
                             .Ink(colors::White)
                             .Centre());
             for (int g = 0; g <= GoalF; ++g)
-                t.push_back(ControlSpec{&M[k][team][g],
-                                        "M%1" + QString::number(team) + QString::number(g),
+                t.push_back(ControlSpec{&M[k][team][g], "M%1" + QString::number(team) + QString::number(g),
                                         TeamLefts[team - 1], 113 + 17 * g, 17, 16, PaddedGoalCaption(g)}
                                 .Fill(colors::White)
                                 .Centre());
         }
         for (int n = 0; n <= 8; ++n)
-            t.push_back(ControlSpec{&L[k][n], "L%1" + QString::number(n), 64 + 16 * n, 316, 15, 15,
-                                    QString::number(n)}
+            t.push_back(ControlSpec{&L[k][n], "L%1" + QString::number(n), 64 + 16 * n, 316, 15, 15, QString::number(n)}
                             .Fill(colors::Lime)
                             .Centre());
         return t;
     };
-    for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        BuildControls(this, block(k), {GoalBlockStep * (k - 1), 0, k});
+    for (int k = 1; k <= SlotEditor::Blocks; ++k) BuildControls(this, block(k), {GoalBlockStep * (k - 1), 0, k});
 
     std::vector<ControlSpec> window = {
         HelpButtonControl(Footer(*this)),
@@ -108,15 +104,11 @@ void TMalvillkorF::ConnectHandlers() {
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
         for (int t = 1; t <= TeamCount; ++t)
             for (int g = 0; g <= GoalF; ++g)
-                goalCells_[k][t][g] = &slots_.AddCell(M[k][t][g], k, MarkStates,
-                                                      [&m, t, g](int s) -> Integer& {
-                                                          return m.GoalConditionMarks[s][t][g];
-                                                      });
+                goalCells_[k][t][g] = &slots_.AddCell(
+                    M[k][t][g], k, MarkStates, [&m, t, g](int s) -> Integer& { return m.GoalConditionMarks[s][t][g]; });
         for (int n = 0; n <= 8; ++n)
             countCells_[k][n] = &slots_.AddCell(L[k][n], k, ForbiddenCountStates,
-                                                [&m, n](int s) -> Integer& {
-                                                    return m.GoalConditionCounts[s][n];
-                                                });
+                                                [&m, n](int s) -> Integer& { return m.GoalConditionCounts[s][n]; });
     }
 
     ConnectFooter(*this, Footer(*this),

@@ -32,14 +32,10 @@ struct BarLayout {
     bool Visible;
 };
 constexpr BarLayout Bars[9] = {
-    {176, 105, 17, 184, 0, 0, 0, 1, false},
-    {266, 104, 17, 184, 0, 0, 0, 1, false},
-    {355, 104, 17, 184, 0, 0, 0, 1, false},
-    {445, 104, 17, 184, 0, 0, 0, 1, false},
-    {678, 110, 17, 166, 0, ColumnLast, 0, 11, true},
-    {757, 110, 17, 166, 0, ColumnLast, 0, 11, true},
-    {836, 109, 17, 166, 0, ColumnLast, 0, 11, true},
-    {110, 64, 352, 17, 1, 100, 1, 10, true},
+    {176, 105, 17, 184, 0, 0, 0, 1, false},          {266, 104, 17, 184, 0, 0, 0, 1, false},
+    {355, 104, 17, 184, 0, 0, 0, 1, false},          {445, 104, 17, 184, 0, 0, 0, 1, false},
+    {678, 110, 17, 166, 0, ColumnLast, 0, 11, true}, {757, 110, 17, 166, 0, ColumnLast, 0, 11, true},
+    {836, 109, 17, 166, 0, ColumnLast, 0, 11, true}, {110, 64, 352, 17, 1, 100, 1, 10, true},
     {631, 64, 233, 17, 0, 97, 0, 10, true},
 };
 
@@ -54,9 +50,7 @@ QString Title(int condition) { return "Villkor " + QString::number(condition); }
 
 // A count cell's caption, the count, with its size: the last is narrower.
 ControlSpec CountCell(Label** target, const QString& name, int left, int top, int n) {
-    return ControlSpec{target, name, left, top, n == 4 ? 12 : 13, 14, QString::number(n)}
-        .Fill(colors::Lime)
-        .Centre();
+    return ControlSpec{target, name, left, top, n == 4 ? 12 : 13, 14, QString::number(n)}.Fill(colors::Lime).Centre();
 }
 
 }  // namespace
@@ -97,33 +91,30 @@ void TMatchresultat::CreateControls() {
     rows.push_back({K::Label, "Label99", 190, 45, 187, 13, "Resultat i valda matcher"});
     rows.push_back({&Label98, "Label98", 384, 44, 60, 13, "Villkor 1"});
     for (int m = 1; m <= MaxMatches; ++m) {
-        rows.push_back({&LMatch[m], QString("LMatch%1").arg(m), MatchLefts[m - 1], 86, 60, 13,
-                        QString("Match %1").arg(m)});
-        rows.push_back(ControlSpec{K::Label, QString("LHome%1").arg(m), HomeHeadLefts[m - 1], 106,
-                                   12, 13, "H"}
-                           .Centre());
-        rows.push_back(ControlSpec{K::Label, QString("LAway%1").arg(m), AwayHeadLefts[m - 1], 106,
-                                   12, 13, "B"}
-                           .Centre());
+        rows.push_back(
+            {&LMatch[m], QString("LMatch%1").arg(m), MatchLefts[m - 1], 86, 60, 13, QString("Match %1").arg(m)});
+        rows.push_back(
+            ControlSpec{K::Label, QString("LHome%1").arg(m), HomeHeadLefts[m - 1], 106, 12, 13, "H"}.Centre());
+        rows.push_back(
+            ControlSpec{K::Label, QString("LAway%1").arg(m), AwayHeadLefts[m - 1], 106, 12, 13, "B"}.Centre());
         for (int side = 0; side <= 1; ++side) {
             const int t = 2 * m - 1 + side;
             const int left = side == 0 ? HomeGoalLefts[m - 1] : AwayGoalLefts[m - 1];
             // Goal 0 at 120 down to F at 266.
             for (int g = 0; g <= GoalF; ++g)
-                rows.push_back(ControlSpec{&LS[t][g], QString("LS%1%2").arg(t).arg(g), left,
-                                           120 + (146 * g + 5) / 10, 10, 13, GoalCaption(g)}
+                rows.push_back(ControlSpec{&LS[t][g], QString("LS%1%2").arg(t).arg(g), left, 120 + (146 * g + 5) / 10,
+                                           10, 13, GoalCaption(g)}
                                    .Centre()
                                    .Hidden());
         }
         for (int k = 1; k <= ListRows; ++k)
-            rows.push_back(ControlSpec{&LM[m][k], QString("LM%1%2").arg(m).arg(k),
-                                       ListLefts[m - 1], 105 + 14 * (k - 1), 30, 13}
-                               .Centre()
-                               .Fill(colors::White));
+            rows.push_back(
+                ControlSpec{&LM[m][k], QString("LM%1%2").arg(m).arg(k), ListLefts[m - 1], 105 + 14 * (k - 1), 30, 13}
+                    .Centre()
+                    .Fill(colors::White));
         rows.push_back({&LMmark[m], QString("LM%1mark").arg(m), MarkLefts[m - 1], 325, 30, 13, "0"});
     }
-    rows.push_back({K::Label, "Label105", 129, 297, 232, 14,
-                    "Antal markerde resultat i varje spelad rad:"});
+    rows.push_back({K::Label, "Label105", 129, 297, 232, 14, "Antal markerde resultat i varje spelad rad:"});
     for (int n = 0; n <= 4; ++n)
         rows.push_back(CountCell(&PerMatchCount[n], QString("Label10%1").arg(n), 364 + 14 * n, 297, n));
     rows.push_back({K::Label, "Label9", 47, 324, 80, 13, "Markerade:"});
@@ -133,18 +124,16 @@ void TMatchresultat::CreateControls() {
     rows.push_back({K::Label, "Label8", 634, 44, 226, 13, "Resultat bland alla matcher"});
     const char* columnHeads[] = {"LVlkA", "LVlkB", "LVlkC"};
     for (int k = 1; k <= 3; ++k) {
-        rows.push_back({&LVlk[k], columnHeads[k - 1], ColumnHeadLefts[k - 1], 89, 70, 13,
-                        Title(k)});
+        rows.push_back({&LVlk[k], columnHeads[k - 1], ColumnHeadLefts[k - 1], 89, 70, 13, Title(k)});
         for (int i = 1; i <= ColumnRows; ++i)
-            rows.push_back(ControlSpec{&LV[k][i], QString("LV%1%2").arg(k).arg(i),
-                                       ColumnLefts[k - 1], 109 + 14 * (i - 1), 30, 13}
-                               .Centre()
-                               .Fill(colors::White));
+            rows.push_back(
+                ControlSpec{&LV[k][i], QString("LV%1%2").arg(k).arg(i), ColumnLefts[k - 1], 109 + 14 * (i - 1), 30, 13}
+                    .Centre()
+                    .Fill(colors::White));
         for (int n = 0; n <= 4; ++n)
             rows.push_back(CountCell(&AnyMatchCount[k][n], QString("L%1n%2").arg(k).arg(n),
                                      ColumnCountLefts[k - 1] + 14 * n, 296, n));
-        rows.push_back({&Lvmark[k], QString("Lv%1mark").arg(k), ColumnHeadLefts[k - 1], 325, 70,
-                        13, "0"});
+        rows.push_back({&Lvmark[k], QString("Lv%1mark").arg(k), ColumnHeadLefts[k - 1], 325, 70, 13, "0"});
     }
     rows.push_back({K::Label, "Label70", 519, 289, 110, 13, "Antal markerade"});
     rows.push_back({K::Label, "Label38", 519, 302, 110, 13, "i varje spelad rad."});
@@ -153,8 +142,7 @@ void TMatchresultat::CreateControls() {
 
     for (int n = 1; n <= 9; ++n) {
         const BarLayout& b = Bars[n - 1];
-        rows.push_back(ControlSpec(&ScrollBar[n], QString("ScrollBar%1").arg(n), b.Left, b.Top,
-                                   b.Width, b.Height)
+        rows.push_back(ControlSpec(&ScrollBar[n], QString("ScrollBar%1").arg(n), b.Left, b.Top, b.Width, b.Height)
                            .Range(b.Min, b.Max, b.Position)
                            .Step(b.LargeStep)
                            .Hidden(!b.Visible));
@@ -172,15 +160,15 @@ void TMatchresultat::CreateControls() {
                        .Pixels(11));
     for (ControlSpec& s : FooterControls(Footer(*this))) rows.push_back(std::move(s));
     rows.push_back({K::Label, "Label15", 47, 361, 340, 14, "Markera valfria resultat i valfria matcher."});
-    rows.push_back({K::Label, "Label17", 47, 380, 490, 14,
-                    "Välj sedan hur många markerade resultat som får och inte får"});
-    rows.push_back({K::Label, "Label26", 47, 394, 490, 14,
-                    "finnas i varje spelad rad. Rödmarkera de antal som inte får finnas."});
+    rows.push_back(
+        {K::Label, "Label17", 47, 380, 490, 14, "Välj sedan hur många markerade resultat som får och inte får"});
+    rows.push_back(
+        {K::Label, "Label26", 47, 394, 490, 14, "finnas i varje spelad rad. Rödmarkera de antal som inte får finnas."});
     rows.push_back({K::Label, "Label29", 47, 413, 490, 14, "Det finns plats för 100 olika villkor."});
-    rows.push_back({K::Label, "Label30", 550, 380, 358, 14,
-                    "Här får ett valt resultat finnas på vilken som helst av matcherna."});
-    rows.push_back({K::Label, "Label31", 550, 399, 358, 14,
-                    "För övrigt fungerar det på sammam sätt som på vänstra sidan. "});
+    rows.push_back(
+        {K::Label, "Label30", 550, 380, 358, 14, "Här får ett valt resultat finnas på vilken som helst av matcherna."});
+    rows.push_back(
+        {K::Label, "Label31", 550, 399, 358, 14, "För övrigt fungerar det på sammam sätt som på vänstra sidan. "});
     BuildControls(this, rows);
 }
 
@@ -191,10 +179,8 @@ void TMatchresultat::ConnectHandlers() {
     }
     for (int k = 1; k <= 3; ++k) {
         ScrollBar[4 + k]->OnChange = [this, k] { DrawAnyMatchColumn(k); };
-        for (int i = 1; i <= ColumnRows; ++i)
-            LV[k][i]->OnClick = [this, k, i] { AnyMatchCellClick(k, i); };
-        for (int n = 0; n <= 4; ++n)
-            AnyMatchCount[k][n]->OnClick = [this, k, n] { AnyMatchCountClick(k, n); };
+        for (int i = 1; i <= ColumnRows; ++i) LV[k][i]->OnClick = [this, k, i] { AnyMatchCellClick(k, i); };
+        for (int n = 0; n <= 4; ++n) AnyMatchCount[k][n]->OnClick = [this, k, n] { AnyMatchCountClick(k, n); };
     }
     for (int n = 0; n <= 4; ++n) PerMatchCount[n]->OnClick = [this, n] { PerMatchCountClick(n); };
     ScrollBar[8]->OnChange = [this] { ShowPerMatchResultCondition(); };
@@ -207,31 +193,26 @@ void TMatchresultat::ConnectHandlers() {
 
 // ---------------------------------------------------------------- Counting
 
-void TMatchresultat::ResetRowsNow() {
-    ctx_.Actions->DiscardRows();
-}
+void TMatchresultat::ResetRowsNow() { ctx_.Actions->DiscardRows(); }
 
 void TMatchresultat::UpdateResultConditionsBox() {
     ctx_.Actions->ShowConditionsInUse(ConditionGroup::Result, AnyResultCountForbidden(ctx_.Model));
 }
 
 void TMatchresultat::CountPerMatchResultConditions() {
-    Label16->SetCaption(InUseText(ResultConditionsInUse(ctx_.Model.PerMatchResultCounts,
-                                                        ctx_.Model.MatchCount)));
+    Label16->SetCaption(InUseText(ResultConditionsInUse(ctx_.Model.PerMatchResultCounts, ctx_.Model.MatchCount)));
     ResetRowsNow();
     UpdateResultConditionsBox();
 }
 
 void TMatchresultat::CountAnyMatchResultConditions() {
-    Antalvlkv->SetCaption(InUseText(ResultConditionsInUse(ctx_.Model.AnyMatchResultCounts,
-                                                          ctx_.Model.MatchCount)));
+    Antalvlkv->SetCaption(InUseText(ResultConditionsInUse(ctx_.Model.AnyMatchResultCounts, ctx_.Model.MatchCount)));
     ResetRowsNow();
     UpdateResultConditionsBox();
 }
 
 void TMatchresultat::CountPerMatchMarks(int m) {
-    LMmark[m]->SetCaption(
-        QString::number(MarkedResults(ctx_.Model.PerMatchResultMarks[m][PerMatchCondition()])));
+    LMmark[m]->SetCaption(QString::number(MarkedResults(ctx_.Model.PerMatchResultMarks[m][PerMatchCondition()])));
     ResetRowsNow();
     UpdateResultConditionsBox();
 }
@@ -300,11 +281,9 @@ void TMatchresultat::ShowAnyMatchResultConditions() {
     for (int k = 1; k <= 3; ++k) LVlk[k]->SetCaption(Title(AnyMatchCondition(k)));
     for (int k = 1; k <= 3; ++k)
         for (int n = 0; n <= 4; ++n)
-            AnyMatchCount[k][n]->SetColor(md.AnyMatchResultCounts[AnyMatchCondition(k)][n] != 0
-                                              ? colors::Red
-                                              : colors::Lime);
-    for (int k = 1; k <= 3; ++k)
-        Lvmark[k]->SetCaption(QString::number(md.AnyMatchMarkCount[AnyMatchCondition(k)]));
+            AnyMatchCount[k][n]->SetColor(md.AnyMatchResultCounts[AnyMatchCondition(k)][n] != 0 ? colors::Red
+                                                                                                : colors::Lime);
+    for (int k = 1; k <= 3; ++k) Lvmark[k]->SetCaption(QString::number(md.AnyMatchMarkCount[AnyMatchCondition(k)]));
     for (int k = 1; k <= 3; ++k) {
         const int c = AnyMatchCondition(k);
         const int p = ScrollBar[4 + k]->Position();

@@ -57,9 +57,9 @@ public:
     Table<Table<Label*, 1, 13>, 1, 4> LM{};  // LM<m><k>: result list of match m
     Table<Label*, 1, 4> LMmark{};            // LM1mark..LM4mark: marked results per match
     Table<Label*, 1, 4> LMatch{};
-    Table<Table<Label*, 0, 10>, 1, 8> LS{};  // LS<t><g>: goal g of team t, in its letter's colour
-    Table<Label*, 0, 4> PerMatchCount{};     // Label100..Label104
-    Table<Table<Label*, 1, 12>, 1, 3> LV{};  // LV<k><i>: results of any-match column k
+    Table<Table<Label*, 0, 10>, 1, 8> LS{};            // LS<t><g>: goal g of team t, in its letter's colour
+    Table<Label*, 0, 4> PerMatchCount{};               // Label100..Label104
+    Table<Table<Label*, 1, 12>, 1, 3> LV{};            // LV<k><i>: results of any-match column k
     Table<Table<Label*, 0, 4>, 1, 3> AnyMatchCount{};  // L<k>n<n>
     Table<Label*, 1, 3> LVlk{};                        // LVlkA, LVlkB, LVlkC
     Table<Label*, 1, 3> Lvmark{};                      // Lv1mark..Lv3mark

@@ -22,10 +22,8 @@ EditorFooter Footer(TMatchvillkorF& f) {
 }  // namespace
 
 TMatchvillkorF::TMatchvillkorF(AppContext& ctx)
-    : Form("MatchvillkorF", "Matchvillkor", 867, 514, EditorFormStyle()),
-      ctx_(ctx),
-      slots_(ctx, {.Group = ConditionGroup::Match}, ctx.Model.MatchConditionActive,
-             ctx.Model.MatchConditionCount) {
+    : Form("MatchvillkorF", "Matchvillkor", 867, 514, EditorFormStyle()), ctx_(ctx),
+      slots_(ctx, {.Group = ConditionGroup::Match}, ctx.Model.MatchConditionActive, ctx.Model.MatchConditionCount) {
     CreateControls();
     ConnectHandlers();
 }
@@ -37,9 +35,8 @@ void TMatchvillkorF::CreateControls() {
     // The frame first, so that every control lies on top of it.
     std::vector<ControlSpec> frame;
     for (int j = 0; j <= 5; ++j)
-        frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(j + 1), 35 + MatchBlockStep * j,
-                                    50, 1, 393}
-                            .Rule(maroon));
+        frame.push_back(
+            ControlSpec{K::Shape, QString("Shape%1").arg(j + 1), 35 + MatchBlockStep * j, 50, 1, 393}.Rule(maroon));
     int rule = 6;
     for (int y : {79, 93, 107, 121, 135, 441})
         frame.push_back(ControlSpec{K::Shape, QString("Shape%1").arg(++rule), 35, y, 796, 1}.Rule(maroon));
@@ -75,24 +72,22 @@ void TMatchvillkorF::CreateControls() {
             ControlSpec{&SEMsmax[k], "SEMs%1max", 123, 348, 38, 24}.Range(0, 10, 10),
         };
         for (int m = 1; m <= MaxMatches; ++m)
-            t.push_back(ControlSpec{&LV[k][m], "LV%1M" + QString::number(m), 36, MatchTops[m - 1],
-                                    158, 13, "Match " + QString::number(m)}
+            t.push_back(ControlSpec{&LV[k][m], "LV%1M" + QString::number(m), 36, MatchTops[m - 1], 158, 13,
+                                    "Match " + QString::number(m)}
                             .Fill(colors::White)
                             .Centre());
         for (int n = 0; n <= 4; ++n) {
-            t.push_back(ControlSpec{&L[k][n], "L%1" + QString::number(n), 80 + 14 * n, 228, 13, 14,
-                                    QString::number(n)}
+            t.push_back(ControlSpec{&L[k][n], "L%1" + QString::number(n), 80 + 14 * n, 228, 13, 14, QString::number(n)}
                             .Fill(colors::Lime)
                             .Centre());
-            t.push_back(ControlSpec{&Lms[k][n], "Lms%1" + QString::number(n), 80 + 14 * n, 416, 13,
-                                    14, QString::number(n)}
-                            .Fill(colors::Lime)
-                            .Centre());
+            t.push_back(
+                ControlSpec{&Lms[k][n], "Lms%1" + QString::number(n), 80 + 14 * n, 416, 13, 14, QString::number(n)}
+                    .Fill(colors::Lime)
+                    .Centre());
         }
         return t;
     };
-    for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        BuildControls(this, block(k), {MatchBlockStep * (k - 1), 0, k});
+    for (int k = 1; k <= SlotEditor::Blocks; ++k) BuildControls(this, block(k), {MatchBlockStep * (k - 1), 0, k});
 
     std::vector<ControlSpec> window = {
         HelpButtonControl(Footer(*this)),
@@ -116,18 +111,15 @@ void TMatchvillkorF::ConnectHandlers() {
 
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
         for (int mm = 1; mm <= MaxMatches; ++mm)
-            matchCells_[k][mm] = &slots_.AddCell(LV[k][mm], k, MarkStates, [&m, mm](int s) -> Integer& {
-                return m.MatchConditionMatches[s][mm];
-            });
+            matchCells_[k][mm] = &slots_.AddCell(
+                LV[k][mm], k, MarkStates, [&m, mm](int s) -> Integer& { return m.MatchConditionMatches[s][mm]; });
         for (int n = 0; n <= 4; ++n) {
-            goalCountCells_[k][n] = &slots_.AddCell(L[k][n], k, ForbiddenCountStates,
-                                                    [&m, n](int s) -> Integer& {
-                                                        return m.MatchConditionGoalsCounts[s][n];
-                                                    });
-            diffCountCells_[k][n] = &slots_.AddCell(Lms[k][n], k, ForbiddenCountStates,
-                                                    [&m, n](int s) -> Integer& {
-                                                        return m.MatchConditionDiffCounts[s][n];
-                                                    });
+            goalCountCells_[k][n] = &slots_.AddCell(L[k][n], k, ForbiddenCountStates, [&m, n](int s) -> Integer& {
+                return m.MatchConditionGoalsCounts[s][n];
+            });
+            diffCountCells_[k][n] = &slots_.AddCell(Lms[k][n], k, ForbiddenCountStates, [&m, n](int s) -> Integer& {
+                return m.MatchConditionDiffCounts[s][n];
+            });
         }
         slots_.AddSpin(SEmin[k], k, [&m](int s) -> Integer& { return m.MatchConditionGoalsMin[s]; });
         slots_.AddSpin(SEmax[k], k, [&m](int s) -> Integer& { return m.MatchConditionGoalsMax[s]; });
@@ -184,11 +176,11 @@ void TMatchvillkorF::FormActivate() {
 
     const int mc = ctx_.Model.MatchCount;
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
-        for (QWidget* w : {static_cast<QWidget*>(LV[k][3]), static_cast<QWidget*>(L[k][3]),
-                           static_cast<QWidget*>(Lms[k][3])})
+        for (QWidget* w :
+             {static_cast<QWidget*>(LV[k][3]), static_cast<QWidget*>(L[k][3]), static_cast<QWidget*>(Lms[k][3])})
             slots_.ShowInPlay(w, mc > 2);
-        for (QWidget* w : {static_cast<QWidget*>(LV[k][4]), static_cast<QWidget*>(L[k][4]),
-                           static_cast<QWidget*>(Lms[k][4])})
+        for (QWidget* w :
+             {static_cast<QWidget*>(LV[k][4]), static_cast<QWidget*>(L[k][4]), static_cast<QWidget*>(Lms[k][4])})
             slots_.ShowInPlay(w, mc == 4);
     }
 }

@@ -21,8 +21,8 @@ constexpr int StateLefts[] = {114, 151, 188};
 constexpr int FirstRowTop = 66, RowStep = 15;
 
 struct PatternRow {
-    int Pattern;          // index in DigitPatterns
-    const char* Stem;     // the cells are <stem>1, <stem>2, <stem>3
+    int Pattern;       // index in DigitPatterns
+    const char* Stem;  // the cells are <stem>1, <stem>2, <stem>3
     const char* Caption;
 };
 
@@ -57,8 +57,7 @@ const PatternRow OffScreenRow{singlar, "singlar", "singlar"};
 }  // namespace
 
 TNummer::TNummer(AppContext& ctx)
-    : Form("Nummer", "Villkor på målsiffror", 261, 531, EditorFormStyle(FormPlacement::Designed)),
-      ctx_(ctx) {
+    : Form("Nummer", "Villkor på målsiffror", 261, 531, EditorFormStyle(FormPlacement::Designed)), ctx_(ctx) {
     CreateControls();
     ConnectHandlers();
 }
@@ -80,21 +79,22 @@ void TNummer::CreateControls() {
         ControlSpec{K::Label, "Label8", 188, 49, 36, 13, "finnas"}.Centre(),
     };
     for (ControlSpec& s : FooterControls(Footer(*this))) t.push_back(std::move(s));
-    t.insert(t.end(), {
-        {K::Label, "Label9", 20, 435, 236, 14, "Kraven är minsta krav."},
-        {K::Label, "Label10", 20, 453, 236, 14, "Exempel: \"1 par\" tolkas som minst ett par."},
-        {K::Label, "Label11", 20, 479, 236, 14, "\"2 par\" är två olika par, 1 fyrtal är ej två par."},
-        {K::Label, "Label12", 20, 500, 236, 14, "De vita rutorna är klickbara."},
-    });
+    t.insert(t.end(),
+             {
+                 {K::Label, "Label9", 20, 435, 236, 14, "Kraven är minsta krav."},
+                 {K::Label, "Label10", 20, 453, 236, 14, "Exempel: \"1 par\" tolkas som minst ett par."},
+                 {K::Label, "Label11", 20, 479, 236, 14, "\"2 par\" är två olika par, 1 fyrtal är ej två par."},
+                 {K::Label, "Label12", 20, 500, 236, 14, "De vita rutorna är klickbara."},
+             });
     auto addRow = [this, &t](const PatternRow& r, int left, int top, bool visible) {
-        ControlSpec caption{&Caption[r.Pattern], QString("Caption") + r.Stem, left, top, 82, 14,
+        ControlSpec caption{&Caption[r.Pattern],         QString("Caption") + r.Stem, left, top, 82, 14,
                             QString::fromUtf8(r.Caption)};
         caption.Fill(palette::MainBackground);
         if (!visible) caption.Hidden();
         t.push_back(caption);
         for (int s = 1; s <= 3; ++s) {
-            ControlSpec cell{&State[r.Pattern][s], QString(r.Stem) + QString::number(s),
-                             left + StateLefts[s - 1] - 30, top, 36, 14};
+            ControlSpec cell{
+                &State[r.Pattern][s], QString(r.Stem) + QString::number(s), left + StateLefts[s - 1] - 30, top, 36, 14};
             cell.Fill(colors::White).Centre();
             if (!visible) cell.Hidden();
             t.push_back(cell);

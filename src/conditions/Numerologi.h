@@ -25,7 +25,7 @@ public:
     // The state cells <stem>1, <stem>2, <stem>3 of each pattern, by its index
     // 0..21 in DigitPatterns (ettpar1 is State[ettpar][1]).
     Table<Table<Label*, 1, 3>, 0, 21> State{};
-    Table<Label*, 0, 21> Caption{};  // the row captions
+    Table<Label*, 0, 21> Caption{};                  // the row captions
     Button *Button13 = nullptr, *Button1 = nullptr;  // Beräkna rader, Tillbaka
 
 private:

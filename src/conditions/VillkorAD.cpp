@@ -10,9 +10,9 @@ namespace vindra {
 namespace {
 
 constexpr int ConditionBlockStep = 146;
-constexpr int GridLeft = 69;    // team 1's column in block 1
-constexpr int LetterTop = 95;   // row of letter A
-constexpr int CountTop = 158;   // row of the count cells
+constexpr int GridLeft = 69;   // team 1's column in block 1
+constexpr int LetterTop = 95;  // row of letter A
+constexpr int CountTop = 158;  // row of the count cells
 constexpr int TeamPitch = 16, LetterPitch = 14, CountPitch = 14;
 
 EditorFooter Footer(TADVillkor& f) {
@@ -33,8 +33,7 @@ const Table<CellStates, 1, 4> LetterStates = [] {
 }  // namespace
 
 TADVillkor::TADVillkor(AppContext& ctx)
-    : Form("ADVillkor", "Villkor på ABCD", 862, 357, EditorFormStyle()),
-      ctx_(ctx),
+    : Form("ADVillkor", "Villkor på ABCD", 862, 357, EditorFormStyle()), ctx_(ctx),
       slots_(ctx,
              {.Group = ConditionGroup::Letter,
               .Reads = ClickReads::Colour,
@@ -57,12 +56,10 @@ void TADVillkor::CreateControls() {
         std::vector<ControlSpec> t = {
             ControlSpec{&Lv[k], "Lv%1", GridLeft, 44, 63, 14, "Villkor %1"},
             {&CBAktiv[k], "CBAktiv%1", GridLeft + 70, 42, 56, 17, "aktiv"},
-            ControlSpec{K::Shape, "Grid%1", GridLeft - 1, 62, 8 * TeamPitch + 1,
-                        LetterTop - 62 + 4 * LetterPitch}
-                .Rule(maroon),
-            ControlSpec{K::Shape, "CountGrid%1", GridLeft - 1, CountTop - 1, 9 * CountPitch + 1,
-                        CountPitch + 1}
-                .Rule(maroon),
+            ControlSpec{K::Shape, "Grid%1", GridLeft - 1, 62, 8 * TeamPitch + 1, LetterTop - 62 + 4 * LetterPitch}.Rule(
+                maroon),
+            ControlSpec{K::Shape, "CountGrid%1", GridLeft - 1, CountTop - 1, 9 * CountPitch + 1, CountPitch + 1}.Rule(
+                maroon),
         };
         for (int m = 1; m <= MaxMatches; ++m)
             t.push_back(ControlSpec{K::Label, QString("HeadM%1_") + QString::number(m),
@@ -72,49 +69,46 @@ void TADVillkor::CreateControls() {
                             .Centre());
         for (int team = 1; team <= TeamCount; ++team) {
             const int left = GridLeft + TeamPitch * (team - 1);
-            t.push_back(ControlSpec{K::Label, QString("HeadSide%1_") + QString::number(team), left,
-                                    79, 15, 14, team % 2 == 1 ? "H" : "B"}
+            t.push_back(ControlSpec{K::Label, QString("HeadSide%1_") + QString::number(team), left, 79, 15, 14,
+                                    team % 2 == 1 ? "H" : "B"}
                             .Ink(colors::White)
                             .Centre());
             for (int l = 1; l <= 4; ++l) {
                 const int top = LetterTop + LetterPitch * (l - 1);
                 const QString digits = QString::number(team) + QString::number(l);
-                t.push_back(ControlSpec{&L[k][team][l], "L%1" + digits, left, top, 15, 13}
-                                .Fill(colors::White));
+                t.push_back(ControlSpec{&L[k][team][l], "L%1" + digits, left, top, 15, 13}.Fill(colors::White));
                 // The caption lies over its cell and shows only while the
                 // letter is picked.
-                t.push_back(ControlSpec{&Letter[k][team][l], LetterName(l) + "%1" + digits, left,
-                                        top, 15, 13, LetterName(l)}
-                                .Fill(LetterColor(l))
-                                .Centre()
-                                .Hidden());
+                t.push_back(
+                    ControlSpec{&Letter[k][team][l], LetterName(l) + "%1" + digits, left, top, 15, 13, LetterName(l)}
+                        .Fill(LetterColor(l))
+                        .Centre()
+                        .Hidden());
             }
         }
         for (int n = 0; n <= 8; ++n)
-            t.push_back(ControlSpec{&LS[k][n], "LS%1" + QString::number(n),
-                                    GridLeft + CountPitch * n, CountTop, 13, 13, QString::number(n)}
+            t.push_back(ControlSpec{&LS[k][n], "LS%1" + QString::number(n), GridLeft + CountPitch * n, CountTop, 13, 13,
+                                    QString::number(n)}
                             .Fill(colors::Lime)
                             .Centre());
         return t;
     };
-    for (int k = 1; k <= SlotEditor::Blocks; ++k)
-        BuildControls(this, block(k), {ConditionBlockStep * (k - 1), 0, k});
+    for (int k = 1; k <= SlotEditor::Blocks; ++k) BuildControls(this, block(k), {ConditionBlockStep * (k - 1), 0, k});
 
     // The letter headings: left of block 1, between the blocks, right of block 5.
     std::vector<ControlSpec> headings;
     for (int j = 0; j <= SlotEditor::Blocks; ++j)
         for (int l = 1; l <= 4; ++l)
-            headings.push_back(ControlSpec{K::Label,
-                                           QString("HeadLetter%1_%2").arg(j).arg(l),
-                                           GridLeft - 16 + ConditionBlockStep * j,
-                                           LetterTop + LetterPitch * (l - 1), 14, 13, LetterName(l)}
+            headings.push_back(ControlSpec{K::Label, QString("HeadLetter%1_%2").arg(j).arg(l),
+                                           GridLeft - 16 + ConditionBlockStep * j, LetterTop + LetterPitch * (l - 1),
+                                           14, 13, LetterName(l)}
                                    .Bold()
                                    .Centre());
     BuildControls(this, headings);
 
     std::vector<ControlSpec> window = {
-        ControlSpec{&LAntalADvillkor, "LAntalADvillkor", 700, 4, 150, 14, "0 aktiva villkor"}
-            .Align(Qt::AlignRight | Qt::AlignVCenter),
+        ControlSpec{&LAntalADvillkor, "LAntalADvillkor", 700, 4, 150, 14, "0 aktiva villkor"}.Align(Qt::AlignRight |
+                                                                                                    Qt::AlignVCenter),
         ControlSpec{&ScrollBar1, "ScrollBar1", GridLeft - 16, 22, ConditionBlockStep * 5 - 16, 17}
             .Range(1, SlotEditor::Slots - SlotEditor::Blocks + 1, 1)
             .Step(SlotEditor::Blocks),
@@ -124,16 +118,11 @@ void TADVillkor::CreateControls() {
         ControlSpec{K::Label, "LegendB", 198, 186, 15, 13, "B"}.Fill(colors::Yellow).Centre(),
         ControlSpec{K::Label, "LegendC", 216, 186, 15, 13, "C"}.Fill(colors::Aqua).Centre(),
         ControlSpec{K::Label, "LegendD", 234, 186, 15, 13, "D"}.Fill(colors::Silver).Centre(),
-        ControlSpec{K::Label, "LegendAllowed", 266, 186, 88, 14, "Tillåtet antal"}
-            .Fill(colors::Lime)
-            .Centre(),
-        ControlSpec{K::Label, "LegendForbidden", 360, 186, 96, 14, "Förbjudet antal"}
-            .Fill(colors::Red)
-            .Centre(),
+        ControlSpec{K::Label, "LegendAllowed", 266, 186, 88, 14, "Tillåtet antal"}.Fill(colors::Lime).Centre(),
+        ControlSpec{K::Label, "LegendForbidden", 360, 186, 96, 14, "Förbjudet antal"}.Fill(colors::Red).Centre(),
 
         {K::Label, "Help1", 53, 212, 560, 14, "M1-M4 är matcherna 1-4"},
-        {K::Label, "Help2", 53, 228, 560, 14,
-         "Blir det ett A-mål för åtminstone något av hemmalagen?"},
+        {K::Label, "Help2", 53, 228, 560, 14, "Blir det ett A-mål för åtminstone något av hemmalagen?"},
         {K::Label, "Help3", 53, 244, 790, 14,
          "I så fall kan du markera A för hemmalagen under ett villkor och rödmarkera nollan. "
          "Det tar bort alla rader som inte har minst en av de markerade."},
@@ -160,23 +149,18 @@ void TADVillkor::ConnectHandlers() {
     for (int k = 1; k <= SlotEditor::Blocks; ++k) {
         for (int t = 1; t <= TeamCount; ++t)
             for (int l = 1; l <= 4; ++l) {
-                SwitchCell& cell = slots_.AddCell(L[k][t][l], k, LetterStates[l],
-                                                  [&m, t, l](int s) -> Integer& {
-                                                      return m.LetterConditionMarks[s][t][l];
-                                                  });
+                SwitchCell& cell = slots_.AddCell(L[k][t][l], k, LetterStates[l], [&m, t, l](int s) -> Integer& {
+                    return m.LetterConditionMarks[s][t][l];
+                });
                 Label* caption = Letter[k][t][l];
-                cell.Painted = [this, caption, t](bool picked) {
-                    caption->setVisible(picked && teamShown_[t]);
-                };
+                cell.Painted = [this, caption, t](bool picked) { caption->setVisible(picked && teamShown_[t]); };
                 // The caption covers its cell: a click on it is the cell's click.
                 caption->OnClick = L[k][t][l]->OnClick;
                 letterCells_[k][t][l] = &cell;
             }
         for (int n = 0; n <= 8; ++n)
             countCells_[k][n] = &slots_.AddCell(LS[k][n], k, ForbiddenCountStates,
-                                                [&m, n](int s) -> Integer& {
-                                                    return m.LetterConditionCounts[s][n];
-                                                });
+                                                [&m, n](int s) -> Integer& { return m.LetterConditionCounts[s][n]; });
     }
 
     ConnectFooter(*this, Footer(*this),

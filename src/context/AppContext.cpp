@@ -1,7 +1,7 @@
 #include "context/AppContext.h"
 
-#include "model/SystemModel.h"
 #include "model/OperatorSettings.h"
+#include "model/SystemModel.h"
 
 namespace vindra {
 

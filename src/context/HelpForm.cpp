@@ -19,8 +19,8 @@ FormStyle HelpStyle(const QColor& color) {
 }
 }  // namespace
 
-HelpForm::HelpForm(const QString& name, const QString& caption, int clientWidth, int clientHeight,
-                   const HelpText& text, HelpClose close, const QColor& color)
+HelpForm::HelpForm(const QString& name, const QString& caption, int clientWidth, int clientHeight, const HelpText& text,
+                   HelpClose close, const QColor& color)
     : Form(name, caption, clientWidth, clientHeight, HelpStyle(color)) {
     std::vector<ControlSpec> rows;
     if (const auto* lines = std::get_if<HelpLines>(&text)) rows = TextLines(*lines);
@@ -28,16 +28,14 @@ HelpForm::HelpForm(const QString& name, const QString& caption, int clientWidth,
     if (box) {
         const QRect at = box->At;
         // A box in a font of its own is given its text once the font is set.
-        ControlSpec memo{&box_, "Memo1", at.left(), at.top(), at.width(), at.height(),
-                         box->Font ? QString() : box->Text};
+        ControlSpec memo{
+            &box_, "Memo1", at.left(), at.top(), at.width(), at.height(), box->Font ? QString() : box->Text};
         if (box->Scroll) memo.VScroll(*box->Scroll);
         rows.push_back(memo);
     }
-    const QRect closeAt = close.At.value_or(QRect((width() - CloseWidth) / 2,
-                                                  height() - CloseHeight - BottomMargin, CloseWidth,
-                                                  CloseHeight));
-    rows.push_back({&close_, close.Name, closeAt.left(), closeAt.top(), closeAt.width(),
-                    closeAt.height(), "Stäng"});
+    const QRect closeAt = close.At.value_or(
+        QRect((width() - CloseWidth) / 2, height() - CloseHeight - BottomMargin, CloseWidth, CloseHeight));
+    rows.push_back({&close_, close.Name, closeAt.left(), closeAt.top(), closeAt.width(), closeAt.height(), "Stäng"});
     BuildControls(this, rows);
     if (box && box->Font) {
         box_->setFont(ToQFont(*box->Font));
@@ -57,8 +55,8 @@ std::vector<ControlSpec> HelpForm::TextLines(const HelpLines& text) const {
         }
         const bool indented = line.startsWith('\t');
         const int x = indented ? left + IndentStep : left;
-        rows.push_back({ControlKind::Label, QString("Label%1").arg(rows.size() + 1), x, y,
-                        width() - x - 4, LineStep - 1, indented ? line.mid(1) : line});
+        rows.push_back({ControlKind::Label, QString("Label%1").arg(rows.size() + 1), x, y, width() - x - 4,
+                        LineStep - 1, indented ? line.mid(1) : line});
         y += LineStep;
     }
     return rows;

@@ -48,8 +48,8 @@ struct HelpClose {
 
 class HelpForm : public Form {
 public:
-    HelpForm(const QString& name, const QString& caption, int clientWidth, int clientHeight,
-             const HelpText& text, HelpClose close = {}, const QColor& color = palette::Cream);
+    HelpForm(const QString& name, const QString& caption, int clientWidth, int clientHeight, const HelpText& text,
+             HelpClose close = {}, const QColor& color = palette::Cream);
 
 protected:
     // Memo1 of a window whose text is in a box, else null.

@@ -7,7 +7,6 @@
 
 namespace vindra {
 
-
 void BuildCoupons(AppContext& ctx) {
     CouponBuildResult built;
     {

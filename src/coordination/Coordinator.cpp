@@ -51,7 +51,8 @@ void Coordinator::RemoveAllReduction() { vindra::RemoveAllReduction(ctx_); }
 Form* Coordinator::Window(WindowId window) const {
     AppContext& c = ctx_;
     switch (window) {
-#define VINDRA_WINDOW_CASE(Name, Class) case WindowId::Name: return c.Name;
+#define VINDRA_WINDOW_CASE(Name, Class) \
+    case WindowId::Name: return c.Name;
         VINDRA_WINDOWS(VINDRA_WINDOW_CASE)
 #undef VINDRA_WINDOW_CASE
     }
@@ -111,9 +112,7 @@ void Coordinator::ShowGameNumber() {
     if (ctx_.Vindra) ctx_.Vindra->ShowGameNumber();
 }
 
-HttpClient* Coordinator::MainWindowHttpClient() {
-    return ctx_.Vindra ? ctx_.Vindra->HttpsClient() : nullptr;
-}
+HttpClient* Coordinator::MainWindowHttpClient() { return ctx_.Vindra ? ctx_.Vindra->HttpsClient() : nullptr; }
 
 // ---------------------------------------------------------------- What the engine returns
 
@@ -121,13 +120,9 @@ void Coordinator::DiscardRows() { vindra::DiscardRows(ctx_); }
 
 void Coordinator::ShowRowCountTexts(const RowCountTexts& texts) { vindra::ShowRowCountTexts(ctx_, texts); }
 
-void Coordinator::ShowRowsDiscarded(const RowsDiscarded& discarded) {
-    vindra::ShowRowsDiscarded(ctx_, discarded);
-}
+void Coordinator::ShowRowsDiscarded(const RowsDiscarded& discarded) { vindra::ShowRowsDiscarded(ctx_, discarded); }
 
-void Coordinator::ShowMatchCountSwitch(const MatchCountSwitch& shown) {
-    vindra::ShowMatchCountSwitch(ctx_, shown);
-}
+void Coordinator::ShowMatchCountSwitch(const MatchCountSwitch& shown) { vindra::ShowMatchCountSwitch(ctx_, shown); }
 
 void Coordinator::ShowRankChange(const RankChange& change) { vindra::ShowRankChange(ctx_, change); }
 

@@ -2,15 +2,15 @@
 
 #include <QString>
 
-#include "mainwindow/Huvf.h"
-#include "coordination/SystemReset.h"
+#include "coordination/DrawWindows.h"
 #include "coordination/EngineResults.h"
 #include "coordination/RowDisplays.h"
+#include "coordination/SystemReset.h"
+#include "mainwindow/Huvf.h"
 #include "model/FilterRules.h"
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
 #include "operator/Aktuelltprogram.h"
-#include "coordination/DrawWindows.h"
 #include "operator/core/DrawList.h"
 #include "platform/Services.h"
 #include "platform/Text.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "context/OperatorFetch.h"
+#include "coordination/DrawWindows.h"
 #include "mainwindow/Huvf.h"
 #include "model/SystemModel.h"
 #include "operator/Aktuelltprogram.h"
-#include "coordination/DrawWindows.h"
 #include "operator/core/OperatorRequests.h"
 #include "operator/core/PublicDistribution.h"
 #include "platform/HttpClient.h"
@@ -28,12 +28,14 @@ void FetchPublicDistribution(AppContext& ctx) {
     }
     // The request uses the draw programme's client.
     HttpClient* client = ctx.Spelprogram ? ctx.Spelprogram->Client() : nullptr;
-    const std::optional<OperatorAnswer> answer = FetchFromOperator(ctx, client, {
-        .Address = [&m](OperatorSettings& s) { return FuseUrl(s, m.DrawList[m.SelectedDraw].NumberText); },
-        .AnswerLimit = FuseAnswerLimit,
-        .Failure = FetchFailure::ShowFailureText,
-        .FailureText = FetchFailed,
-    });
+    const std::optional<OperatorAnswer> answer = FetchFromOperator(
+        ctx, client,
+        {
+            .Address = [&m](OperatorSettings& s) { return FuseUrl(s, m.DrawList[m.SelectedDraw].NumberText); },
+            .AnswerLimit = FuseAnswerLimit,
+            .Failure = FetchFailure::ShowFailureText,
+            .FailureText = FetchFailed,
+        });
     if (!answer) return;
     // Only an answer read whole changes anything: flag, time, table, cells.
     const FuseReading reading = ReadFuseAnswer(answer->Body, m.MatchCount);

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "conditions/Gvillkor.h"
-#include "mainwindow/Huvf.h"
 #include "coordination/SystemReset.h"
+#include "mainwindow/Huvf.h"
 #include "model/FileStore.h"
 #include "model/SystemModel.h"
 #include "platform/Text.h"
@@ -23,8 +23,7 @@ fs::path SystemFilePath(const QString& chosen) {
 
 // The ticks in the order of the file's check-box keys.
 bool SwitchOfKey(const FilterSwitches& s, int key) {
-    const bool switches[SwitchKeyCount] = {s.Match,  s.Team,   s.Goal,  s.Letter,
-                                           s.Result, s.Payout, s.Digit, s.Group};
+    const bool switches[SwitchKeyCount] = {s.Match, s.Team, s.Goal, s.Letter, s.Result, s.Payout, s.Digit, s.Group};
     return switches[key];
 }
 

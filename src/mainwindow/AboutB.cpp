@@ -29,23 +29,20 @@ QPixmap ProgramIconPixmap(int side) {
 
 TAboutBox::TAboutBox(AppContext&)
     : Form("AboutBox", "Kavett", 375, 240,
-           FormStyle{.Color = colors::White,
-                     .Placement = FormPlacement::MainFormCenter,
-                     .MinimizeBox = false}) {
-    BuildControls(this, {
-        ControlSpec(&Panel1, "Panel1", 8, 8, 359, 181).Fill(colors::Silver).Pen(colors::Gray),
-        {&ProgramIcon, "ProgramIcon", 24, 24, 40, 40},
-        ControlSpec(&ProductName, "ProductName", 88, 28, 260, 20, "Kavett Vindra")
-            .Pixels(15)
-            .Bold(),
-        ControlSpec(&Version, "Version", 88, 50, 260, 16, "version 9.3").Bold(),
-        {&Copyright, "Copyright", 24, 92, 330, 16, "Utvecklat av Kavett"},
-        {&Comments, "Comments", 24, 112, 330, 64,
-         "Program för att bygga system till Vindra.\n"
-         "Frågor och synpunkter tas gärna emot\n"
-         "via Kavetts webbplats."},
-        ControlSpec(&OKButton, "OKButton", 150, 203, 75, 25, "OK").Default(),
-    });
+           FormStyle{.Color = colors::White, .Placement = FormPlacement::MainFormCenter, .MinimizeBox = false}) {
+    BuildControls(this,
+                  {
+                      ControlSpec(&Panel1, "Panel1", 8, 8, 359, 181).Fill(colors::Silver).Pen(colors::Gray),
+                      {&ProgramIcon, "ProgramIcon", 24, 24, 40, 40},
+                      ControlSpec(&ProductName, "ProductName", 88, 28, 260, 20, "Kavett Vindra").Pixels(15).Bold(),
+                      ControlSpec(&Version, "Version", 88, 50, 260, 16, "version 9.3").Bold(),
+                      {&Copyright, "Copyright", 24, 92, 330, 16, "Utvecklat av Kavett"},
+                      {&Comments, "Comments", 24, 112, 330, 64,
+                       "Program för att bygga system till Vindra.\n"
+                       "Frågor och synpunkter tas gärna emot\n"
+                       "via Kavetts webbplats."},
+                      ControlSpec(&OKButton, "OKButton", 150, 203, 75, 25, "OK").Default(),
+                  });
     ProgramIcon->setPixmap(ProgramIconPixmap(40));
 
     OKButton->OnClick = [this] { CloseForm(); };

@@ -46,7 +46,7 @@ TVindra::TVindra(AppContext& ctx)
     ctx_.Vindra = this;
 
     CreateControls();
-    ShowGoalLimitsAndStake();  // the start texts are the model's values
+    ShowGoalLimitsAndStake();                // the start texts are the model's values
     ctx_.Actions->MainWindowCreated(*this);  // the row engine's host
     IdHTTP1 = MakeMainWindowClient(ctx_);
     ConnectHandlers();
@@ -202,9 +202,8 @@ void TVindra::ConnectButtons() {
     // Every "aktiv" switch: its tick goes into the model, and a change of it
     // discards the rows.
     const std::pair<CheckBox*, bool FilterSwitches::*> switches[] = {
-        {CBMarkering, &FilterSwitches::Group}, {CBMvlk, &FilterSwitches::Match},
-        {CBlagvlk, &FilterSwitches::Team},     {CBMalsk, &FilterSwitches::Goal},
-        {CBADvlk, &FilterSwitches::Letter},    {CBSperr, &FilterSwitches::Result},
+        {CBMarkering, &FilterSwitches::Group}, {CBMvlk, &FilterSwitches::Match},   {CBlagvlk, &FilterSwitches::Team},
+        {CBMalsk, &FilterSwitches::Goal},      {CBADvlk, &FilterSwitches::Letter}, {CBSperr, &FilterSwitches::Result},
         {CBPoeng, &FilterSwitches::Payout},    {CBNr, &FilterSwitches::Digit},
     };
     for (const auto& [cb, field] : switches) {
@@ -289,7 +288,8 @@ void TVindra::ConnectEdits() {
     ESystemnamn->OnChange = [this, &m] { m.SystemName = ESystemnamn->Text().toStdString(); };
     ESpeldatum->OnChange = [this, &m] { m.PlayDate = ESpeldatum->Text().toStdString(); };
     // The model holds the limit texts as they stand, from the start texts on.
-    for (Edit* e : {EMinmal, EMaxmal, EMinmalH, EMaxmalH, EMinmalB, EMaxmalB}) e->OnChange = [this] { StoreLimitTexts(); };
+    for (Edit* e : {EMinmal, EMaxmal, EMinmalH, EMaxmalH, EMinmalB, EMaxmalB})
+        e->OnChange = [this] { StoreLimitTexts(); };
     StoreLimitTexts();
     m.SystemName = ESystemnamn->Text().toStdString();
     m.PlayDate = ESpeldatum->Text().toStdString();
@@ -339,9 +339,8 @@ void TVindra::ShowQuickConditions() {
 void TVindra::ShowGoalLimitsAndStake() {
     const SystemModel& m = ctx_.Model;
     const std::pair<Edit*, int> texts[] = {
-        {EMinmal, m.TotalGoalsMin}, {EMaxmal, m.TotalGoalsMax}, {EMinmalH, m.HomeGoalsMin},
-        {EMaxmalH, m.HomeGoalsMax}, {EMinmalB, m.AwayGoalsMin}, {EMaxmalB, m.AwayGoalsMax},
-        {EVindranr, m.GameNumber},  {EInsats, m.Stake},
+        {EMinmal, m.TotalGoalsMin}, {EMaxmal, m.TotalGoalsMax}, {EMinmalH, m.HomeGoalsMin}, {EMaxmalH, m.HomeGoalsMax},
+        {EMinmalB, m.AwayGoalsMin}, {EMaxmalB, m.AwayGoalsMax}, {EVindranr, m.GameNumber},  {EInsats, m.Stake},
     };
     for (const auto& [edit, value] : texts) edit->SetText(QString::number(value));
 }
@@ -447,9 +446,9 @@ void TVindra::StakeExit() {
 }
 
 void TVindra::StoreLimitTexts() {
-    ctx_.Model.LimitTexts = GoalLimitTexts{EMinmal->Text().toStdString(),  EMaxmal->Text().toStdString(),
-                                           EMinmalH->Text().toStdString(), EMaxmalH->Text().toStdString(),
-                                           EMinmalB->Text().toStdString(), EMaxmalB->Text().toStdString()};
+    ctx_.Model.LimitTexts =
+        GoalLimitTexts{EMinmal->Text().toStdString(),  EMaxmal->Text().toStdString(),  EMinmalH->Text().toStdString(),
+                       EMaxmalH->Text().toStdString(), EMinmalB->Text().toStdString(), EMaxmalB->Text().toStdString()};
 }
 
 void TVindra::GoalLimitExit(Edit* edit, Byte& limit, int boundPerMatch) {

@@ -33,32 +33,29 @@ public:
     ~TVindra() override;
 
     // ---- Buttons ----
-    Button *Button7 = nullptr, *Button21 = nullptr, *Button3 = nullptr, *Button18 = nullptr,
-           *Button8 = nullptr, *Button17 = nullptr, *Button13 = nullptr;
-    Button *Knappreducera = nullptr, *Knappraderna = nullptr, *KnappSeKup = nullptr,
-           *Knappkup = nullptr, *Knappkopior = nullptr, *KnappMinskaKup = nullptr,
-           *Knappreg = nullptr, *Button5 = nullptr;
-    Button *Button32 = nullptr, *Button20 = nullptr, *Button10 = nullptr, *Button14 = nullptr,
-           *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr, *Button23 = nullptr;
-    Button *Button22 = nullptr, *Button30 = nullptr, *Button28 = nullptr, *ButtonTkn = nullptr,
-           *ButtonMal = nullptr, *ButtonMalsk = nullptr, *Button12 = nullptr, *Button16 = nullptr,
-           *Button4 = nullptr;
+    Button *Button7 = nullptr, *Button21 = nullptr, *Button3 = nullptr, *Button18 = nullptr, *Button8 = nullptr,
+           *Button17 = nullptr, *Button13 = nullptr;
+    Button *Knappreducera = nullptr, *Knappraderna = nullptr, *KnappSeKup = nullptr, *Knappkup = nullptr,
+           *Knappkopior = nullptr, *KnappMinskaKup = nullptr, *Knappreg = nullptr, *Button5 = nullptr;
+    Button *Button32 = nullptr, *Button20 = nullptr, *Button10 = nullptr, *Button14 = nullptr, *Button2 = nullptr,
+           *Button1 = nullptr, *Button11 = nullptr, *Button23 = nullptr;
+    Button *Button22 = nullptr, *Button30 = nullptr, *Button28 = nullptr, *ButtonTkn = nullptr, *ButtonMal = nullptr,
+           *ButtonMalsk = nullptr, *Button12 = nullptr, *Button16 = nullptr, *Button4 = nullptr;
     // Never shown, or placed below the client area.
-    Button *Button9 = nullptr, *Button19 = nullptr, *KnappHKryss = nullptr,
-           *Knappdelsystem = nullptr, *Button15 = nullptr, *CKnapp = nullptr;
+    Button *Button9 = nullptr, *Button19 = nullptr, *KnappHKryss = nullptr, *Knappdelsystem = nullptr,
+           *Button15 = nullptr, *CKnapp = nullptr;
 
     // ---- Edits ----
     Edit *ESystemnamn = nullptr, *ESpeldatum = nullptr, *EVindranr = nullptr, *EInsats = nullptr;
-    Edit *EMinmal = nullptr, *EMaxmal = nullptr, *EMinmalH = nullptr, *EMaxmalH = nullptr,
-         *EMinmalB = nullptr, *EMaxmalB = nullptr;
+    Edit *EMinmal = nullptr, *EMaxmal = nullptr, *EMinmalH = nullptr, *EMaxmalH = nullptr, *EMinmalB = nullptr,
+         *EMaxmalB = nullptr;
 
     // ---- Counts, titles, badges ----
     Label *LAntalkuponger = nullptr, *LRam = nullptr, *LOreduc = nullptr, *LSystem = nullptr;
     Table<Label*, 1, 4> LMatch{};  // LMatch1..LMatch4
     Label* LHemtad = nullptr;
     Label* Labelrader = nullptr;  // hidden; written only by a system load
-    Label *LNMatchvillkor = nullptr, *LNLagvillkor = nullptr, *LNMalvillkor = nullptr,
-          *LNABCDVillkor = nullptr;
+    Label *LNMatchvillkor = nullptr, *LNLagvillkor = nullptr, *LNMalvillkor = nullptr, *LNABCDVillkor = nullptr;
     Label* StatusBar1 = nullptr;
 
     // ---- Count selector ----
@@ -66,20 +63,20 @@ public:
     Table<Label*, 2, 4> Siffra{};  // Siffra2..Siffra4
 
     // ---- The eight "aktiv" switches ----
-    CheckBox *CBMarkering = nullptr, *CBMvlk = nullptr, *CBlagvlk = nullptr, *CBMalsk = nullptr,
-             *CBADvlk = nullptr, *CBSperr = nullptr, *CBPoeng = nullptr, *CBNr = nullptr;
+    CheckBox *CBMarkering = nullptr, *CBMvlk = nullptr, *CBlagvlk = nullptr, *CBMalsk = nullptr, *CBADvlk = nullptr,
+             *CBSperr = nullptr, *CBPoeng = nullptr, *CBNr = nullptr;
 
     // ---- Goal grid ----
     template <typename T>
     using PerTeamGoal = Table<Table<T, 0, 10>, 1, 8>;  // [team 1..8][goal 0..10]
     template <typename T>
     using PerTeamLetter = Table<Table<T, 1, 4>, 1, 8>;  // [team 1..8][letter 1..4]
-    PerTeamGoal<Table<Shape*, 1, 4>> S{};  // letter positions S<t><g><k>
-    PerTeamGoal<Table<Label*, 1, 4>> L{};  // letter labels L<t><g><k>
-    PerTeamGoal<Label*> SM{};              // goal headings SM<t><g>
-    PerTeamGoal<Label*> K{};               // goal cells K<t><g> of "Folkets tips [%]"
-    PerTeamLetter<Shape*> Range5{};        // range toggles L<t><x>5, x = A..D as 1..4
-    PerTeamLetter<Shape*> Range10{};       // range toggles L<t><x>10
+    PerTeamGoal<Table<Shape*, 1, 4>> S{};               // letter positions S<t><g><k>
+    PerTeamGoal<Table<Label*, 1, 4>> L{};               // letter labels L<t><g><k>
+    PerTeamGoal<Label*> SM{};                           // goal headings SM<t><g>
+    PerTeamGoal<Label*> K{};                            // goal cells K<t><g> of "Folkets tips [%]"
+    PerTeamLetter<Shape*> Range5{};                     // range toggles L<t><x>5, x = A..D as 1..4
+    PerTeamLetter<Shape*> Range10{};                    // range toggles L<t><x>10
 
     // ---- Quick conditions ----
     Table<Table<Label*, 1, 3>, 1, 4> LMSign{};      // LM<m>1, LM<m>x, LM<m>2 as [m][1..3]
@@ -105,9 +102,9 @@ public:
     void EnableCountCells(int matchCount);
 
     // What the draw programme and the public distribution write here.
-    void ShowMatchName(int match, const QString& name);  // LMatch<m> and the model's MatchNames
-    void ShowGameNumber();                               // EVindranr from the model
-    void ShowStake();                                    // EInsats from the model
+    void ShowMatchName(int match, const QString& name);             // LMatch<m> and the model's MatchNames
+    void ShowGameNumber();                                          // EVindranr from the model
+    void ShowStake();                                               // EInsats from the model
     void ShowPublicShare(int team, int goal, const QString& text);  // caption of K<t><g>
     // The 88 goal cells "0", painted by their goals' letters; LHemtad hidden.
     void ClearPublicDistributionCells();
@@ -262,8 +259,8 @@ private:
     // goal sums 0-10 ([m][0..1]), goal sums 11-20 ([m][2..3]) and goal
     // differences 0-F ([m][4..5]).
     Table<Table<Shape*, 0, 5>, 1, 4> rangeSquares_{};
-    Shape* Shape89 = nullptr;                // vertical rule after match 3
-    Shape* Shape149 = nullptr;               // vertical rule after match 4
+    Shape* Shape89 = nullptr;   // vertical rule after match 3
+    Shape* Shape149 = nullptr;  // vertical rule after match 4
 };
 
 }  // namespace vindra

@@ -40,20 +40,18 @@ QString LetterName(int k) { return QString(QChar(LetterNames[k - 1])); }
 QString Goal(int g) { return QString::fromStdString(GoalText(g)); }
 
 // A fixed text the window never touches.
-ControlSpec Text(const QString& name, int left, int top, int width, int height,
-                 const QString& caption) {
+ControlSpec Text(const QString& name, int left, int top, int width, int height, const QString& caption) {
     return {ControlKind::Label, name, left, top, width, height, caption};
 }
 
 // A filled bar: the rules of the goal grid.
-ControlSpec Rule(ControlTarget target, const QString& name, int left, int top, int width,
-                 int height) {
+ControlSpec Rule(ControlTarget target, const QString& name, int left, int top, int width, int height) {
     return ControlSpec(std::move(target), name, left, top, width, height).Rule(colors::Maroon);
 }
 
 // A quick-condition cell: lime (allowed) at start, its caption centred.
-ControlSpec QuickCellRow(Label** target, const QString& name, int left, int top, int width,
-                      int height, const QString& caption) {
+ControlSpec QuickCellRow(Label** target, const QString& name, int left, int top, int width, int height,
+                         const QString& caption) {
     return ControlSpec(target, name, left, top, width, height, caption).Fill(colors::Lime).Centre();
 }
 
@@ -76,46 +74,45 @@ void TVindra::CreateHeader(std::vector<ControlSpec>& rows) {
     // and the counts. First, so that everything lies above it.
     rows.push_back(ControlSpec(ControlKind::Shape, "Shape12", 0, 81, 996, 46).Rule(colors::Yellow));
     rows.insert(rows.end(), {
-        Text("Label301", 330, 5, 90, 14, " Systemnamn "),
-        Text("Label302", 530, 5, 60, 14, "Datum"),
-        Text("Label303", 12, 84, 50, 14, "Vindra nr"),
-        Text("Label304", 64, 84, 80, 14, "Antal matcher"),
-        Text("Label305", 158, 84, 40, 14, "Insats"),
-        Text("Label306", 214, 84, 70, 14, "Kuponger"),
-        Text("Label307", 330, 84, 70, 14, "Ramen"),
-        Text("Label308", 460, 84, 70, 14, "Oreduc."),
-        Text("Label309", 590, 84, 160, 14, "Systemet efter ev. reducering"),
-        Text("Label310", 590, 97, 160, 14, "och flytt av rader"),
-        {&ESystemnamn, "ESystemnamn", 330, 20, 190, 21},
-        {&ESpeldatum, "ESpeldatum", 530, 20, 100, 21},
-        {&EVindranr, "EVindranr", 12, 101, 40, 21},
-        ControlSpec(&EInsats, "EInsats", 158, 101, 40, 21).MaxLength(3),
-    });
+                                Text("Label301", 330, 5, 90, 14, " Systemnamn "),
+                                Text("Label302", 530, 5, 60, 14, "Datum"),
+                                Text("Label303", 12, 84, 50, 14, "Vindra nr"),
+                                Text("Label304", 64, 84, 80, 14, "Antal matcher"),
+                                Text("Label305", 158, 84, 40, 14, "Insats"),
+                                Text("Label306", 214, 84, 70, 14, "Kuponger"),
+                                Text("Label307", 330, 84, 70, 14, "Ramen"),
+                                Text("Label308", 460, 84, 70, 14, "Oreduc."),
+                                Text("Label309", 590, 84, 160, 14, "Systemet efter ev. reducering"),
+                                Text("Label310", 590, 97, 160, 14, "och flytt av rader"),
+                                {&ESystemnamn, "ESystemnamn", 330, 20, 190, 21},
+                                {&ESpeldatum, "ESpeldatum", 530, 20, 100, 21},
+                                {&EVindranr, "EVindranr", 12, 101, 40, 21},
+                                ControlSpec(&EInsats, "EInsats", 158, 101, 40, 21).MaxLength(3),
+                            });
     for (int c = 2; c <= 4; ++c) {
         const int left = 66 + 26 * (c - 2);
-        rows.push_back(ControlSpec(&Ring[c], "Ring" + Num(c), left, 101, 22, 22)
-                           .Kind(Shape::Kind::RoundSquare));
-        rows.push_back(ControlSpec(&Siffra[c], "Siffra" + Num(c), left + 5, 105, 12, 14, Num(c))
-                           .Centre());
+        rows.push_back(ControlSpec(&Ring[c], "Ring" + Num(c), left, 101, 22, 22).Kind(Shape::Kind::RoundSquare));
+        rows.push_back(ControlSpec(&Siffra[c], "Siffra" + Num(c), left + 5, 105, 12, 14, Num(c)).Centre());
     }
-    rows.insert(rows.end(), {
-        ControlSpec(&LAntalkuponger, "LAntalkuponger", 214, 102, 100, 18, "0").Pixels(14).Bold(),
-        ControlSpec(&LRam, "LRam", 330, 102, 120, 18, "0 rader").Pixels(14).Bold(),
-        ControlSpec(&LOreduc, "LOreduc", 460, 102, 120, 18, "0 rader").Pixels(14).Bold(),
-        ControlSpec(&LSystem, "LSystem", 760, 93, 180, 18, "0 rader").Pixels(14).Bold(),
-        // The silver status panel along the bottom.
-        ControlSpec(&StatusBar1, "StatusBar1", 0, 588, 996, 21,
-                    "  Vindra 9.3 – ett program från Kavett")
-            .Fill(colors::Silver)
-            .Align(Qt::AlignLeft | Qt::AlignVCenter),
-    });
+    rows.insert(rows.end(),
+                {
+                    ControlSpec(&LAntalkuponger, "LAntalkuponger", 214, 102, 100, 18, "0").Pixels(14).Bold(),
+                    ControlSpec(&LRam, "LRam", 330, 102, 120, 18, "0 rader").Pixels(14).Bold(),
+                    ControlSpec(&LOreduc, "LOreduc", 460, 102, 120, 18, "0 rader").Pixels(14).Bold(),
+                    ControlSpec(&LSystem, "LSystem", 760, 93, 180, 18, "0 rader").Pixels(14).Bold(),
+                    // The silver status panel along the bottom.
+                    ControlSpec(&StatusBar1, "StatusBar1", 0, 588, 996, 21, "  Vindra 9.3 – ett program från Kavett")
+                        .Fill(colors::Silver)
+                        .Align(Qt::AlignLeft | Qt::AlignVCenter),
+                });
 }
 
 void TVindra::CreateFrame(std::vector<ControlSpec>& rows) {
     // Seven horizontal rules in three lengths, one set per number of matches.
     static const int ruleTops[7] = {133, 154, 172, 187, 367, 383, 399};
     static const char* const ruleNames[5][7] = {
-        {}, {},
+        {},
+        {},
         {"Shape50", "Shape52", "Shape57", "Shape59", "Shape61", "Shape63", "Shape65"},
         {"Shape25", "Shape51", "Shape53", "Shape58", "Shape60", "Shape62", "Shape64"},
         {"Shape294", "Shape297", "Shape274", "Shape4", "Shape11", "Shape276", "Shape275"},
@@ -134,23 +131,22 @@ void TVindra::CreateFrame(std::vector<ControlSpec>& rows) {
     // and away team of each match.
     const int top = 133, bottom = 401;
     rows.insert(rows.end(), {
-        Rule(ControlKind::Shape, "Shape86", 9, top, 2, bottom - top),
-        Rule(ControlKind::Shape, "Shape87", 175, top, 2, bottom - top),
-        Rule(ControlKind::Shape, "Shape88", 321, top, 2, bottom - top),
-        Rule(&Shape89, "Shape89", 466, top, 2, bottom - top),
-        Rule(&Shape149, "Shape149", 610, top, 2, bottom - top),
-        Rule(ControlKind::Shape, "Shape1", 103, 154, 2, bottom - 154),
-        Rule(ControlKind::Shape, "Shape2", 248, 154, 2, bottom - 154),
-        Rule(ControlKind::Shape, "Shape3", 393, 154, 2, bottom - 154).Into(matchWidgets_[3]),
-        Rule(ControlKind::Shape, "Shape152", 538, 154, 2, bottom - 154).Into(matchWidgets_[4]),
-    });
+                                Rule(ControlKind::Shape, "Shape86", 9, top, 2, bottom - top),
+                                Rule(ControlKind::Shape, "Shape87", 175, top, 2, bottom - top),
+                                Rule(ControlKind::Shape, "Shape88", 321, top, 2, bottom - top),
+                                Rule(&Shape89, "Shape89", 466, top, 2, bottom - top),
+                                Rule(&Shape149, "Shape149", 610, top, 2, bottom - top),
+                                Rule(ControlKind::Shape, "Shape1", 103, 154, 2, bottom - 154),
+                                Rule(ControlKind::Shape, "Shape2", 248, 154, 2, bottom - 154),
+                                Rule(ControlKind::Shape, "Shape3", 393, 154, 2, bottom - 154).Into(matchWidgets_[3]),
+                                Rule(ControlKind::Shape, "Shape152", 538, 154, 2, bottom - 154).Into(matchWidgets_[4]),
+                            });
 }
 
 void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
     // Headings: the match titles, "Hemmalag"/"Bortalag" and the letters.
     static const char* const sideNames[5][2] = {
-        {}, {"Label55", "Label56"}, {"Label57", "Label58"}, {"Label61", "Label59"},
-        {"Label123", "Label122"}};
+        {}, {"Label55", "Label56"}, {"Label57", "Label58"}, {"Label61", "Label59"}, {"Label123", "Label122"}};
     static const char* const letterHeadingNames[9][4] = {
         {},
         {"Label31", "Label32", "Label33", "Label34"},
@@ -169,21 +165,19 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
         const int home = 2 * m - 1, away = 2 * m;
         const int left = TeamLeft[home] - 13;
         const int width = TeamLeft[away] + 3 * LetterStep + 14 - left;
-        rows.push_back(ControlSpec(&LMatch[m], "LMatch" + Num(m), left, 137, width, 15,
-                                   "Match " + Num(m))
+        rows.push_back(ControlSpec(&LMatch[m], "LMatch" + Num(m), left, 137, width, 15, "Match " + Num(m))
                            .Centre()
                            .Bold()
                            .Into(matchWidgets_[m]));
         for (int side = 0; side < 2; ++side)
-            rows.push_back(Text(sideNames[m][side], TeamLeft[side == 0 ? home : away] - 13, 157, 66,
-                                14, side == 0 ? "Hemmalag" : "Bortalag")
+            rows.push_back(Text(sideNames[m][side], TeamLeft[side == 0 ? home : away] - 13, 157, 66, 14,
+                                side == 0 ? "Hemmalag" : "Bortalag")
                                .Centre()
                                .Into(matchWidgets_[m]));
     }
     for (int t = 1; t <= TeamCount; ++t)
         for (int k = 1; k <= 4; ++k)
-            rows.push_back(Text(letterHeadingNames[t][k - 1], LetterLeft(t, k), 175, 14, 13,
-                                LetterName(k))
+            rows.push_back(Text(letterHeadingNames[t][k - 1], LetterLeft(t, k), 175, 14, 13, LetterName(k))
                                .Centre()
                                .Bold()
                                .Into(ofTeam(t)));
@@ -192,21 +186,19 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
     for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             const QString tg = Num(t) + Num(g);
-            rows.push_back(ControlSpec(&SM[t][g], "SM" + tg, TeamLeft[t] - 13, GoalTop(g), 13, 16,
-                                       Goal(g))
+            rows.push_back(ControlSpec(&SM[t][g], "SM" + tg, TeamLeft[t] - 13, GoalTop(g), 13, 16, Goal(g))
                                .Fill(palette::MainBackground)
                                .Centre()
                                .Into(ofTeam(t)));
             for (int k = 1; k <= 4; ++k)
-                rows.push_back(ControlSpec(&S[t][g][k], "S" + tg + Num(k), LetterLeft(t, k),
-                                           GoalTop(g), 14, 17)
-                                   .Into(ofTeam(t)));
+                rows.push_back(
+                    ControlSpec(&S[t][g][k], "S" + tg + Num(k), LetterLeft(t, k), GoalTop(g), 14, 17).Into(ofTeam(t)));
         }
     for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g)
             for (int k = 1; k <= 4; ++k)
-                rows.push_back(ControlSpec(&L[t][g][k], "L" + Num(t) + Num(g) + Num(k),
-                                           LetterLeft(t, k) + 3, GoalTop(g) + 2, 8, 13, Goal(g))
+                rows.push_back(ControlSpec(&L[t][g][k], "L" + Num(t) + Num(g) + Num(k), LetterLeft(t, k) + 3,
+                                           GoalTop(g) + 2, 8, 13, Goal(g))
                                    .Fill(LetterColor(k))
                                    .Bold()
                                    .Centre()
@@ -219,8 +211,8 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
         for (int k = 1; k <= 4; ++k)
             for (int upTo : {5, 10})
                 rows.push_back(ControlSpec(upTo == 5 ? &Range5[t][k] : &Range10[t][k],
-                                           "L" + Num(t) + LetterName(k) + Num(upTo),
-                                           LetterLeft(t, k) + 3, upTo == 5 ? 368 : 381, 9, 17)
+                                           "L" + Num(t) + LetterName(k) + Num(upTo), LetterLeft(t, k) + 3,
+                                           upTo == 5 ? 368 : 381, 9, 17)
                                    .Kind(Shape::Kind::Square)
                                    .Fill(LetterColor(k))
                                    .Into(ofTeam(t)));
@@ -228,17 +220,16 @@ void TVindra::CreateGoalGrid(std::vector<ControlSpec>& rows) {
 
 void TVindra::CreateQuickConditions(std::vector<ControlSpec>& rows) {
     rows.insert(rows.end(), {
-        Text("Label321", 23, 411, 56, 14, "Tipstecken"),
-        Text("Label322", 25, 447, 50, 14, "Antal mål"),
-        Text("Label323", 25, 459, 50, 14, "i matchen"),
-        Text("Label324", 22, 525, 56, 14, "Målskillnad"),
-    });
+                                Text("Label321", 23, 411, 56, 14, "Tipstecken"),
+                                Text("Label322", 25, 447, 50, 14, "Antal mål"),
+                                Text("Label323", 25, 459, 50, 14, "i matchen"),
+                                Text("Label324", 22, 525, 56, 14, "Målskillnad"),
+                            });
 
     static const char* const signCaptions[4] = {"", "1", "X", "2"};
     static const char* const signSuffix[4] = {"", "1", "x", "2"};
     static const char* const rangeCaptionNames[5][2] = {
-        {}, {"Label13", "Label14"}, {"Label15", "Label16"}, {"Label23", "Label163"},
-        {"Label297", "Label181"}};
+        {}, {"Label13", "Label14"}, {"Label15", "Label16"}, {"Label23", "Label163"}, {"Label297", "Label181"}};
     static const char* const squareNames[5][6] = {
         {},
         {"Shape5", "Shape6", "Shape277", "Shape278", "Shape279", "Shape280"},
@@ -250,8 +241,8 @@ void TVindra::CreateQuickConditions(std::vector<ControlSpec>& rows) {
     for (int m = 1; m <= MaxMatches; ++m) {
         std::vector<QWidget*>& own = matchWidgets_[m];
         for (int s = 1; s <= 3; ++s)
-            rows.push_back(QuickCellRow(&LMSign[m][s], "LM" + Num(m) + signSuffix[s],
-                                     SignLeft[m] + 18 * (s - 1), 412, 17, 13, signCaptions[s])
+            rows.push_back(QuickCellRow(&LMSign[m][s], "LM" + Num(m) + signSuffix[s], SignLeft[m] + 18 * (s - 1), 412,
+                                        17, 13, signCaptions[s])
                                .Into(own));
         for (int n = 0; n <= 20; ++n) {
             int left, top, width = 9;
@@ -265,17 +256,16 @@ void TVindra::CreateQuickConditions(std::vector<ControlSpec>& rows) {
             } else {
                 left = SumLeft[m] + 13 * (n - 16), top = 490, width = 12;
             }
-            ControlSpec cell = QuickCellRow(&LMGoals[m][n], "LM" + Num(m) + "M" + Num(n), left, top,
-                                         width, 14, n == 20 ? QString(" 20") : Num(n));
+            ControlSpec cell = QuickCellRow(&LMGoals[m][n], "LM" + Num(m) + "M" + Num(n), left, top, width, 14,
+                                            n == 20 ? QString(" 20") : Num(n));
             // Two digits in 12 pixels: a pixel smaller keeps them apart,
             // and " 20" keeps its digits when its blank does not fit.
             if (n >= 11) cell.Pixels(10).Bold(false).Align(Qt::AlignRight | Qt::AlignVCenter);
             rows.push_back(cell.Into(own));
         }
         for (int n = 0; n <= 10; ++n)
-            rows.push_back(QuickCellRow(&LMS[m][n], "LMS" + Num(m) + Num(n),
-                                     SumLeft[m] + 10 * (n <= 5 ? n : n - 6), n <= 5 ? 525 : 539, 9,
-                                     13, Goal(n))
+            rows.push_back(QuickCellRow(&LMS[m][n], "LMS" + Num(m) + Num(n), SumLeft[m] + 10 * (n <= 5 ? n : n - 6),
+                                        n <= 5 ? 525 : 539, 9, 13, Goal(n))
                                .Into(own));
         // Range squares: red forbids and lime allows a whole range, for goal
         // sums 0-10, goal sums 11-20 and differences 0-F.
@@ -286,10 +276,8 @@ void TVindra::CreateQuickConditions(std::vector<ControlSpec>& rows) {
                                            RangeLeft[m] + 10 * v, squareTops[r], 9, 9)
                                    .Fill(v == 0 ? colors::Red : colors::Lime)
                                    .Into(own));
-        rows.push_back(
-            Text(rangeCaptionNames[m][0], RangeLeft[m] - 3, 461, 24, 13, "0-10").Into(own));
-        rows.push_back(
-            Text(rangeCaptionNames[m][1], RangeLeft[m] - 5, 491, 30, 13, "11-20").Into(own));
+        rows.push_back(Text(rangeCaptionNames[m][0], RangeLeft[m] - 3, 461, 24, 13, "0-10").Into(own));
+        rows.push_back(Text(rangeCaptionNames[m][1], RangeLeft[m] - 5, 491, 30, 13, "11-20").Into(own));
     }
 
     // " Förbjudet " is a little wider than the 50 pixels up to " Tillåtet ":
@@ -309,8 +297,8 @@ void TVindra::CreateRightPanel(std::vector<ControlSpec>& rows) {
                            .Centre()
                            .Bold());
         for (int n = 0; n <= 8; ++n)
-            rows.push_back(QuickCellRow(&SLetter[k][n], "S" + LetterName(k) + Num(n), letterLeft[k],
-                                     171 + 16 * (8 - n), 24, 15, Num(n)));
+            rows.push_back(QuickCellRow(&SLetter[k][n], "S" + LetterName(k) + Num(n), letterLeft[k], 171 + 16 * (8 - n),
+                                        24, 15, Num(n)));
     }
     rows.push_back(Text("Label336", 640, 327, 80, 14, "Tillåtet antal").Fill(colors::Lime));
     rows.push_back(Text("Label337", 639, 342, 86, 14, "Förbjudet antal").Fill(colors::Red));
@@ -325,25 +313,24 @@ void TVindra::CreateRightPanel(std::vector<ControlSpec>& rows) {
         const int top = 391 + 16 * (s - 1);
         rows.push_back(Text("Label" + Num(338 + s), 630, top, 12, 15, signRowCaptions[s]));
         for (int n = 0; n <= 4; ++n)
-            rows.push_back(QuickCellRow(&LSignCount[s][n], signRows[s] + Num(n), 647 + 18 * n,
-                                        top, 17, 15, Num(n)));
+            rows.push_back(QuickCellRow(&LSignCount[s][n], signRows[s] + Num(n), 647 + 18 * n, top, 17, 15, Num(n)));
     }
 
     // Goal limits: total, home and away goals, min and max.
     rows.insert(rows.end(), {
-        Text("Label342", 651, 460, 100, 14, "Totalt antal mål"),
-        Text("Label343", 679, 473, 20, 12, "min").Centre(),
-        Text("Label344", 706, 473, 24, 12, "max").Centre(),
-        Text("Label345", 632, 488, 45, 14, "hemma"),
-        {&EMinmalH, "EMinmalH", 679, 485, 20, 20},
-        ControlSpec(&EMaxmalH, "EMaxmalH", 708, 485, 20, 20).MaxLength(2),
-        Text("Label346", 632, 509, 45, 14, "borta"),
-        {&EMinmalB, "EMinmalB", 679, 506, 20, 20},
-        ControlSpec(&EMaxmalB, "EMaxmalB", 708, 506, 20, 20).MaxLength(2),
-        Text("Label347", 632, 530, 45, 14, "h o. b"),
-        {&EMinmal, "EMinmal", 679, 527, 20, 20},
-        ControlSpec(&EMaxmal, "EMaxmal", 708, 527, 20, 20).MaxLength(2),
-    });
+                                Text("Label342", 651, 460, 100, 14, "Totalt antal mål"),
+                                Text("Label343", 679, 473, 20, 12, "min").Centre(),
+                                Text("Label344", 706, 473, 24, 12, "max").Centre(),
+                                Text("Label345", 632, 488, 45, 14, "hemma"),
+                                {&EMinmalH, "EMinmalH", 679, 485, 20, 20},
+                                ControlSpec(&EMaxmalH, "EMaxmalH", 708, 485, 20, 20).MaxLength(2),
+                                Text("Label346", 632, 509, 45, 14, "borta"),
+                                {&EMinmalB, "EMinmalB", 679, 506, 20, 20},
+                                ControlSpec(&EMaxmalB, "EMaxmalB", 708, 506, 20, 20).MaxLength(2),
+                                Text("Label347", 632, 530, 45, 14, "h o. b"),
+                                {&EMinmal, "EMinmal", 679, 527, 20, 20},
+                                ControlSpec(&EMaxmal, "EMaxmal", 708, 527, 20, 20).MaxLength(2),
+                            });
 
     // The eight "aktiv" switches beside their editors' buttons, unticked
     // and disabled until an editor holds an active condition.
@@ -351,9 +338,8 @@ void TVindra::CreateRightPanel(std::vector<ControlSpec>& rows) {
         CheckBox** Target;
         const char* Name;
     } switches[] = {
-        {&CBMarkering, "CBMarkering"}, {&CBMvlk, "CBMvlk"}, {&CBlagvlk, "CBlagvlk"},
-        {&CBMalsk, "CBMalsk"},         {&CBADvlk, "CBADvlk"}, {&CBSperr, "CBSperr"},
-        {&CBPoeng, "CBPoeng"},         {&CBNr, "CBNr"},
+        {&CBMarkering, "CBMarkering"}, {&CBMvlk, "CBMvlk"},   {&CBlagvlk, "CBlagvlk"}, {&CBMalsk, "CBMalsk"},
+        {&CBADvlk, "CBADvlk"},         {&CBSperr, "CBSperr"}, {&CBPoeng, "CBPoeng"},   {&CBNr, "CBNr"},
     };
     int top = 141;
     for (const auto& s : switches) {
@@ -373,90 +359,84 @@ void TVindra::CreateRightPanel(std::vector<ControlSpec>& rows) {
         {&LNABCDVillkor, "LNABCDVillkor", 227},
     };
     for (const auto& b : badges)
-        rows.push_back(ControlSpec(b.Target, b.Name, 870, b.Top, 22, 17, "0")
-                           .Centre()
-                           .Bold()
-                           .Ink(colors::Red)
-                           .Hidden());
+        rows.push_back(
+            ControlSpec(b.Target, b.Name, 870, b.Top, 22, 17, "0").Centre().Bold().Ink(colors::Red).Hidden());
 }
 
 void TVindra::CreatePublicDistribution(std::vector<ControlSpec>& rows) {
     rows.push_back(Text("Label351", 790, 334, 150, 15, "Folkets tips [%]").Bold());
     for (int m = 1; m <= MaxMatches; ++m) {
         const int left = CellLeft[2 * m - 1];
-        rows.push_back(Text("Label" + Num(351 + m), left, 354, CellLeft[2 * m] + 19 - left, 14,
-                            "Match " + Num(m))
-                           .Centre());
+        rows.push_back(
+            Text("Label" + Num(351 + m), left, 354, CellLeft[2 * m] + 19 - left, 14, "Match " + Num(m)).Centre());
     }
     for (int t = 1; t <= TeamCount; ++t)
-        rows.push_back(Text("Label" + Num(355 + t), CellLeft[t], 371, 19, 14, t % 2 ? "H" : "B")
-                           .Centre());
+        rows.push_back(Text("Label" + Num(355 + t), CellLeft[t], 371, 19, 14, t % 2 ? "H" : "B").Centre());
     for (int g = 0; g <= GoalF; ++g) {
         const int top = CellTop + RowStep * g;
         rows.push_back(Text("Label" + Num(364 + 2 * g), 759, top, 12, 13, Goal(g)).Centre());
         rows.push_back(Text("Label" + Num(365 + 2 * g), 964, top, 12, 13, Goal(g)).Centre());
         for (int t = 1; t <= TeamCount; ++t)
-            rows.push_back(
-                ControlSpec(&K[t][g], "K" + Num(t) + Num(g), CellLeft[t], top, 19, 13, "0")
-                    .Fill(palette::MainBackground)
-                    .Centre());
+            rows.push_back(ControlSpec(&K[t][g], "K" + Num(t) + Num(g), CellLeft[t], top, 19, 13, "0")
+                               .Fill(palette::MainBackground)
+                               .Centre());
     }
     rows.push_back(ControlSpec(&LHemtad, "LHemtad", 772, 566, 190, 14, "Hämtad ").Hidden());
     // Never shown; only a system load writes it, and the system file keeps it.
-    rows.push_back(ControlSpec(&Labelrader, "Labelrader", 15, 566, 440, 14,
-                               QString::fromUtf8(InitialRowsLabel.data(),
-                                                 static_cast<qsizetype>(InitialRowsLabel.size())))
-                       .Hidden());
+    rows.push_back(
+        ControlSpec(&Labelrader, "Labelrader", 15, 566, 440, 14,
+                    QString::fromUtf8(InitialRowsLabel.data(), static_cast<qsizetype>(InitialRowsLabel.size())))
+            .Hidden());
 }
 
 void TVindra::CreateButtons(std::vector<ControlSpec>& rows) {
-    rows.insert(rows.end(), {
-        // Three rows across the top.
-        {&Button7, "Button7", 15, 0, 102, 24, "Hämta system"},
-        {&Button21, "Button21", 116, 0, 58, 24, "Rätta"},
-        {&Button3, "Button3", 173, 0, 134, 24, "Hämta spelprogram"},
-        {&Button18, "Button18", 15, 23, 166, 24, "Lämna in till Spelbolaget"},
-        {&Button8, "Button8", 180, 23, 107, 24, "Spara systemet"},
-        {&Button17, "Button17", 15, 46, 119, 24, "Om inlämningen"},
-        {&Button13, "Button13", 133, 46, 134, 24, "Konstruera system"},
-        {&Knappreducera, "Knappreducera", 641, 0, 179, 24, "Reducera, se kryssfördelningar"},
-        {&Knappreg, "Knappreg", 819, 0, 162, 24, "Om Kavett Vindra"},
-        {&Knappraderna, "Knappraderna", 661, 23, 75, 24, "Se raderna"},
-        {&KnappSeKup, "KnappSeKup", 735, 23, 92, 24, "Se kupongerna"},
-        {&Knappkup, "Knappkup", 826, 23, 76, 24, "Skriva kup."},
-        {&Knappkopior, "Knappkopior", 901, 23, 80, 24, "Skriva kopior"},
-        {&KnappMinskaKup, "KnappMinskaKup", 691, 46, 107, 24, "Minska antalet kup."},
-        {&Button5, "Button5", 797, 46, 155, 24, "Information om programmet"},
-        // The condition editors, each with its "aktiv" switch to the right.
-        {&Button32, "Button32", 779, 137, 89, 21, "Markeringar"},
-        {&Button20, "Button20", 779, 159, 89, 21, "Matchvillkor"},
-        {&Button10, "Button10", 779, 181, 89, 21, "Lagvillkor"},
-        {&Button14, "Button14", 779, 203, 89, 21, "Målvillkor"},
-        {&Button2, "Button2", 779, 225, 89, 21, "ABCD-villkor"},
-        {&Button1, "Button1", 779, 247, 89, 21, "Matchresultat"},
-        {&Button11, "Button11", 779, 269, 89, 21, "Odds"},
-        {&Button23, "Button23", 779, 291, 89, 21, "Par, tretal mm"},
-        // "0" clears the marks; the small "i" buttons open the help windows.
-        {&Button22, "Button22", 13, 147, 19, 21, "0"},
-        {&Button30, "Button30", 13, 170, 19, 19, "i"},
-        {&Button28, "Button28", 633, 135, 17, 18, "i"},
-        {&ButtonTkn, "ButtonTkn", 186, 410, 17, 17, "i"},
-        {&ButtonMal, "ButtonMal", 186, 446, 17, 17, "i"},
-        {&ButtonMalsk, "ButtonMalsk", 186, 525, 17, 17, "i"},
-        {&Button12, "Button12", 632, 370, 17, 18, "i"},
-        {&Button16, "Button16", 632, 460, 17, 18, "i"},
-        {&Button4, "Button4", 945, 332, 17, 19, "i"},
-        // Never made visible.
-        ControlSpec(&Button9, "Button9", 330, 46, 230, 24,
-                    "Fil för uppladdning till olika spelsajter")
-            .Hidden(),
-        ControlSpec(&Button19, "Button19", 330, 46, 130, 24, "Viktigt om filen ovan.").Hidden(),
-        ControlSpec(&KnappHKryss, "KnappHKryss", 880, 332, 50, 19, "Hämta").Hidden(),
-        // Below the client area, out of the player's reach.
-        {&Knappdelsystem, "Knappdelsystem", 15, 630, 75, 24, "Delsystem"},
-        {&Button15, "Button15", 95, 633, 17, 18, "i"},
-        ControlSpec(&CKnapp, "CKnapp", 120, 630, 162, 24, "Om Kavett Vindra").Disabled(),
-    });
+    rows.insert(
+        rows.end(),
+        {
+            // Three rows across the top.
+            {&Button7, "Button7", 15, 0, 102, 24, "Hämta system"},
+            {&Button21, "Button21", 116, 0, 58, 24, "Rätta"},
+            {&Button3, "Button3", 173, 0, 134, 24, "Hämta spelprogram"},
+            {&Button18, "Button18", 15, 23, 166, 24, "Lämna in till Spelbolaget"},
+            {&Button8, "Button8", 180, 23, 107, 24, "Spara systemet"},
+            {&Button17, "Button17", 15, 46, 119, 24, "Om inlämningen"},
+            {&Button13, "Button13", 133, 46, 134, 24, "Konstruera system"},
+            {&Knappreducera, "Knappreducera", 641, 0, 179, 24, "Reducera, se kryssfördelningar"},
+            {&Knappreg, "Knappreg", 819, 0, 162, 24, "Om Kavett Vindra"},
+            {&Knappraderna, "Knappraderna", 661, 23, 75, 24, "Se raderna"},
+            {&KnappSeKup, "KnappSeKup", 735, 23, 92, 24, "Se kupongerna"},
+            {&Knappkup, "Knappkup", 826, 23, 76, 24, "Skriva kup."},
+            {&Knappkopior, "Knappkopior", 901, 23, 80, 24, "Skriva kopior"},
+            {&KnappMinskaKup, "KnappMinskaKup", 691, 46, 107, 24, "Minska antalet kup."},
+            {&Button5, "Button5", 797, 46, 155, 24, "Information om programmet"},
+            // The condition editors, each with its "aktiv" switch to the right.
+            {&Button32, "Button32", 779, 137, 89, 21, "Markeringar"},
+            {&Button20, "Button20", 779, 159, 89, 21, "Matchvillkor"},
+            {&Button10, "Button10", 779, 181, 89, 21, "Lagvillkor"},
+            {&Button14, "Button14", 779, 203, 89, 21, "Målvillkor"},
+            {&Button2, "Button2", 779, 225, 89, 21, "ABCD-villkor"},
+            {&Button1, "Button1", 779, 247, 89, 21, "Matchresultat"},
+            {&Button11, "Button11", 779, 269, 89, 21, "Odds"},
+            {&Button23, "Button23", 779, 291, 89, 21, "Par, tretal mm"},
+            // "0" clears the marks; the small "i" buttons open the help windows.
+            {&Button22, "Button22", 13, 147, 19, 21, "0"},
+            {&Button30, "Button30", 13, 170, 19, 19, "i"},
+            {&Button28, "Button28", 633, 135, 17, 18, "i"},
+            {&ButtonTkn, "ButtonTkn", 186, 410, 17, 17, "i"},
+            {&ButtonMal, "ButtonMal", 186, 446, 17, 17, "i"},
+            {&ButtonMalsk, "ButtonMalsk", 186, 525, 17, 17, "i"},
+            {&Button12, "Button12", 632, 370, 17, 18, "i"},
+            {&Button16, "Button16", 632, 460, 17, 18, "i"},
+            {&Button4, "Button4", 945, 332, 17, 19, "i"},
+            // Never made visible.
+            ControlSpec(&Button9, "Button9", 330, 46, 230, 24, "Fil för uppladdning till olika spelsajter").Hidden(),
+            ControlSpec(&Button19, "Button19", 330, 46, 130, 24, "Viktigt om filen ovan.").Hidden(),
+            ControlSpec(&KnappHKryss, "KnappHKryss", 880, 332, 50, 19, "Hämta").Hidden(),
+            // Below the client area, out of the player's reach.
+            {&Knappdelsystem, "Knappdelsystem", 15, 630, 75, 24, "Delsystem"},
+            {&Button15, "Button15", 95, 633, 17, 18, "i"},
+            ControlSpec(&CKnapp, "CKnapp", 120, 630, 162, 24, "Om Kavett Vindra").Disabled(),
+        });
 }
 
 }  // namespace vindra

@@ -68,7 +68,7 @@ void TVindra::TickSwitches(const FilterSwitches& ticks) {
     // A copy: each tick's handler writes the model's switches.
     const FilterSwitches t = ticks;
     const std::pair<CheckBox*, bool> order[] = {
-        {CBMarkering, t.Group}, {CBMvlk, t.Match},   {CBlagvlk, t.Team}, {CBMalsk, t.Goal},
+        {CBMarkering, t.Group}, {CBMvlk, t.Match},   {CBlagvlk, t.Team},  {CBMalsk, t.Goal},
         {CBADvlk, t.Letter},    {CBSperr, t.Result}, {CBPoeng, t.Payout}, {CBNr, t.Digit},
     };
     for (const auto& [cb, ticked] : order) cb->SetChecked(ticked);

@@ -10,8 +10,7 @@ namespace vindra {
 
 TInfoPgm::TInfoPgm(AppContext& ctx)
     : HelpForm("InfoPgm", "Hur programmet används", 491, 490,
-               HelpBox{.Text = ProgramGuideText(), .At = {25, 16, 441, 409}},
-               {.At = QRect(386, 443, 80, 25)}),
+               HelpBox{.Text = ProgramGuideText(), .At = {25, 16, 441, 409}}, {.At = QRect(386, 443, 80, 25)}),
       Memo1(TextBox()), Button1(CloseButton()), ctx_(ctx) {
     AddControls({
         {&Button2, "Button2", 25, 443, 80, 25, "Skrivare"},

@@ -34,8 +34,8 @@ void ExportOwnRows(AppContext& ctx) {
         ctx.Services.Time.Wait(HandInReminderWait);
     }
 
-    const QString chosen = ctx.Dlg.SaveFileName(QString::fromUtf8("Egna rader (*.txt)"), QString(),
-                                               OverwriteQuestion::Caller);
+    const QString chosen =
+        ctx.Dlg.SaveFileName(QString::fromUtf8("Egna rader (*.txt)"), QString(), OverwriteQuestion::Caller);
     if (chosen.isEmpty()) return;
     const std::filesystem::path file = WithExtension(std::filesystem::path(chosen.toStdU16String()), ".txt");
     std::error_code ec;

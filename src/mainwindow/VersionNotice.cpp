@@ -5,9 +5,9 @@
 #include <string>
 
 #include "context/OperatorFetch.h"
+#include "model/OperatorSettings.h"
 #include "model/SystemModel.h"
 #include "operator/core/OperatorRequests.h"
-#include "model/OperatorSettings.h"
 #include "operator/core/TextCutting.h"
 #include "platform/HttpClient.h"
 
@@ -23,15 +23,17 @@ std::unique_ptr<HttpClient> MakeMainWindowClient(AppContext& ctx) {
 
 void ShowVersionNotice(AppContext& ctx, HttpClient* client) {
     if (!client) return;
-    const std::optional<OperatorAnswer> notice = FetchFromOperator(ctx, client, {
-        .Address = [](OperatorSettings& s) { return HttpsUrl(s.MakerHost(), "/SenasteVindra.txt", ""); },
-        .AnswerLimit = VersionNoticeAnswerLimit,
-        .ConnectTime = VersionNoticeConnectTime,
-        .TotalTime = VersionNoticeTotalTime,
-        // No notice, and the start goes on.
-        .Failure = FetchFailure::ShowNothing,
-        .Hourglass = false,
-    });
+    const std::optional<OperatorAnswer> notice = FetchFromOperator(
+        ctx, client,
+        {
+            .Address = [](OperatorSettings& s) { return HttpsUrl(s.MakerHost(), "/SenasteVindra.txt", ""); },
+            .AnswerLimit = VersionNoticeAnswerLimit,
+            .ConnectTime = VersionNoticeConnectTime,
+            .TotalTime = VersionNoticeTotalTime,
+            // No notice, and the start goes on.
+            .Failure = FetchFailure::ShowNothing,
+            .Hourglass = false,
+        });
     if (!notice) return;
     const std::string& body = notice->Body;
     SystemModel& m = ctx.Model;

@@ -22,13 +22,13 @@ constexpr int DistributionIndex(int m, int g, int s) { return 22 * (m - 1) + 2 *
 // that no fetch has filled holds empty texts, the number text "0" and no
 // matches, and cannot be chosen.
 struct DrawEntry {
-    std::string GameNumberText;     // the blanks and digits after the game word "Vindra"
-    std::string NumberText = "0";   // the blanks and digits of the draw's drawNumber
-    std::string OpenDay;            // month and day of the opening time
-    std::string CloseText;          // close date, three blanks, close time
+    std::string GameNumberText;    // the blanks and digits after the game word "Vindra"
+    std::string NumberText = "0";  // the blanks and digits of the draw's drawNumber
+    std::string OpenDay;           // month and day of the opening time
+    std::string CloseText;         // close date, three blanks, close time
     std::string Turnover;
     std::string Sport;
-    Integer MatchCount = 0;         // 2, 3 or 4
+    Integer MatchCount = 0;                       // 2, 3 or 4
     Table<std::string, 1, 4> MatchName;           // empty beyond MatchCount
     Table<std::string, 0, 87> DistributionTexts;  // as received; empty beyond MatchCount
     bool operator==(const DrawEntry&) const = default;

@@ -34,19 +34,19 @@ constexpr int MaxLinksFollowed = 40;
 // The cause of a failed write as the message names it.
 std::string SwedishReason(int error) {
     switch (error) {
-        case ENOSPC:
-        case EDQUOT: return "disken är full";
-        case ENOENT:
-        case ENOTDIR: return "mappen finns inte";
-        case EACCES:
-        case EPERM: return "åtkomst nekad";
-        case ENAMETOOLONG: return "namnet är för långt";
-        case EROFS: return "enheten är skrivskyddad";
-        case EISDIR: return "det finns en mapp med det namnet";
-        case EFBIG: return "filen blir för stor";
-        case ELOOP: return "länken leder inte till någon fil";
-        case EIO: return "disken kunde inte skrivas";
-        default: return "oväntat fel nummer " + std::to_string(error);
+    case ENOSPC:
+    case EDQUOT: return "disken är full";
+    case ENOENT:
+    case ENOTDIR: return "mappen finns inte";
+    case EACCES:
+    case EPERM: return "åtkomst nekad";
+    case ENAMETOOLONG: return "namnet är för långt";
+    case EROFS: return "enheten är skrivskyddad";
+    case EISDIR: return "det finns en mapp med det namnet";
+    case EFBIG: return "filen blir för stor";
+    case ELOOP: return "länken leder inte till någon fil";
+    case EIO: return "disken kunde inte skrivas";
+    default: return "oväntat fel nummer " + std::to_string(error);
     }
 }
 
@@ -120,8 +120,7 @@ public:
     explicit Temporary(const fs::path& folder) {
         static std::mt19937_64 random{std::random_device{}()};
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const fs::path candidate =
-                folder / ("~vindra" + std::to_string(random() % 1000000000) + ".tmp");
+            const fs::path candidate = folder / ("~vindra" + std::to_string(random() % 1000000000) + ".tmp");
             fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ >= 0) {
                 path_ = candidate;
@@ -167,7 +166,7 @@ FileWriteResult ReplacingFile::Open(const fs::path& chosen) {
     const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
 
     // The file that is replaced: its mode and owner go to the new file.
-    struct stat old{};
+    struct stat old {};
     const bool replacing = ::stat(target_.c_str(), &old) == 0;
     if (!replacing && errno != ENOENT) return Failure(errno);
     if (replacing) {
@@ -176,7 +175,7 @@ FileWriteResult ReplacingFile::Open(const fs::path& chosen) {
         if (HasNoWriteBit(old.st_mode)) return ReadOnlyFailure();
         if (::access(target_.c_str(), W_OK) != 0) return Failure(errno);
     }
-    struct stat place{};
+    struct stat place {};
     if (::stat(folder.c_str(), &place) != 0) return Failure(errno);
     if (!S_ISDIR(place.st_mode)) return Failure(ENOTDIR);
     if (HasNoWriteBit(place.st_mode)) return Failure(EACCES);
@@ -185,7 +184,7 @@ FileWriteResult ReplacingFile::Open(const fs::path& chosen) {
     if (!temporary->Made()) return Failure(temporary->Error());
     if (replacing) {
         // The owner and group first: a change of owner clears the set-id bits.
-        struct stat made{};
+        struct stat made {};
         if (::fstat(temporary->Fd(), &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid))
             (void)::fchown(temporary->Fd(), old.st_uid, old.st_gid);
         if (::fchmod(temporary->Fd(), old.st_mode & 07777) != 0) return Failure(errno);
@@ -313,18 +312,14 @@ std::string PathText(const fs::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-std::string CannotWriteFileMessage(const fs::path& path) {
-    return "Filen " + PathText(path) + " kunde inte sparas.";
-}
+std::string CannotWriteFileMessage(const fs::path& path) { return "Filen " + PathText(path) + " kunde inte sparas."; }
 
 std::string CannotWriteFileMessage(const fs::path& path, const FileWriteResult& failure) {
     if (failure.Reason.empty()) return CannotWriteFileMessage(path);
     return "Filen " + PathText(path) + " kunde inte sparas: " + failure.Reason + ".";
 }
 
-std::string CannotReadFileMessage(const fs::path& path) {
-    return "Filen " + PathText(path) + " kunde inte läsas.";
-}
+std::string CannotReadFileMessage(const fs::path& path) { return "Filen " + PathText(path) + " kunde inte läsas."; }
 
 std::string LostCharactersMessage(std::string_view utf8) {
     constexpr std::size_t MaxNamed = 20;
@@ -333,8 +328,7 @@ std::string LostCharactersMessage(std::string_view utf8) {
     std::string named;
     for (std::size_t i = 0; i < lost.size() && i < MaxNamed; ++i) named += (i ? " " : "") + lost[i];
     if (lost.size() > MaxNamed) named += " m.fl.";
-    return (lost.size() == 1 ? "Tecknet " : "Tecknen ") + named +
-           " kan inte sparas i filen och blir \"?\".";
+    return (lost.size() == 1 ? "Tecknet " : "Tecknen ") + named + " kan inte sparas i filen och blir \"?\".";
 }
 
 }  // namespace vindra

@@ -29,13 +29,13 @@ DigitShape DigitShapeOfCounts(const int* counts, int n) {
     DigitShape s;
     for (int i = 0; i < n; ++i) {
         switch (counts[i]) {
-            case 2: ++s.Pairs; break;
-            case 3: ++s.Triples; break;
-            case 4: ++s.Fours; break;
-            case 5: s.Five = true; break;
-            case 6: s.Six = true; break;
-            case 7: s.Seven = true; break;
-            default: break;  // one team or eight teams: nothing
+        case 2: ++s.Pairs; break;
+        case 3: ++s.Triples; break;
+        case 4: ++s.Fours; break;
+        case 5: s.Five = true; break;
+        case 6: s.Six = true; break;
+        case 7: s.Seven = true; break;
+        default: break;  // one team or eight teams: nothing
         }
     }
     return s;
@@ -43,23 +43,16 @@ DigitShape DigitShapeOfCounts(const int* counts, int n) {
 
 bool DigitPatternsPass(const Table<Integer, 0, 21>& p, const DigitShape& s) {
     const auto holds = [&](int entry, bool condition) {
-        return !((p[entry] == PatternMustOccur && !condition) ||
-                 (p[entry] == PatternMustNotOccur && condition));
+        return !((p[entry] == PatternMustOccur && !condition) || (p[entry] == PatternMustNotOccur && condition));
     };
-    return holds(ettpar, s.Pairs >= 1) && holds(tvapar, s.Pairs >= 2) &&
-           holds(trepar, s.Pairs >= 3) && holds(fyrapar, s.Pairs >= 4) &&
-           holds(entriss, s.Triples >= 1) && holds(tvatriss, s.Triples >= 2) &&
-           holds(ettfyrtal, s.Fours >= 1) && holds(tvafyrtal, s.Fours >= 2) &&
-           holds(femtal, s.Five) && holds(sextal, s.Six) && holds(sjutal, s.Seven) &&
-           holds(trissopar, s.Triples >= 1 && s.Pairs >= 1) &&
-           holds(trissotvapar, s.Triples >= 1 && s.Pairs >= 2) &&
-           holds(tvatrissopar, s.Triples >= 2 && s.Pairs >= 1) &&
-           holds(fyrtalopar, s.Fours >= 1 && s.Pairs >= 1) &&
-           holds(fyrtalotvapar, s.Fours >= 1 && s.Pairs >= 2) &&
-           holds(fyrtalotriss, s.Fours >= 1 && s.Triples >= 1) &&
-           holds(femtalopar, s.Five && s.Pairs >= 1) &&
-           holds(femtalotriss, s.Five && s.Triples >= 1) &&
-           holds(sextalopar, s.Six && s.Pairs >= 1);
+    return holds(ettpar, s.Pairs >= 1) && holds(tvapar, s.Pairs >= 2) && holds(trepar, s.Pairs >= 3) &&
+           holds(fyrapar, s.Pairs >= 4) && holds(entriss, s.Triples >= 1) && holds(tvatriss, s.Triples >= 2) &&
+           holds(ettfyrtal, s.Fours >= 1) && holds(tvafyrtal, s.Fours >= 2) && holds(femtal, s.Five) &&
+           holds(sextal, s.Six) && holds(sjutal, s.Seven) && holds(trissopar, s.Triples >= 1 && s.Pairs >= 1) &&
+           holds(trissotvapar, s.Triples >= 1 && s.Pairs >= 2) && holds(tvatrissopar, s.Triples >= 2 && s.Pairs >= 1) &&
+           holds(fyrtalopar, s.Fours >= 1 && s.Pairs >= 1) && holds(fyrtalotvapar, s.Fours >= 1 && s.Pairs >= 2) &&
+           holds(fyrtalotriss, s.Fours >= 1 && s.Triples >= 1) && holds(femtalopar, s.Five && s.Pairs >= 1) &&
+           holds(femtalotriss, s.Five && s.Triples >= 1) && holds(sextalopar, s.Six && s.Pairs >= 1);
 }
 
 bool DigitPatternsInEffect(const Table<Integer, 0, 21>& p) {
@@ -76,12 +69,10 @@ std::int64_t PayoutNumerator(int matchCount) {
     return n;
 }
 
-bool PayoutWithin(std::int64_t numerator, std::uint64_t product, Integer payoutMin,
-                  Integer payoutMax) {
+bool PayoutWithin(std::int64_t numerator, std::uint64_t product, Integer payoutMin, Integer payoutMax) {
     const __int128 num = numerator;
     const __int128 prod = static_cast<__int128>(product);
-    if (payoutMax < PayoutNoUpperBound && num > static_cast<__int128>(payoutMax) * prod)
-        return false;
+    if (payoutMax < PayoutNoUpperBound && num > static_cast<__int128>(payoutMax) * prod) return false;
     if (num < static_cast<__int128>(payoutMin) * prod) return false;
     return true;
 }

@@ -64,8 +64,7 @@ constexpr int EffectiveShare(Byte share) { return share == 0 ? 1 : (share > 100 
 std::int64_t PayoutNumerator(int matchCount);
 
 // Exact payout test on the product of the effective shares.
-bool PayoutWithin(std::int64_t numerator, std::uint64_t product, Integer payoutMin,
-                  Integer payoutMax);
+bool PayoutWithin(std::int64_t numerator, std::uint64_t product, Integer payoutMin, Integer payoutMax);
 
 // The same test as an interval of products: a product passes exactly when
 // it lies in [Low, High]. Low > High means that no product passes.

@@ -37,10 +37,10 @@ bool IsValidUtf8(std::string_view s) {
 
 // Windows-1252 to UTF-8; the five unassigned bytes become U+FFFD.
 std::string FromWindows1252(std::string_view s) {
-    static const char32_t High[32] = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    static const char32_t High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
     std::u32string t;
     t.reserve(s.size());
     for (char ch : s) {
@@ -100,9 +100,9 @@ std::filesystem::path PathOf(const std::string& utf8) {
 std::map<std::string, std::string> ParseSettingsText(std::string_view bytes) {
     // A byte-order mark says how the file was saved (Notepad saves UTF-16 as
     // "Unicode"); without one the text is UTF-8 when it reads as UTF-8.
-    const bool marked = bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
-                        bytes.starts_with("\xFE\xFF");
-    const std::string text = marked                ? DecodeTextFile(bytes)
+    const bool marked =
+        bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    const std::string text = marked               ? DecodeTextFile(bytes)
                              : IsValidUtf8(bytes) ? std::string(bytes)
                                                   : FromWindows1252(bytes);
     std::map<std::string, std::string> values;
@@ -115,8 +115,7 @@ std::map<std::string, std::string> ParseSettingsText(std::string_view bytes) {
         if (eq == std::string_view::npos) continue;
         const std::string_view key = Trim(l.substr(0, eq));
         std::string_view value = Trim(l.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         if (!key.empty()) values[Lower(key)] = std::string(value);
     }
     return values;
@@ -180,8 +179,7 @@ std::string OperatorSettings::Optional(const char* name) {
 
 std::string OperatorSettings::Required(const char* name) {
     std::string value = Optional(name);
-    if (value.empty())
-        throw SettingsError(std::string("Inställningen ") + name + " saknas i " + FileName + ".");
+    if (value.empty()) throw SettingsError(std::string("Inställningen ") + name + " saknas i " + FileName + ".");
     return value;
 }
 

@@ -16,14 +16,14 @@ namespace vindra {
 // Settings read once per computation by PrepareRowFilter.
 struct FilterSettings {
     FilterSwitches Switches;
-    bool AnySlotInUse[101]{};      // any-match result slot c in use (1..100)
+    bool AnySlotInUse[101]{};  // any-match result slot c in use (1..100)
     bool AnyFamilyInUse = false;
-    bool PerSlotInUse[101]{};      // per-match result slot c in use (1..100)
+    bool PerSlotInUse[101]{};  // per-match result slot c in use (1..100)
     bool PerFamilyInUse = false;
-    bool SignRule = false;         // some MatchSignAllowed entry is 0
-    bool SignCountRule = false;    // some SignCountAllowed entry is 0
-    bool MatchGoalsRule = false;   // some MatchGoalsAllowed entry is 0
-    bool PayoutOff = false;        // payout group treated as off
+    bool SignRule = false;        // some MatchSignAllowed entry is 0
+    bool SignCountRule = false;   // some SignCountAllowed entry is 0
+    bool MatchGoalsRule = false;  // some MatchGoalsAllowed entry is 0
+    bool PayoutOff = false;       // payout group treated as off
     // The model's LimitTexts were taken and rewritten with the values used;
     // the limit edits are to show them.
     bool LimitTextsTaken = false;

@@ -28,9 +28,8 @@ bool TakeGoalLimits(SystemModel& m) {
     m.HomeGoalsMax = static_cast<Byte>(homeMax);
     m.AwayGoalsMin = static_cast<Byte>(awayMin);
     m.AwayGoalsMax = static_cast<Byte>(awayMax);
-    m.LimitTexts = GoalLimitTexts{std::to_string(totalMin), std::to_string(totalMax),
-                                  std::to_string(homeMin), std::to_string(homeMax),
-                                  std::to_string(awayMin), std::to_string(awayMax)};
+    m.LimitTexts = GoalLimitTexts{std::to_string(totalMin), std::to_string(totalMax), std::to_string(homeMin),
+                                  std::to_string(homeMax),  std::to_string(awayMin),  std::to_string(awayMax)};
     return true;
 }
 
@@ -112,8 +111,7 @@ bool RowPassesFilter(SystemModel& m, const FilterSettings& s, const Row& row) {
             if (m.TeamConditionCounts[c][n] == 1) return false;
             if (sum < m.TeamConditionTotalMin[c] || sum > m.TeamConditionTotalMax[c]) return false;
             const int spread = hi - lo;
-            if (spread < m.TeamConditionSpreadMin[c] || spread > m.TeamConditionSpreadMax[c])
-                return false;
+            if (spread < m.TeamConditionSpreadMin[c] || spread > m.TeamConditionSpreadMax[c]) return false;
         }
     }
 
@@ -211,8 +209,7 @@ bool RowPassesFilter(SystemModel& m, const FilterSettings& s, const Row& row) {
                 if (!s.PerSlotInUse[c]) continue;
                 int o = 0;
                 for (int mm = 1; mm <= mc; ++mm)
-                    if (m.PerMatchResultMarks[mm][c][ResultCodeOf(row[2 * mm - 1], row[2 * mm])] == 1)
-                        ++o;
+                    if (m.PerMatchResultMarks[mm][c][ResultCodeOf(row[2 * mm - 1], row[2 * mm])] == 1) ++o;
                 if (m.PerMatchResultCounts[c][o] == 1) return false;
             }
         }

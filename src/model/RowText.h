@@ -13,9 +13,7 @@ namespace vindra {
 inline const Table<Row, 0, MaxRows>& CurrentRows(const SystemModel& m) {
     return m.RowsReduced == 1 ? m.ReducedRows : m.Rows;
 }
-inline int CurrentRowCount(const SystemModel& m) {
-    return m.RowsReduced == 1 ? m.ReducedRowCount : m.RowCount;
-}
+inline int CurrentRowCount(const SystemModel& m) { return m.RowsReduced == 1 ? m.ReducedRowCount : m.RowCount; }
 
 // One "home-away" pair per match 1..matchCount, joined by ",", goals 0..9 as
 // the digit and ten as "F": goals 1, 0, 10, 3 give "1-0,F-3".

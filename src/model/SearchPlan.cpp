@@ -48,8 +48,8 @@ void DigitAutomaton::Build(int teams, const Table<Integer, 0, 21>& patterns) {
     feasible_.assign(parts_.size(), false);
     for (std::size_t i = parts_.size(); i-- > 0;) {
         if (Decided(parts_[i]) == teams) {
-            feasible_[i] = DigitPatternsPass(
-                patterns, DigitShapeOfCounts(parts_[i].data(), static_cast<int>(parts_[i].size())));
+            feasible_[i] =
+                DigitPatternsPass(patterns, DigitShapeOfCounts(parts_[i].data(), static_cast<int>(parts_[i].size())));
         } else {
             bool any = false;
             for (int j = 0; j < 8; ++j)
@@ -254,9 +254,8 @@ std::vector<FeatureDraft> DraftFeatures(SearchPlan& p, const SystemModel& m, con
             d.PerMatch(
                 [&, c](int mm, int h, int a) {
                     const int diff = AbsDiff(h, a);
-                    return covered(mm) && m.MatchConditionDiffMin[c] <= diff && diff <= m.MatchConditionDiffMax[c]
-                               ? 1
-                               : 0;
+                    return covered(mm) && m.MatchConditionDiffMin[c] <= diff && diff <= m.MatchConditionDiffMax[c] ? 1
+                                                                                                                   : 0;
                 },
                 NotForbidden(m.MatchConditionDiffCounts[c]));
         }
@@ -292,11 +291,9 @@ std::vector<FeatureDraft> DraftFeatures(SearchPlan& p, const SystemModel& m, con
         if (s.PerFamilyInUse)
             for (int c = 1; c <= 100; ++c)
                 if (s.PerSlotInUse[c])
-                    d.PerMatch(
-                        [&, c](int mm, int h, int a) {
-                            return m.PerMatchResultMarks[mm][c][ResultCodeOf(h, a)] == 1 ? 1 : 0;
-                        },
-                        NotForbidden(m.PerMatchResultCounts[c]));
+                    d.PerMatch([&, c](int mm, int h,
+                                      int a) { return m.PerMatchResultMarks[mm][c][ResultCodeOf(h, a)] == 1 ? 1 : 0; },
+                               NotForbidden(m.PerMatchResultCounts[c]));
     }
     return std::move(d.Kept);
 }

@@ -80,10 +80,10 @@ struct SearchPlan {
     // Features, flattened: value of each pair, bounds of the rest of the row
     // after a home goal or after a whole match, and the next allowed value.
     std::size_t Features = 0;
-    std::vector<std::uint8_t> PairValue;            // [match][h][a][f]
-    std::vector<std::uint8_t> HomeLow, HomeHigh;    // [match][h][f]: this match's away goal and later matches
-    std::vector<std::uint8_t> RestLow, RestHigh;    // [match 1..5][f]: matches from this one on
-    std::vector<std::uint8_t> NextAllowed;          // [f][v]: least allowed value >= v
+    std::vector<std::uint8_t> PairValue;          // [match][h][a][f]
+    std::vector<std::uint8_t> HomeLow, HomeHigh;  // [match][h][f]: this match's away goal and later matches
+    std::vector<std::uint8_t> RestLow, RestHigh;  // [match 1..5][f]: matches from this one on
+    std::vector<std::uint8_t> NextAllowed;        // [f][v]: least allowed value >= v
 
     std::vector<SpreadRule> Spreads;  // only the rules that can reject
 

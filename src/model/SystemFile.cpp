@@ -371,9 +371,7 @@ public:
         pos_ = i;
         return true;
     }
-    std::string Text(std::string_view line) const {
-        return windows1252_ ? Windows1252ToUtf8(line) : std::string(line);
-    }
+    std::string Text(std::string_view line) const { return windows1252_ ? Windows1252ToUtf8(line) : std::string(line); }
 
 private:
     std::string_view text_;
@@ -434,7 +432,8 @@ public:
         const auto line = Next();
         if (!line) return false;
         flag = *line == yes ? 1 : 0;
-        if (strict && !flag && *line != no) Fail("väntade \"" + std::string(yes) + "\" eller \"" + std::string(no) + "\"");
+        if (strict && !flag && *line != no)
+            Fail("väntade \"" + std::string(yes) + "\" eller \"" + std::string(no) + "\"");
         return flag == 1 && !Failed();
     }
     void End(std::string_view word) override {

@@ -55,11 +55,11 @@ extern const std::array<CheckBoxKey, SwitchKeyCount> CheckBoxKeys;
 
 // What the file holds of the main window's controls besides the model.
 struct SavedControls {
-    std::array<std::string, 4> MatchNames;  // captions of LMatch1..LMatch4
-    std::string SystemName;                 // text of ESystemnamn
-    std::string PlayDate;                   // text of ESpeldatum
-    std::string RowsLabel{InitialRowsLabel};  // caption of Labelrader
-    std::string CouponCountLabel = "0";     // caption of LAntalkuponger
+    std::array<std::string, 4> MatchNames;        // captions of LMatch1..LMatch4
+    std::string SystemName;                       // text of ESystemnamn
+    std::string PlayDate;                         // text of ESpeldatum
+    std::string RowsLabel{InitialRowsLabel};      // caption of Labelrader
+    std::string CouponCountLabel = "0";           // caption of LAntalkuponger
     std::array<bool, SwitchKeyCount> Switches{};  // ticks, indexed by SwitchKey
     bool operator==(const SavedControls&) const = default;
 };

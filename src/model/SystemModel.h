@@ -19,7 +19,7 @@
 namespace vindra {
 
 constexpr int MaxRows = 200000;
-constexpr int GoalF = 10;  // "F": ten goals or more; goals run 0..GoalF
+constexpr int GoalF = 10;      // "F": ten goals or more; goals run 0..GoalF
 constexpr int TeamCount = 8;   // teams 1..8: match m has home team 2m-1, away team 2m
 constexpr int MaxMatches = 4;  // matches 1..4 (a system plays 2, 3 or 4 of them)
 
@@ -121,21 +121,40 @@ struct OperatorCache {
 
 // Indices of DigitPatterns, in table order.
 enum DigitPattern {
-    singlar, ettpar, tvapar, trepar, fyrapar, entriss, tvatriss, ettfyrtal, tvafyrtal,
-    femtal, sextal, sjutal, attatal, trissopar, trissotvapar, tvatrissopar, fyrtalopar,
-    fyrtalotvapar, femtalopar, femtalotriss, sextalopar, fyrtalotriss
+    singlar,
+    ettpar,
+    tvapar,
+    trepar,
+    fyrapar,
+    entriss,
+    tvatriss,
+    ettfyrtal,
+    tvafyrtal,
+    femtal,
+    sextal,
+    sjutal,
+    attatal,
+    trissopar,
+    trissotvapar,
+    tvatrissopar,
+    fyrtalopar,
+    fyrtalotvapar,
+    femtalopar,
+    femtalotriss,
+    sextalopar,
+    fyrtalotriss
 };
 
 // The eight "aktiv" switches of the main window.
 struct FilterSwitches {
-    bool Team = false;      // CBlagvlk
-    bool Match = false;     // CBMvlk
-    bool Letter = false;    // CBADvlk
-    bool Result = false;    // CBSperr
-    bool Payout = false;    // CBPoeng
-    bool Digit = false;     // CBNr
-    bool Goal = false;      // CBMalsk
-    bool Group = false;     // CBMarkering
+    bool Team = false;    // CBlagvlk
+    bool Match = false;   // CBMvlk
+    bool Letter = false;  // CBADvlk
+    bool Result = false;  // CBSperr
+    bool Payout = false;  // CBPoeng
+    bool Digit = false;   // CBNr
+    bool Goal = false;    // CBMalsk
+    bool Group = false;   // CBMarkering
     bool operator==(const FilterSwitches&) const = default;
 };
 
@@ -167,9 +186,8 @@ struct SystemModel {
     Byte SystemLoading = 0;
     Integer LoadedRowCount = 0;
     Table<std::string, 1, 4> LoadedMatchNames;  // match names read from the last system file
-    Byte LoadedSwitchLetter = 0, LoadedSwitchResult = 0, LoadedSwitchPayout = 0,
-         LoadedSwitchDigit = 0, LoadedSwitchTeam = 0, LoadedSwitchMatch = 0,
-         LoadedSwitchGoal = 0, LoadedSwitchGroup = 0;
+    Byte LoadedSwitchLetter = 0, LoadedSwitchResult = 0, LoadedSwitchPayout = 0, LoadedSwitchDigit = 0,
+         LoadedSwitchTeam = 0, LoadedSwitchMatch = 0, LoadedSwitchGoal = 0, LoadedSwitchGroup = 0;
     Integer ClickCode = 0;
     Integer PartFileCount = 0;
     Integer PartFrom = 0, PartTo = 0;
@@ -308,8 +326,8 @@ struct SystemModel {
     // model used without windows): a computation then keeps the limits as
     // they stand.
     std::optional<GoalLimitTexts> LimitTexts;
-    std::string SystemName;  // ESystemnamn
-    std::string PlayDate;    // ESpeldatum
+    std::string SystemName;                                     // ESystemnamn
+    std::string PlayDate;                                       // ESpeldatum
     Table<std::string, 1, 4> MatchNames = InitialMatchNames();  // the main window's LMatch1..LMatch4
     // The team-condition editor's team labels L11..L18, which name the teams.
     Table<std::string, 1, 8> TeamNames = InitialTeamNames();
@@ -341,9 +359,9 @@ void ResetTeamConditions(SystemModel& m);
 void ResetMatchConditions(SystemModel& m);
 void ResetDigitConditions(SystemModel& m);  // the patterns and the spreads
 void ResetPayoutInterval(SystemModel& m);
-void ClearReductionGrids(SystemModel& m);   // points, reduced frequencies and percentages
+void ClearReductionGrids(SystemModel& m);  // points, reduced frequencies and percentages
 void ResetOddsLegacyValues(SystemModel& m);
-void ResetSystemContent(SystemModel& m);    // all of the above and the rest of a system
+void ResetSystemContent(SystemModel& m);  // all of the above and the rest of a system
 
 // Creates a model on the heap (the row and coupon stores are megabytes) and
 // initialises it.

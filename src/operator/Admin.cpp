@@ -33,12 +33,10 @@ const char* const AdminHelpText =
 
 TAdmin::TAdmin(AppContext&)
     : Form("Admin", "Ställa in admin.rättigheter", 460, 330,
-           FormStyle{.Color = colors::White,
-                     .Placement = FormPlacement::ScreenCenter,
-                     .MinimizeBox = false}) {
+           FormStyle{.Color = colors::White, .Placement = FormPlacement::ScreenCenter, .MinimizeBox = false}) {
     BuildControls(this, {
-        {&Memo1, "Memo1", 12, 12, 436, 306},
-    });
+                            {&Memo1, "Memo1", 12, 12, 436, 306},
+                        });
     Memo1->SetText(QString::fromUtf8(AdminHelpText));
 }
 

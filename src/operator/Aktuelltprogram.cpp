@@ -46,9 +46,8 @@ constexpr Column OpenColumn{932, 49};
 
 TSpelprogram::TSpelprogram(AppContext& ctx)
     : Form("Spelprogram", "Spelprogram", 989, 256,
-           FormStyle{.Color = palette::MainBackground,
-                     .Placement = FormPlacement::MainFormCenter,
-                     .MinimizeBox = false}),
+           FormStyle{
+               .Color = palette::MainBackground, .Placement = FormPlacement::MainFormCenter, .MinimizeBox = false}),
       ctx_(ctx) {
     if (ctx_.Http) {
         client_ = ctx_.Http->Create();
@@ -64,60 +63,93 @@ TSpelprogram::~TSpelprogram() = default;
 
 void TSpelprogram::CreateControls() {
     const QColor white = colors::White;
-    BuildControls(this, {
-        {&Button1, "Button1", 8, 8, 177, 25, "Hämta aktuellt spelprogram"},
-        {&Button2, "Button2", 191, 8, 75, 25, "Tillbaka"},
-        {&Button4, "Button4", 272, 8, 185, 25, "Om hämtningen inte fungerar"},
-        ControlSpec{&LStatus, "LStatus", 472, 13, 300, 16}.Bold(),
-        {ControlKind::Label, "Label1", 8, 38, 420, 15,
-         "Klicka eller dubbelklicka i en rad för att välja spel."},
-        // The table: a maroon panel, white headings, ten rows of white labels.
-        ControlSpec{ControlKind::Panel, "Panel1", 6, 56, 977, 194}.Fill(colors::Maroon),
-        ControlSpec{ControlKind::Label, "Label2", NrColumn.Left, 58, NrColumn.Width, 28, "Vindra\nnr"}
-            .Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label3", MatchColumn[1].Left, 58, MatchColumn[1].Width, 28, "Match 1"}
-            .Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label4", MatchColumn[2].Left, 58, MatchColumn[2].Width, 28, "Match 2"}
-            .Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label5", MatchColumn[3].Left, 58, MatchColumn[3].Width, 28, "Match 3"}
-            .Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label6", MatchColumn[4].Left, 58, MatchColumn[4].Width, 28, "Match 4"}
-            .Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label7", TurnoverColumn.Left, 58, TurnoverColumn.Width, 28, "Omsättning"}
-            .Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label8", CloseColumn.Left, 58, CloseColumn.Width, 14, "Spelstopp"}
-            .Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label9", CloseColumn.Left, 72, 72, 14, "datum"}.Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label10", CloseColumn.Left + 72, 72, CloseColumn.Width - 72, 14, "tid"}
-            .Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label11", SportColumn.Left, 58, SportColumn.Width, 28, "Sport"}
-            .Fill(white).Bold().Centre(),
-        ControlSpec{ControlKind::Label, "Label12", OpenColumn.Left, 58, OpenColumn.Width, 28, "Öppnar\ndag"}
-            .Fill(white).Bold().Centre(),
-    });
+    BuildControls(
+        this,
+        {
+            {&Button1, "Button1", 8, 8, 177, 25, "Hämta aktuellt spelprogram"},
+            {&Button2, "Button2", 191, 8, 75, 25, "Tillbaka"},
+            {&Button4, "Button4", 272, 8, 185, 25, "Om hämtningen inte fungerar"},
+            ControlSpec{&LStatus, "LStatus", 472, 13, 300, 16}.Bold(),
+            {ControlKind::Label, "Label1", 8, 38, 420, 15, "Klicka eller dubbelklicka i en rad för att välja spel."},
+            // The table: a maroon panel, white headings, ten rows of white labels.
+            ControlSpec{ControlKind::Panel, "Panel1", 6, 56, 977, 194}.Fill(colors::Maroon),
+            ControlSpec{ControlKind::Label, "Label2", NrColumn.Left, 58, NrColumn.Width, 28, "Vindra\nnr"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label3", MatchColumn[1].Left, 58, MatchColumn[1].Width, 28, "Match 1"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label4", MatchColumn[2].Left, 58, MatchColumn[2].Width, 28, "Match 2"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label5", MatchColumn[3].Left, 58, MatchColumn[3].Width, 28, "Match 3"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label6", MatchColumn[4].Left, 58, MatchColumn[4].Width, 28, "Match 4"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label7", TurnoverColumn.Left, 58, TurnoverColumn.Width, 28, "Omsättning"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label8", CloseColumn.Left, 58, CloseColumn.Width, 14, "Spelstopp"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label9", CloseColumn.Left, 72, 72, 14, "datum"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label10", CloseColumn.Left + 72, 72, CloseColumn.Width - 72, 14, "tid"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label11", SportColumn.Left, 58, SportColumn.Width, 28, "Sport"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+            ControlSpec{ControlKind::Label, "Label12", OpenColumn.Left, 58, OpenColumn.Width, 28, "Öppnar\ndag"}
+                .Fill(white)
+                .Bold()
+                .Centre(),
+        });
 
     // One row, "%1" its number; the blank cell first, so oms<N> lies on it.
     const std::vector<ControlSpec> row = {
-        ControlSpec{ControlKind::Label, "omsCell%1", TurnoverColumn.Left, FirstRowTop, TurnoverColumn.Width,
-                    RowHeight}.Fill(white),
+        ControlSpec{ControlKind::Label, "omsCell%1", TurnoverColumn.Left, FirstRowTop, TurnoverColumn.Width, RowHeight}
+            .Fill(white),
         ControlSpec{ControlKind::Label, "LNr%1", NrColumn.Left, FirstRowTop, NrColumn.Width, RowHeight}
-            .Fill(white).Centre(),
+            .Fill(white)
+            .Centre(),
         ControlSpec{ControlKind::Label, "LM1%1", MatchColumn[1].Left, FirstRowTop, MatchColumn[1].Width, RowHeight}
-            .Fill(white).Indent(2),
+            .Fill(white)
+            .Indent(2),
         ControlSpec{ControlKind::Label, "LM2%1", MatchColumn[2].Left, FirstRowTop, MatchColumn[2].Width, RowHeight}
-            .Fill(white).Indent(2),
+            .Fill(white)
+            .Indent(2),
         ControlSpec{ControlKind::Label, "LM3%1", MatchColumn[3].Left, FirstRowTop, MatchColumn[3].Width, RowHeight}
-            .Fill(white).Indent(2),
+            .Fill(white)
+            .Indent(2),
         ControlSpec{ControlKind::Label, "LM4%1", MatchColumn[4].Left, FirstRowTop, MatchColumn[4].Width, RowHeight}
-            .Fill(white).Indent(2),
+            .Fill(white)
+            .Indent(2),
         ControlSpec{ControlKind::Label, "oms%1", TurnoverColumn.Left, FirstRowTop, TurnoverWidth, RowHeight}
-            .Fill(white).Indent(2),
+            .Fill(white)
+            .Indent(2),
         ControlSpec{ControlKind::Label, "Lss%1", CloseColumn.Left, FirstRowTop, CloseColumn.Width, RowHeight}
-            .Fill(white).Indent(2),
+            .Fill(white)
+            .Indent(2),
         ControlSpec{ControlKind::Label, "LSport%1", SportColumn.Left, FirstRowTop, SportColumn.Width, RowHeight}
-            .Fill(white).Indent(2),
+            .Fill(white)
+            .Indent(2),
         ControlSpec{ControlKind::Label, "Lstart%1", OpenColumn.Left, FirstRowTop, OpenColumn.Width, RowHeight}
-            .Fill(white).Centre(),
+            .Fill(white)
+            .Centre(),
     };
     for (int n = 1; n <= MaxDraws; ++n) {
         const std::vector<QWidget*> made = BuildControls(this, row, {0, (n - 1) * RowStep, n});
@@ -179,9 +211,7 @@ void TSpelprogram::FormActivate() { LStatus->SetCaption(QString()); }
 
 void TSpelprogram::Button2Click() { CloseForm(); }
 
-void TSpelprogram::Button4Click() {
-    ctx_.Actions->Show(WindowId::Admin);
-}
+void TSpelprogram::Button4Click() { ctx_.Actions->Show(WindowId::Admin); }
 
 // ---------------------------------------------------------------- Fetch
 
@@ -189,20 +219,22 @@ void TSpelprogram::Button1Click() {
     SystemModel& m = ctx_.Model;
     // The tables and the rows on screen stay as they were when nothing came.
     auto failed = [this] { LStatus->SetCaption(QString::fromUtf8(FetchFailed)); };
-    const std::optional<OperatorAnswer> answer = FetchFromOperator(ctx_, client_.get(), {
-        .Address = DrawListUrl,
-        .AnswerLimit = DrawListAnswerLimit,
-        .Failure = FetchFailure::ShowItsText,
-        .BeforeRequest =
-            [&] {
-                LStatus->SetCaption(QString::fromUtf8(Fetching));
-                LStatus->repaint();  // the request blocks the window until it ends
-                m.DrawListCount = 0;
-                m.SelectedDraw = 0;
-            },
-        .NotSent = failed,
-        .Failed = failed,
-    });
+    const std::optional<OperatorAnswer> answer =
+        FetchFromOperator(ctx_, client_.get(),
+                          {
+                              .Address = DrawListUrl,
+                              .AnswerLimit = DrawListAnswerLimit,
+                              .Failure = FetchFailure::ShowItsText,
+                              .BeforeRequest =
+                                  [&] {
+                                      LStatus->SetCaption(QString::fromUtf8(Fetching));
+                                      LStatus->repaint();  // the request blocks the window until it ends
+                                      m.DrawListCount = 0;
+                                      m.SelectedDraw = 0;
+                                  },
+                              .NotSent = failed,
+                              .Failed = failed,
+                          });
     if (!answer) return;
 
     const std::vector<DrawEntry> draws = CutDrawList(answer->Body);

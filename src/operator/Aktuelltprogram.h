@@ -24,13 +24,13 @@ public:
     Button* Button4 = nullptr;  // "Om hämtningen inte fungerar"
 
     // Row N = 1..10 of the table.
-    Table<Label*, 1, 10> LNr{};                  // game number
-    Table<Table<Label*, 1, 10>, 1, 4> LM{};      // LM<m><N>: name of match m
-    Table<Label*, 1, 10> oms{};                  // turnover
-    Table<Label*, 1, 10> Lss{};                  // close date and time
+    Table<Label*, 1, 10> LNr{};              // game number
+    Table<Table<Label*, 1, 10>, 1, 4> LM{};  // LM<m><N>: name of match m
+    Table<Label*, 1, 10> oms{};              // turnover
+    Table<Label*, 1, 10> Lss{};              // close date and time
     Table<Label*, 1, 10> LSport{};
-    Table<Label*, 1, 10> Lstart{};               // opening day
-    Table<Label*, 1, 10> omsCell{};              // the blank cell behind oms<N>
+    Table<Label*, 1, 10> Lstart{};   // opening day
+    Table<Label*, 1, 10> omsCell{};  // the blank cell behind oms<N>
 
     void Button1Click();
     void LNrClick(int n);     // choose draw n

@@ -23,8 +23,7 @@ TDelsystem::TDelsystem(AppContext& ctx)
            FormStyle{.Color = colors::Silver, .Placement = FormPlacement::MainFormCenter}),
       ctx_(ctx) {
     std::vector<ControlSpec> rows = {
-        {ControlKind::Label, "Label1", 12, 12, 285, 14,
-         "Här kan du dela upp filen för Egna rader i mindre delar."},
+        {ControlKind::Label, "Label1", 12, 12, 285, 14, "Här kan du dela upp filen för Egna rader i mindre delar."},
         {ControlKind::Label, "Label2", 12, 46, 80, 14, "Spara raderna"},
         ControlSpec(&SE1, "SE1", 96, 42, 72, 22).Range(1, 1, 1),
         {ControlKind::Label, "Label3", 174, 46, 8, 14, "_"},

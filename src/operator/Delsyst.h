@@ -21,10 +21,10 @@ public:
     // Hides every line of the saved-files list.
     void ClearSavedFiles();
 
-    SpinEdit* SE1 = nullptr;      // first row
-    SpinEdit* SE2 = nullptr;      // last row
-    Button* Button3 = nullptr;    // "Egna rader"
-    Button* Button1 = nullptr;    // "Tillbaka"
+    SpinEdit* SE1 = nullptr;    // first row
+    SpinEdit* SE2 = nullptr;    // last row
+    Button* Button3 = nullptr;  // "Egna rader"
+    Button* Button1 = nullptr;  // "Tillbaka"
 
     // The saved-files list, line n = 1..10; hidden until the line is filled.
     Table<Label*, 1, 10> LFR{};  // first row

@@ -22,22 +22,24 @@ const char* const NoResult = "Hittar inga resultat för omgången.";
 
 void TRett::Button4Click() {
     const SystemModel& m = ctx_.Model;
-    std::optional<OperatorAnswer> answer = FetchFromOperator(ctx_, IdHTTP2.get(), {
-        // The final result first; while the draw is not settled that fails,
-        // and the live forecast follows without a message.
-        .Address = [&m](OperatorSettings& s) { return DrawResultUrl(s, m.DrawNumber, false); },
-        .Fallback = [&m](OperatorSettings& s) { return DrawResultUrl(s, m.DrawNumber, true); },
-        .AnswerLimit = DrawResultAnswerLimit,
-        .Failure = FetchFailure::ShowFailureText,
-        .FailureText = NoResult,
-        .BeforeRequest =
-            [this] {
-                ResultIsFinal = 1;
-                ClearCheckRows();
-                DrawResultText.clear();
-            },
-        .Failed = [this] { ResultIsFinal = 0; },
-    });
+    std::optional<OperatorAnswer> answer =
+        FetchFromOperator(ctx_, IdHTTP2.get(),
+                          {
+                              // The final result first; while the draw is not settled that fails,
+                              // and the live forecast follows without a message.
+                              .Address = [&m](OperatorSettings& s) { return DrawResultUrl(s, m.DrawNumber, false); },
+                              .Fallback = [&m](OperatorSettings& s) { return DrawResultUrl(s, m.DrawNumber, true); },
+                              .AnswerLimit = DrawResultAnswerLimit,
+                              .Failure = FetchFailure::ShowFailureText,
+                              .FailureText = NoResult,
+                              .BeforeRequest =
+                                  [this] {
+                                      ResultIsFinal = 1;
+                                      ClearCheckRows();
+                                      DrawResultText.clear();
+                                  },
+                              .Failed = [this] { ResultIsFinal = 0; },
+                          });
     if (!answer) return;
     if (answer->FromFallback) ResultIsFinal = 0;
     DrawResultText = std::move(answer->Body);
@@ -52,11 +54,8 @@ void TRett::ParseDrawResult() {
         // files and wagers of the system all go by it.
         ctx_.Dlg.Message(QString::fromStdString(r.Message));
         return;
-    case DrawResultReading::Status::Broken:
-        ctx_.Dlg.Message(QString::fromUtf8(NoResult));
-        return;
-    case DrawResultReading::Status::Ok:
-        break;
+    case DrawResultReading::Status::Broken: ctx_.Dlg.Message(QString::fromUtf8(NoResult)); return;
+    case DrawResultReading::Status::Ok: break;
     }
 
     for (int k = 1; k <= r.MatchCount; ++k) {

@@ -44,11 +44,8 @@ int TeamLeft(int team) {
 
 TRett::TRett(AppContext& ctx)
     : Form("Rett", "Rätta", 689, 432,
-           FormStyle{.Color = colors::White,
-                     .Placement = FormPlacement::MainFormCenter,
-                     .MinimizeBox = false}),
-      ctx_(ctx),
-      check_(CreateResultCheckState()) {
+           FormStyle{.Color = colors::White, .Placement = FormPlacement::MainFormCenter, .MinimizeBox = false}),
+      ctx_(ctx), check_(CreateResultCheckState()) {
     if (ctx_.Http) {
         IdHTTP2 = ctx_.Http->Create();
         IdHTTP2->SetHeader("Accept", "text/html, */*");
@@ -73,22 +70,23 @@ void TRett::CreateControls() {
     };
     for (int m = 1; m <= MaxMatches; ++m) {
         const int left = MatchLeft(m);
-        rows.push_back(ControlSpec(&LMatch[m], QString("LMatch%1").arg(m), left + 2, NameTop, ColumnWidth - 4,
-                                   14, QString("Match %1").arg(m))
+        rows.push_back(ControlSpec(&LMatch[m], QString("LMatch%1").arg(m), left + 2, NameTop, ColumnWidth - 4, 14,
+                                   QString("Match %1").arg(m))
                            .Centre());
         rows.push_back(ControlSpec(&Dash[m], DashNames[m - 1], left + 62, SpinTop + 2, 8, 14, "_"));
-        rows.push_back(
-            ControlSpec(&CBLas[m], QString("CBLas%1").arg(m), left + 26, LockTop, 90, 17, "Lås resultat"));
+        rows.push_back(ControlSpec(&CBLas[m], QString("CBLas%1").arg(m), left + 26, LockTop, 90, 17, "Lås resultat"));
     }
     for (int t = 1; t <= TeamCount; ++t)
-        rows.push_back(ControlSpec(&SpinEdit[t], QString("SpinEdit%1").arg(t), TeamLeft(t) - 8, SpinTop, 42, 21)
-                           .Range(0, 10, 0));
-    rows.insert(rows.end(), {
-        ControlSpec(&LVinst, "LVinst", ColumnLeft, WinnerTop, 100, 17, "Raden finns").Pixels(LargerPixels).Hidden(),
-        ControlSpec(&Knrknapp, "Knrknapp", ColumnLeft + 110, WinnerTop - 4, 100, 25, "Visa kupongnr").Hidden(),
-        ControlSpec(&LVinstkupnr, "LVinstkupnr", ColumnLeft + 220, WinnerTop, 80, 17).Pixels(LargerPixels).Hidden(),
-        ControlSpec(&Lflermal, "Lflermal", ColumnLeft, MoreGoalsTop, 260, 14, "Rader med fler mål"),
-    });
+        rows.push_back(
+            ControlSpec(&SpinEdit[t], QString("SpinEdit%1").arg(t), TeamLeft(t) - 8, SpinTop, 42, 21).Range(0, 10, 0));
+    rows.insert(
+        rows.end(),
+        {
+            ControlSpec(&LVinst, "LVinst", ColumnLeft, WinnerTop, 100, 17, "Raden finns").Pixels(LargerPixels).Hidden(),
+            ControlSpec(&Knrknapp, "Knrknapp", ColumnLeft + 110, WinnerTop - 4, 100, 25, "Visa kupongnr").Hidden(),
+            ControlSpec(&LVinstkupnr, "LVinstkupnr", ColumnLeft + 220, WinnerTop, 80, 17).Pixels(LargerPixels).Hidden(),
+            ControlSpec(&Lflermal, "Lflermal", ColumnLeft, MoreGoalsTop, 260, 14, "Rader med fler mål"),
+        });
     for (int k = 1; k <= 10; ++k)
         for (int t = 1; t <= TeamCount; ++t)
             rows.push_back(ControlSpec(&LR[k][t], QString("LR%1%2").arg(k).arg(t), TeamLeft(t),
@@ -102,10 +100,10 @@ void TRett::CreateControls() {
         const int width = ColumnWidth * n + 1;
         const int tops[] = {HeadingTop, HeadingBottom, ListFrameTop, ListFrameBottom};
         for (int i = 1; i <= 4; ++i)
-            rows.push_back(ControlSpec(&FrameLines[n][i], QString("Ram%1Linje%2").arg(n).arg(i), ColumnLeft,
-                                       tops[i - 1], width, 1)
-                               .Rule(colors::Maroon)
-                               .Hidden(n != 4));
+            rows.push_back(
+                ControlSpec(&FrameLines[n][i], QString("Ram%1Linje%2").arg(n).arg(i), ColumnLeft, tops[i - 1], width, 1)
+                    .Rule(colors::Maroon)
+                    .Hidden(n != 4));
     }
     for (int j = 0; j <= 4; ++j) {
         const int x = ColumnLeft + ColumnWidth * j;
@@ -133,8 +131,8 @@ void TRett::ConnectHandlers() {
 // ---------------------------------------------------------------- Services
 
 void TRett::HideCheckResults() {
-    for (QWidget* c : std::initializer_list<QWidget*>{Lsvarsalternativ, Aktuelltodds, LSpelstopp, LVinst, Knrknapp,
-                                                      LVinstkupnr})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{Lsvarsalternativ, Aktuelltodds, LSpelstopp, LVinst, Knrknapp, LVinstkupnr})
         c->hide();
     for (int k = 1; k <= 10; ++k)
         for (int t = 1; t <= TeamCount; ++t) LR[k][t]->hide();
@@ -167,8 +165,8 @@ void TRett::LayoutCheckColumns() {
     const int matches = ctx_.Model.MatchCount;
     for (int m = 3; m <= 4; ++m) {
         const bool live = m <= matches;
-        for (QWidget* c : std::initializer_list<QWidget*>{LMatch[m], SpinEdit[2 * m - 1], SpinEdit[2 * m], Dash[m],
-                                                          CBLas[m]})
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{LMatch[m], SpinEdit[2 * m - 1], SpinEdit[2 * m], Dash[m], CBLas[m]})
             c->setVisible(live);
     }
     // A cell of a live match shows only on a line that holds a listed row,

@@ -42,9 +42,9 @@ public:
     // another match count, or one that cannot be read whole, changes nothing.
     void ParseDrawResult();
 
-    Button* Button4 = nullptr;  // "Hämta resultat"
-    Button* Button1 = nullptr;  // "Rätta"
-    Button* Button2 = nullptr;  // "Tillbaka"
+    Button* Button4 = nullptr;          // "Hämta resultat"
+    Button* Button1 = nullptr;          // "Rätta"
+    Button* Button2 = nullptr;          // "Tillbaka"
     Label* Lsvarsalternativ = nullptr;  // "Slutresultat" or "Liveresultat"
     Label* Aktuelltodds = nullptr;
     Label* LSpelstopp = nullptr;
@@ -56,7 +56,7 @@ public:
     Button* Knrknapp = nullptr;                 // "Visa kupongnr"
     Label* LVinstkupnr = nullptr;
     Label* Lflermal = nullptr;
-    Table<Table<Label*, 1, 8>, 1, 10> LR{};     // [list line 1..10][team 1..8]
+    Table<Table<Label*, 1, 8>, 1, 10> LR{};  // [list line 1..10][team 1..8]
 
     // The frame: for match count n = 2..4 the horizontal lines of that width
     // (the heading block's top and bottom, the list's top and bottom), and

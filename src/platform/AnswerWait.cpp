@@ -55,16 +55,14 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
-        case QEvent::Close:
-            return true;
+        case QEvent::Close: return true;
         case QEvent::WindowActivate:
             if (auto* w = qobject_cast<QWidget*>(receiver); w && w->isWindow()) {
                 activated_.emplace_back(receiver);
                 return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
         }
     }
 

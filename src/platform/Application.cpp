@@ -47,8 +47,7 @@ void ReportUnhandledError(const QString& text) {
         try {
             errorDialogs->Message(text);
             return;
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     std::cerr << text.toStdString() << std::endl;
 }

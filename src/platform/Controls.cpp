@@ -47,8 +47,7 @@ void Place(QWidget* w, const QString& name, int left, int top, int width, int he
 
 // ---------------------------------------------------------------- Label
 
-Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
-             const QString& caption)
+Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption)
     : QLabel(parent) {
     Place(this, name, left, top, width, height);
     // Captions come from servers, files and the player too: always shown as
@@ -82,9 +81,7 @@ void Label::SetBold(bool bold) {
     setFont(f);
 }
 
-void Label::SetCentered(bool centered) {
-    setAlignment(centered ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
-}
+void Label::SetCentered(bool centered) { setAlignment(centered ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop)); }
 
 void Label::Press(MouseButton b) {
     if (!isEnabled() || !isVisible()) return;
@@ -108,8 +105,7 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------- Shape
 
-Shape::Shape(QWidget* parent, const QString& name, int left, int top, int width, int height,
-             Kind kind)
+Shape::Shape(QWidget* parent, const QString& name, int left, int top, int width, int height, Kind kind)
     : QWidget(parent), kind_(kind) {
     Place(this, name, left, top, width, height);
 }
@@ -151,8 +147,7 @@ void Shape::mouseReleaseEvent(QMouseEvent* e) { Release(ButtonOf(e->button())); 
 
 // ---------------------------------------------------------------- Button
 
-Button::Button(QWidget* parent, const QString& name, int left, int top, int width, int height,
-               const QString& caption)
+Button::Button(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption)
     : QPushButton(caption, parent) {
     Place(this, name, left, top, width, height);
     // A press takes the focus (the toolkit gives it before the press is
@@ -208,8 +203,7 @@ private:
 };
 }  // namespace
 
-SpinButton::SpinButton(QWidget* parent, const QString& name, int left, int top, int width,
-                       int height)
+SpinButton::SpinButton(QWidget* parent, const QString& name, int left, int top, int width, int height)
     : QWidget(parent) {
     Place(this, name, left, top, width, height);
     // The arrows take no focus: a press on one gives it to the control, as
@@ -253,8 +247,8 @@ void SpinButton::focusOutEvent(QFocusEvent* e) {
 
 // ---------------------------------------------------------------- CheckBox, RadioButton
 
-CheckBox::CheckBox(QWidget* parent, const QString& name, int left, int top, int width,
-                   int height, const QString& caption)
+CheckBox::CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                   const QString& caption)
     : QCheckBox(caption, parent) {
     Place(this, name, left, top, width, height);
     // A click takes the focus before the tick changes, so the exit handler
@@ -263,8 +257,8 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, int left, int top, int 
     connect(this, &QCheckBox::toggled, this, [this] { RunHandler(OnClick); });
 }
 
-RadioButton::RadioButton(QWidget* parent, const QString& name, int left, int top, int width,
-                         int height, const QString& caption)
+RadioButton::RadioButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                         const QString& caption)
     : QRadioButton(caption, parent) {
     Place(this, name, left, top, width, height);
     setFocusPolicy(Qt::StrongFocus);
@@ -287,8 +281,8 @@ void RadioButton::nextCheckState() {
 
 // ---------------------------------------------------------------- ScrollBar
 
-ScrollBar::ScrollBar(QWidget* parent, const QString& name, int left, int top, int width,
-                     int height, Qt::Orientation o, int min, int max, int largeStep)
+ScrollBar::ScrollBar(QWidget* parent, const QString& name, int left, int top, int width, int height, Qt::Orientation o,
+                     int min, int max, int largeStep)
     : QScrollBar(o, parent) {
     Place(this, name, left, top, width, height);
     // The toolkit's scroll bars take no focus; the designed ones do, so a
@@ -302,8 +296,7 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, int left, int top, in
 
 // ---------------------------------------------------------------- Edit
 
-Edit::Edit(QWidget* parent, const QString& name, int left, int top, int width, int height,
-           const QString& text)
+Edit::Edit(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& text)
     : QLineEdit(text, parent) {
     Place(this, name, left, top, width, height);
     connect(this, &QLineEdit::textChanged, this, [this] { RunHandler(OnChange); });
@@ -318,8 +311,8 @@ void Edit::focusOutEvent(QFocusEvent* e) {
 
 // ---------------------------------------------------------------- SpinEdit
 
-SpinEdit::SpinEdit(QWidget* parent, const QString& name, int left, int top, int width,
-                   int height, int min, int max, int value, int increment)
+SpinEdit::SpinEdit(QWidget* parent, const QString& name, int left, int top, int width, int height, int min, int max,
+                   int value, int increment)
     : QWidget(parent), min_(min), max_(max), increment_(increment) {
     Place(this, name, left, top, width, height);
     const int arrows = 15;
@@ -405,8 +398,14 @@ bool SpinEdit::eventFilter(QObject* o, QEvent* e) {
             if (FocusStaysInWindow(*edit_)) Exit();
         } else if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Up) { StepUp(); return true; }
-            if (k->key() == Qt::Key_Down) { StepDown(); return true; }
+            if (k->key() == Qt::Key_Up) {
+                StepUp();
+                return true;
+            }
+            if (k->key() == Qt::Key_Down) {
+                StepDown();
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(o, e);
@@ -414,8 +413,7 @@ bool SpinEdit::eventFilter(QObject* o, QEvent* e) {
 
 // ---------------------------------------------------------------- Memo
 
-Memo::Memo(QWidget* parent, const QString& name, int left, int top, int width, int height,
-           bool readOnly)
+Memo::Memo(QWidget* parent, const QString& name, int left, int top, int width, int height, bool readOnly)
     : QPlainTextEdit(parent) {
     Place(this, name, left, top, width, height);
     setReadOnly(readOnly);
@@ -482,8 +480,8 @@ QStringList Memo::ShownLines() const {
 
 // ---------------------------------------------------------------- StringGrid
 
-StringGrid::StringGrid(QWidget* parent, const QString& name, int left, int top, int width,
-                       int height, int cols, int rows)
+StringGrid::StringGrid(QWidget* parent, const QString& name, int left, int top, int width, int height, int cols,
+                       int rows)
     : QTableWidget(rows, cols, parent) {
     Place(this, name, left, top, width, height);
     horizontalHeader()->hide();

@@ -47,14 +47,17 @@ public:
     bool Bold() const { return font().bold(); }
     void SetCentered(bool centered);
 
-    Handler OnClick;          // left button released over the label
-    MouseHandler OnMouseDown; // any button
-    MouseHandler OnMouseUp;   // any button
+    Handler OnClick;           // left button released over the label
+    MouseHandler OnMouseDown;  // any button
+    MouseHandler OnMouseUp;    // any button
 
     // What a mouse press and release on the label do (tests use these).
     void Press(MouseButton b = MouseButton::Left);
     void Release(MouseButton b = MouseButton::Left);
-    void Click() { Press(); Release(); }
+    void Click() {
+        Press();
+        Release();
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -68,13 +71,22 @@ private:
 class Shape : public QWidget {
 public:
     enum class Kind { Rectangle, Square, RoundSquare, RoundRect, Circle };
-    Shape(QWidget* parent, const QString& name, int left, int top, int width, int height,
-          Kind kind = Kind::Rectangle);
-    void SetBrush(const QColor& c) { brush_ = c; update(); }
+    Shape(QWidget* parent, const QString& name, int left, int top, int width, int height, Kind kind = Kind::Rectangle);
+    void SetBrush(const QColor& c) {
+        brush_ = c;
+        update();
+    }
     QColor Brush() const { return brush_; }
-    void SetPen(const QColor& c, int width = 1) { pen_ = c; penWidth_ = width; update(); }
+    void SetPen(const QColor& c, int width = 1) {
+        pen_ = c;
+        penWidth_ = width;
+        update();
+    }
     QColor Pen() const { return pen_; }
-    void SetNoBrush(bool none) { noBrush_ = none; update(); }
+    void SetNoBrush(bool none) {
+        noBrush_ = none;
+        update();
+    }
 
     MouseHandler OnMouseDown;
     MouseHandler OnMouseUp;
@@ -99,8 +111,7 @@ private:
 // Enter presses it, as Space does.
 class Button : public QPushButton {
 public:
-    Button(QWidget* parent, const QString& name, int left, int top, int width, int height,
-           const QString& caption);
+    Button(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption);
     Handler OnClick;
     // A click as the player makes it (only while the button is enabled): the
     // focus moves to the button, then the click handler runs.
@@ -141,8 +152,7 @@ private:
 // player or by code; setting the tick already shown runs nothing.
 class CheckBox : public QCheckBox {
 public:
-    CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-             const QString& caption);
+    CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption);
     bool Checked() const { return isChecked(); }
     void SetChecked(bool c) { setChecked(c); }
     Handler OnClick;
@@ -159,8 +169,7 @@ protected:
 // the group with none checked.
 class RadioButton : public QRadioButton {
 public:
-    RadioButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                const QString& caption);
+    RadioButton(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption);
     bool Checked() const { return isChecked(); }
     void SetChecked(bool c) { setChecked(c); }
     Handler OnClick;
@@ -174,8 +183,8 @@ protected:
 // every control the player can click, it takes the focus on a click.
 class ScrollBar : public QScrollBar {
 public:
-    ScrollBar(QWidget* parent, const QString& name, int left, int top, int width, int height,
-              Qt::Orientation o, int min, int max, int largeStep = 1);
+    ScrollBar(QWidget* parent, const QString& name, int left, int top, int width, int height, Qt::Orientation o,
+              int min, int max, int largeStep = 1);
     int Position() const { return value(); }
     void SetPosition(int p) { setValue(p); }
     Handler OnChange;
@@ -214,8 +223,8 @@ protected:
 // edit first.
 class SpinEdit : public QWidget {
 public:
-    SpinEdit(QWidget* parent, const QString& name, int left, int top, int width, int height,
-             int min, int max, int value, int increment = 1);
+    SpinEdit(QWidget* parent, const QString& name, int left, int top, int width, int height, int min, int max,
+             int value, int increment = 1);
     int Value() const;
     void SetValue(int v);
     int Minimum() const { return min_; }
@@ -246,8 +255,7 @@ private:
 // only when the text is taller than the box.
 class Memo : public QPlainTextEdit {
 public:
-    Memo(QWidget* parent, const QString& name, int left, int top, int width, int height,
-         bool readOnly = true);
+    Memo(QWidget* parent, const QString& name, int left, int top, int width, int height, bool readOnly = true);
     void SetText(const QString& t) { setPlainText(t); }
     QString Text() const { return toPlainText(); }
     // The lines as the box shows them at its width; a line keeps no
@@ -259,8 +267,7 @@ public:
 // A grid of texts, addressed as (column, row) from 0.
 class StringGrid : public QTableWidget {
 public:
-    StringGrid(QWidget* parent, const QString& name, int left, int top, int width, int height,
-               int cols, int rows);
+    StringGrid(QWidget* parent, const QString& name, int left, int top, int width, int height, int cols, int rows);
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
 };

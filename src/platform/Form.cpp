@@ -88,11 +88,10 @@ std::function<void(Form&)>& Form::ModalHook() {
     return hook;
 }
 
-Form::Form(const QString& name, const QString& caption, int clientWidth, int clientHeight,
-           const FormStyle& style, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+Form::Form(const QString& name, const QString& caption, int clientWidth, int clientHeight, const FormStyle& style,
+           QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(clientWidth, clientHeight);
@@ -134,8 +133,7 @@ std::optional<QMargins> FrameOf(const QWidget& w) {
     if (!w.isVisible()) return std::nullopt;
     const QRect f = w.frameGeometry(), g = w.geometry();
     if (f == g || !f.contains(g)) return std::nullopt;
-    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                    f.bottom() - g.bottom());
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
 }
 
 // The X connection, under the xcb platform only.
@@ -172,8 +170,8 @@ protected:
                 // goes, the toolkit has already dropped it.
                 const QWindow* innermost = comes ? w->windowHandle() : QGuiApplication::modalWindow();
                 for (QWidget* top : QApplication::topLevelWidgets())
-                    if (auto* f = qobject_cast<Form*>(top); f && f != w && f->isVisible() &&
-                                                            ModalFormOwning(f->windowHandle()))
+                    if (auto* f = qobject_cast<Form*>(top);
+                        f && f != w && f->isVisible() && ModalFormOwning(f->windowHandle()))
                         f->TellOwnerToWindowSystem(innermost);
             }
         }
@@ -195,8 +193,7 @@ void Form::SetOwner(Form* owner) {
     // The X window system keeps owned windows in front of their owner, and
     // off the task bar, for the window types it reports as transient: an
     // owned form is a dialog-type window with the same frame and buttons.
-    if (windowType() != Qt::Dialog && !isVisible())
-        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (windowType() != Qt::Dialog && !isVisible()) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     BelongTo(owner_);
 }
 
@@ -234,8 +231,7 @@ void Form::TellOwnerToWindowSystem(const QWindow* innermostModal) {
     if (byGroup) ownerId = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const auto id = static_cast<xcb_window_t>(winId());
     if (ownerId)
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
-                            &ownerId);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
     else
         xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
     xcb_flush(c);
@@ -343,14 +339,13 @@ void Form::ShowModal() {
         // However the window goes away (closed, or hidden by code), the wait ends.
         connect(this, &Form::Hidden, &loop, &QEventLoop::quit);
         if (isVisible()) loop.exec();
-        ModalForms().erase(std::remove(ModalForms().begin(), ModalForms().end(), this),
-                           ModalForms().end());
+        ModalForms().erase(std::remove(ModalForms().begin(), ModalForms().end(), this), ModalForms().end());
         setWindowModality(Qt::NonModal);
         // The windows that were shown over this one and stay open go back to
         // their own owners.
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Form*>(w); f && f != this && f->windowHandle() &&
-                                                  f->windowHandle()->transientParent() == windowHandle()) {
+            if (auto* f = qobject_cast<Form*>(w);
+                f && f != this && f->windowHandle() && f->windowHandle()->transientParent() == windowHandle()) {
                 Form* modal = InnermostModalForm(f);
                 f->BelongTo(modal ? modal : f->owner_);
             }

@@ -24,9 +24,9 @@ enum class FormPlacement { Designed, ScreenCenter, MainFormCenter };
 struct FormStyle {
     QColor Color{240, 240, 240};  // the toolkit's button face
     FormPlacement Placement = FormPlacement::Designed;
-    int Left = 0, Top = 0;        // the designed position
+    int Left = 0, Top = 0;  // the designed position
     bool MinimizeBox = true;
-    bool SystemMenu = true;       // the close box
+    bool SystemMenu = true;  // the close box
 };
 
 // A top-level window that lives from start to exit. Closing hides it.
@@ -35,8 +35,8 @@ class Form : public QWidget {
 public:
     using Placement = FormPlacement;
 
-    Form(const QString& name, const QString& caption, int clientWidth, int clientHeight,
-         const FormStyle& style = {}, QWidget* parent = nullptr);
+    Form(const QString& name, const QString& caption, int clientWidth, int clientHeight, const FormStyle& style = {},
+         QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     QString Caption() const { return windowTitle(); }
@@ -70,15 +70,15 @@ public:
     // Closes the window (asks OnCloseQuery first).
     void CloseForm() { close(); }
 
-    Handler OnCreate;        // not run by Form: the form's constructor does its own work
-    Handler OnShow;          // before the window is first painted, each time it is shown
+    Handler OnCreate;  // not run by Form: the form's constructor does its own work
+    Handler OnShow;    // before the window is first painted, each time it is shown
     // Each time activation moves to this form from another window of the
     // program: another form, or one of the program's message boxes (see
     // ExecProgramDialog). File, font and printer dialogs and other programs
     // do not count: coming back from them runs nothing.
     Handler OnActivate;
     std::function<bool()> OnCloseQuery;  // false keeps the window open
-    Handler OnClose;         // after the window has closed
+    Handler OnClose;                     // after the window has closed
 
     // Runs the activate handler (through the exception barrier), unless it
     // is already running.

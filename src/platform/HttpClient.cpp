@@ -145,43 +145,37 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
     using K = HttpError::Kind;
     // After the whole request went out, a failure on the way back leaves the
     // server's action unknown.
-    const auto lost = [requestSent](K kind, const std::string& text) {
-        return HttpError(kind, text, 0, requestSent);
-    };
+    const auto lost = [requestSent](K kind, const std::string& text) { return HttpError(kind, text, 0, requestSent); };
     switch (code) {
-        case CURLE_UNSUPPORTED_PROTOCOL:
-        case CURLE_URL_MALFORMAT:
-            throw HttpError(K::Address, "Adressen till servern är ingen giltig https-adress.");
-        case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_CONNECT:
-        case CURLE_SEND_ERROR:
-        case CURLE_RECV_ERROR:
-        case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE:
-            throw lost(K::Connect, "Det gick inte att nå servern, eller anslutningen bröts.");
-        case CURLE_OPERATION_TIMEDOUT:
-            throw lost(K::Timeout, "Servern svarade inte i tid.");
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_ISSUER_ERROR:
-        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS:
-        case CURLE_SSL_ENGINE_INITFAILED:
-            throw HttpError(K::Tls,
-                            "Den säkra anslutningen till servern kunde inte upprättas: serverns certifikat "
-                            "godtogs inte eller TLS 1.2 eller senare stöds inte.");
-        case CURLE_FILESIZE_EXCEEDED:
-            throw lost(K::TooLarge, "Svaret från servern är för stort.");
-        case CURLE_WRITE_ERROR:
-            if (answer.TooLarge) throw lost(K::TooLarge, "Svaret från servern är för stort.");
-            [[fallthrough]];
-        default:
-            throw lost(K::Other, "Hämtningen från servern misslyckades (fel " +
-                                     std::to_string(static_cast<int>(code)) + ").");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: throw HttpError(K::Address, "Adressen till servern är ingen giltig https-adress.");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE: throw lost(K::Connect, "Det gick inte att nå servern, eller anslutningen bröts.");
+    case CURLE_OPERATION_TIMEDOUT: throw lost(K::Timeout, "Servern svarade inte i tid.");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_ENGINE_INITFAILED:
+        throw HttpError(K::Tls,
+                        "Den säkra anslutningen till servern kunde inte upprättas: serverns certifikat "
+                        "godtogs inte eller TLS 1.2 eller senare stöds inte.");
+    case CURLE_FILESIZE_EXCEEDED: throw lost(K::TooLarge, "Svaret från servern är för stort.");
+    case CURLE_WRITE_ERROR:
+        if (answer.TooLarge) throw lost(K::TooLarge, "Svaret från servern är för stort.");
+        [[fallthrough]];
+    default:
+        throw lost(K::Other,
+                   "Hämtningen från servern misslyckades (fel " + std::to_string(static_cast<int>(code)) + ").");
     }
 }
 

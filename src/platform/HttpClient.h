@@ -47,8 +47,7 @@ public:
     // POST of the bytes with the given Content-Type; the body as for Get.
     // It is sent at most once: a failure is never made good by sending it
     // again.
-    virtual std::string Post(const std::string& url, const std::string& bytes,
-                             const std::string& contentType) = 0;
+    virtual std::string Post(const std::string& url, const std::string& bytes, const std::string& contentType) = 0;
     // Time-outs for this client's later requests, within the client's own
     // maxima (a client that knows no time-outs ignores them).
     virtual void SetTimeouts(std::chrono::milliseconds /*connect*/, std::chrono::milliseconds /*total*/) {}

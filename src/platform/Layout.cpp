@@ -40,8 +40,7 @@ void ApplyGreyInk(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-QWidget* Make(QWidget* parent, const ControlSpec& s, const QString& name, const QString& caption,
-              int left, int top) {
+QWidget* Make(QWidget* parent, const ControlSpec& s, const QString& name, const QString& caption, int left, int top) {
     const int w = s.Width, h = s.Height;
     switch (s.Target.Kind()) {
     case ControlKind::Label: {
@@ -71,20 +70,18 @@ QWidget* Make(QWidget* parent, const ControlSpec& s, const QString& name, const 
         if (s.MaxChars > 0) e->setMaxLength(s.MaxChars);
         return e;
     }
-    case ControlKind::SpinEdit:
-        return new SpinEdit(parent, name, left, top, w, h, s.Min, s.Max, s.Value, s.LargeStep);
+    case ControlKind::SpinEdit: return new SpinEdit(parent, name, left, top, w, h, s.Min, s.Max, s.Value, s.LargeStep);
     case ControlKind::SpinButton: return new SpinButton(parent, name, left, top, w, h);
     case ControlKind::ScrollBar:
-        return new ScrollBar(parent, name, left, top, w, h,
-                             w >= h ? Qt::Horizontal : Qt::Vertical, s.Min, s.Max, s.LargeStep);
+        return new ScrollBar(parent, name, left, top, w, h, w >= h ? Qt::Horizontal : Qt::Vertical, s.Min, s.Max,
+                             s.LargeStep);
     case ControlKind::Memo: {
         auto* m = new Memo(parent, name, left, top, w, h, s.IsReadOnly);
         if (s.ScrollPolicy) m->setVerticalScrollBarPolicy(*s.ScrollPolicy);
         if (!caption.isEmpty()) m->SetText(caption);
         return m;
     }
-    case ControlKind::StringGrid:
-        return new StringGrid(parent, name, left, top, w, h, s.Columns, s.Rows);
+    case ControlKind::StringGrid: return new StringGrid(parent, name, left, top, w, h, s.Columns, s.Rows);
     case ControlKind::Panel: {
         auto* p = new QWidget(parent);
         Place(p, name, left, top, w, h);
@@ -102,13 +99,12 @@ QWidget* Make(QWidget* parent, const ControlSpec& s, const QString& name, const 
 
 }  // namespace
 
-std::vector<QWidget*> BuildControls(QWidget* parent, const std::vector<ControlSpec>& table,
-                                    BlockOffset offset) {
+std::vector<QWidget*> BuildControls(QWidget* parent, const std::vector<ControlSpec>& table, BlockOffset offset) {
     std::vector<QWidget*> made;
     made.reserve(table.size());
     for (const ControlSpec& s : table) {
-        QWidget* w = Make(parent, s, ForBlock(s.Name, offset), ForBlock(s.Caption, offset),
-                          s.Left + offset.Dx, s.Top + offset.Dy);
+        QWidget* w = Make(parent, s, ForBlock(s.Name, offset), ForBlock(s.Caption, offset), s.Left + offset.Dx,
+                          s.Top + offset.Dy);
         if (!w) continue;
         ApplyFont(w, s);
         if (s.InkColor) ApplyInk(w, s.Target.Kind(), *s.InkColor);

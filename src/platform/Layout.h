@@ -39,8 +39,18 @@
 namespace vindra {
 
 enum class ControlKind {
-    Label, Shape, Button, CheckBox, RadioButton, Edit, SpinEdit, SpinButton, ScrollBar, Memo,
-    StringGrid, Panel
+    Label,
+    Shape,
+    Button,
+    CheckBox,
+    RadioButton,
+    Edit,
+    SpinEdit,
+    SpinButton,
+    ScrollBar,
+    Memo,
+    StringGrid,
+    Panel
 };
 
 // Where a made control goes: a member of the window (its kind follows from the
@@ -68,8 +78,7 @@ public:
 
 private:
     template <typename T>
-    ControlTarget(ControlKind kind, T** p)
-        : kind_(kind), assign_([p](QWidget* w) { *p = static_cast<T*>(w); }) {}
+    ControlTarget(ControlKind kind, T** p) : kind_(kind), assign_([p](QWidget* w) { *p = static_cast<T*>(w); }) {}
     ControlKind kind_;
     std::function<void(QWidget*)> assign_;
 };
@@ -77,68 +86,132 @@ private:
 // One row of a layout table. The seven leading fields are given for every
 // control; the chained setters give what differs from the defaults.
 struct ControlSpec {
-    ControlSpec(ControlTarget target, const char* name, int left, int top, int width,
-                int height, const char* caption = "")
-        : Target(std::move(target)), Name(name), Left(left), Top(top), Width(width),
-          Height(height), Caption(QString::fromUtf8(caption)) {}
-    ControlSpec(ControlTarget target, const QString& name, int left, int top, int width,
-                int height, const QString& caption = QString())
-        : Target(std::move(target)), Name(name), Left(left), Top(top), Width(width),
-          Height(height), Caption(caption) {}
+    ControlSpec(ControlTarget target, const char* name, int left, int top, int width, int height,
+                const char* caption = "")
+        : Target(std::move(target)), Name(name), Left(left), Top(top), Width(width), Height(height),
+          Caption(QString::fromUtf8(caption)) {}
+    ControlSpec(ControlTarget target, const QString& name, int left, int top, int width, int height,
+                const QString& caption = QString())
+        : Target(std::move(target)), Name(name), Left(left), Top(top), Width(width), Height(height), Caption(caption) {}
 
     ControlTarget Target;
     QString Name;
     int Left, Top, Width, Height;
-    QString Caption;                  // a memo's text, an edit's start text
-    std::optional<QColor> FillColor;  // opaque background (labels, panels) or brush (shapes)
-    std::optional<QColor> PenColor;   // a shape's frame
-    std::optional<QColor> InkColor;   // text colour
-    std::optional<QColor> GreyColor;  // text colour while disabled
-    int PixelSize = 0;                // 0: the form's font
-    std::optional<bool> IsBold;       // unset: the form's weight
+    QString Caption;                         // a memo's text, an edit's start text
+    std::optional<QColor> FillColor;         // opaque background (labels, panels) or brush (shapes)
+    std::optional<QColor> PenColor;          // a shape's frame
+    std::optional<QColor> InkColor;          // text colour
+    std::optional<QColor> GreyColor;         // text colour while disabled
+    int PixelSize = 0;                       // 0: the form's font
+    std::optional<bool> IsBold;              // unset: the form's weight
     std::optional<Qt::Alignment> Alignment;  // labels and edits
-    int IndentPixels = -1;            // labels: -1 is the toolkit's default
-    int MaxChars = 0;                 // edits: 0 is no limit of their own
+    int IndentPixels = -1;                   // labels: -1 is the toolkit's default
+    int MaxChars = 0;                        // edits: 0 is no limit of their own
     bool IsVisible = true;
     bool IsEnabled = true;
-    bool IsReadOnly = true;           // memos
-    bool IsDefault = false;           // buttons: the one Enter presses
-    bool HasBrush = true;             // shapes: false draws the frame only
+    bool IsReadOnly = true;                           // memos
+    bool IsDefault = false;                           // buttons: the one Enter presses
+    bool HasBrush = true;                             // shapes: false draws the frame only
     std::optional<Qt::ScrollBarPolicy> ScrollPolicy;  // a memo's vertical scroll bar
     Shape::Kind ShapeKind = Shape::Kind::Rectangle;
     int Min = 0, Max = 0, Value = 0, LargeStep = 1;  // spin edits and scroll bars
     int Columns = 1, Rows = 1;                       // string grids
     std::vector<QWidget*>* Group = nullptr;          // a list the made control joins
 
-    ControlSpec& Fill(const QColor& c) { FillColor = c; return *this; }
+    ControlSpec& Fill(const QColor& c) {
+        FillColor = c;
+        return *this;
+    }
     // A filled bar: brush and frame in one colour.
-    ControlSpec& Rule(const QColor& c) { FillColor = c; PenColor = c; return *this; }
+    ControlSpec& Rule(const QColor& c) {
+        FillColor = c;
+        PenColor = c;
+        return *this;
+    }
     // A frame drawn in the colour with nothing filled inside.
-    ControlSpec& Frame(const QColor& c) { PenColor = c; HasBrush = false; return *this; }
-    ControlSpec& Pen(const QColor& c) { PenColor = c; return *this; }
-    ControlSpec& Ink(const QColor& c) { InkColor = c; return *this; }
-    ControlSpec& Pixels(int size) { PixelSize = size; return *this; }
-    ControlSpec& Bold(bool b = true) { IsBold = b; return *this; }
+    ControlSpec& Frame(const QColor& c) {
+        PenColor = c;
+        HasBrush = false;
+        return *this;
+    }
+    ControlSpec& Pen(const QColor& c) {
+        PenColor = c;
+        return *this;
+    }
+    ControlSpec& Ink(const QColor& c) {
+        InkColor = c;
+        return *this;
+    }
+    ControlSpec& Pixels(int size) {
+        PixelSize = size;
+        return *this;
+    }
+    ControlSpec& Bold(bool b = true) {
+        IsBold = b;
+        return *this;
+    }
     ControlSpec& Centre(bool c = true) {
         if (c) Alignment = Qt::AlignCenter;
         return *this;
     }
-    ControlSpec& Align(Qt::Alignment a) { Alignment = a; return *this; }
-    ControlSpec& Indent(int pixels) { IndentPixels = pixels; return *this; }
-    ControlSpec& MaxLength(int chars) { MaxChars = chars; return *this; }
-    ControlSpec& Hidden(bool h = true) { IsVisible = !h; return *this; }
-    ControlSpec& Disabled(bool d = true) { IsEnabled = !d; return *this; }
-    ControlSpec& Editable() { IsReadOnly = false; return *this; }
-    ControlSpec& Default() { IsDefault = true; return *this; }
-    ControlSpec& VScroll(Qt::ScrollBarPolicy p) { ScrollPolicy = p; return *this; }
-    ControlSpec& Kind(Shape::Kind k) { ShapeKind = k; return *this; }
-    ControlSpec& Range(int min, int max, int value) { Min = min; Max = max; Value = value; return *this; }
+    ControlSpec& Align(Qt::Alignment a) {
+        Alignment = a;
+        return *this;
+    }
+    ControlSpec& Indent(int pixels) {
+        IndentPixels = pixels;
+        return *this;
+    }
+    ControlSpec& MaxLength(int chars) {
+        MaxChars = chars;
+        return *this;
+    }
+    ControlSpec& Hidden(bool h = true) {
+        IsVisible = !h;
+        return *this;
+    }
+    ControlSpec& Disabled(bool d = true) {
+        IsEnabled = !d;
+        return *this;
+    }
+    ControlSpec& Editable() {
+        IsReadOnly = false;
+        return *this;
+    }
+    ControlSpec& Default() {
+        IsDefault = true;
+        return *this;
+    }
+    ControlSpec& VScroll(Qt::ScrollBarPolicy p) {
+        ScrollPolicy = p;
+        return *this;
+    }
+    ControlSpec& Kind(Shape::Kind k) {
+        ShapeKind = k;
+        return *this;
+    }
+    ControlSpec& Range(int min, int max, int value) {
+        Min = min;
+        Max = max;
+        Value = value;
+        return *this;
+    }
     // A scroll bar's large step, a spin edit's arrow step.
-    ControlSpec& Step(int large) { LargeStep = large; return *this; }
-    ControlSpec& Grid(int cols, int rows) { Columns = cols; Rows = rows; return *this; }
+    ControlSpec& Step(int large) {
+        LargeStep = large;
+        return *this;
+    }
+    ControlSpec& Grid(int cols, int rows) {
+        Columns = cols;
+        Rows = rows;
+        return *this;
+    }
     // The made control is also appended to the list (controls shown and
     // hidden together, say).
-    ControlSpec& Into(std::vector<QWidget*>& group) { Group = &group; return *this; }
+    ControlSpec& Into(std::vector<QWidget*>& group) {
+        Group = &group;
+        return *this;
+    }
 };
 
 // A block of a repeated layout: every control moved by (Dx, Dy), and "%1"
@@ -151,7 +224,6 @@ struct BlockOffset {
 
 // Makes the controls of the table on parent in table order (later rows lie
 // on top), assigns each to its target, adds it to its group and returns them.
-std::vector<QWidget*> BuildControls(QWidget* parent, const std::vector<ControlSpec>& table,
-                                    BlockOffset offset = {});
+std::vector<QWidget*> BuildControls(QWidget* parent, const std::vector<ControlSpec>& table, BlockOffset offset = {});
 
 }  // namespace vindra

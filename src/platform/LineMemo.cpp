@@ -105,8 +105,7 @@ void LineMemo::Copy() const {
 
 void LineMemo::OfferSelection() const {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (HasSelection() && clipboard->supportsSelection())
-        clipboard->setText(SelectedText(), QClipboard::Selection);
+    if (HasSelection() && clipboard->supportsSelection()) clipboard->setText(SelectedText(), QClipboard::Selection);
 }
 
 void LineMemo::Select(std::size_t anchor, std::size_t cursor) {
@@ -152,8 +151,8 @@ std::size_t LineMemo::PositionAt(QPoint point, bool onCharacter) const {
     LayOut(layout, index);
     const qreal x = point.x() - Margin + horizontalScrollBar()->value();
     const QTextLine line = layout.lineAt(0);
-    const int column = line.xToCursor(x, onCharacter ? QTextLine::CursorOnCharacter
-                                                     : QTextLine::CursorBetweenCharacters);
+    const int column =
+        line.xToCursor(x, onCharacter ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters);
     return PositionOfColumn(index, std::max(column, 0));
 }
 
@@ -180,8 +179,10 @@ void LineMemo::MeasureWidestLine() {
         qreal width = 0;
         bool beyondAscii = false;
         for (std::size_t i = LineStart(index), end = LineEnd(index); i < end; ++i) {
-            if (bytes[i] < 128) width += advances_[bytes[i]];
-            else beyondAscii = true;
+            if (bytes[i] < 128)
+                width += advances_[bytes[i]];
+            else
+                beyondAscii = true;
         }
         if (beyondAscii) width = measured(index);
         if (width > widest) {
@@ -213,8 +214,7 @@ bool LineMemo::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(e);
         if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) ||
-            key->matches(QKeySequence::MoveToStartOfDocument) ||
-            key->matches(QKeySequence::MoveToEndOfDocument)) {
+            key->matches(QKeySequence::MoveToStartOfDocument) || key->matches(QKeySequence::MoveToEndOfDocument)) {
             e->accept();
             return true;
         }
@@ -241,8 +241,7 @@ void LineMemo::paintEvent(QPaintEvent* e) {
         selected.format.setProperty(QTextFormat::FullWidthSelection, true);
 
     QTextLayout layout;
-    for (int index = first, y = FirstLineTop(); index < LineCount() && y <= area.bottom();
-         ++index, y += pitch_) {
+    for (int index = first, y = FirstLineTop(); index < LineCount() && y <= area.bottom(); ++index, y += pitch_) {
         if (y + pitch_ <= area.top()) continue;
         LayOut(layout, index);
         QList<QTextLayout::FormatRange> ranges;
@@ -318,8 +317,10 @@ void LineMemo::mouseMoveEvent(QMouseEvent* e) {
     if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
     dragPoint_ = e->position().toPoint();
     Select(anchor_, PositionAt(dragPoint_));
-    if (viewport()->rect().contains(dragPoint_)) dragScroll_.stop();
-    else if (!dragScroll_.isActive()) dragScroll_.start(DragScrollMilliseconds, this);
+    if (viewport()->rect().contains(dragPoint_))
+        dragScroll_.stop();
+    else if (!dragScroll_.isActive())
+        dragScroll_.start(DragScrollMilliseconds, this);
 }
 
 void LineMemo::mouseReleaseEvent(QMouseEvent* e) {
@@ -375,10 +376,14 @@ void LineMemo::timerEvent(QTimerEvent* e) {
 
 void LineMemo::DragScrollStep() {
     const QRect inside = viewport()->rect();
-    if (dragPoint_.y() < inside.top()) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    else if (dragPoint_.y() > inside.bottom()) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    if (dragPoint_.x() < inside.left()) horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    else if (dragPoint_.x() > inside.right()) horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (dragPoint_.y() < inside.top())
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (dragPoint_.y() > inside.bottom())
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (dragPoint_.x() < inside.left())
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (dragPoint_.x() > inside.right())
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     Select(anchor_, PositionAt(dragPoint_));
 }
 

@@ -104,7 +104,7 @@ private:
     std::string text_;
     std::vector<std::size_t> starts_{0};
     qreal widest_ = 0;
-    int pitch_ = 1;  // the height of a line in pixels
+    int pitch_ = 1;                      // the height of a line in pixels
     std::array<qreal, 128> advances_{};  // per ASCII character of the font
     std::size_t anchor_ = 0;
     std::size_t cursor_ = 0;

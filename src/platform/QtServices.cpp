@@ -4,8 +4,8 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIODevice>
@@ -115,10 +115,10 @@ void SetUpMessageBox(QMessageBox& box, const QString& text) {
     // caption needs and the screen allows.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const QMargins m = grid->contentsMargins() + box.contentsMargins();
-        const int width = std::min(CaptionWidthPx(box.windowTitle()), available.width() - MessageFrameRoomPx) -
-                          m.left() - m.right();
-        grid->addItem(new QSpacerItem(std::max(0, width), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
-                      0, 0, 1, grid->columnCount());
+        const int width =
+            std::min(CaptionWidthPx(box.windowTitle()), available.width() - MessageFrameRoomPx) - m.left() - m.right();
+        grid->addItem(new QSpacerItem(std::max(0, width), 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0, 1,
+                      grid->columnCount());
     }
 }
 }  // namespace
@@ -161,11 +161,9 @@ QString QtDialogs::OpenFileName(const QString& filter, const QString& initialNam
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-QString QtDialogs::SaveFileName(const QString& filter, const QString& initialName,
-                                OverwriteQuestion question) {
-    const QFileDialog::Options options = question == OverwriteQuestion::Caller
-                                             ? QFileDialog::DontConfirmOverwrite
-                                             : QFileDialog::Options();
+QString QtDialogs::SaveFileName(const QString& filter, const QString& initialName, OverwriteQuestion question) {
+    const QFileDialog::Options options =
+        question == OverwriteQuestion::Caller ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
     return QFileDialog::getSaveFileName(DialogParent(), "Spara som", initialName, filter, nullptr, options);
 }
 
@@ -203,8 +201,7 @@ QFont ToQFont(const FontDescription& f) {
 FontDescription FromQFont(const QFont& f) {
     FontDescription s;
     s.Name = f.family().toStdString();
-    s.Size = f.pointSize() > 0 ? f.pointSize()
-                               : static_cast<int>(std::lround(f.pixelSize() * 72.0 / ScreenDpi()));
+    s.Size = f.pointSize() > 0 ? f.pointSize() : static_cast<int>(std::lround(f.pixelSize() * 72.0 / ScreenDpi()));
     s.Bold = f.bold();
     s.Italic = f.italic();
     s.Underline = f.underline();

@@ -65,8 +65,7 @@ public:
         return catalogue_.load("qtbase_sv", folder) || catalogue_.load("qt_sv", folder);
     }
 
-    QString translate(const char* context, const char* source, const char* disambiguation,
-                      int n) const override {
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
         if (!context || !source) return QString();
         QString text = catalogue_.translate(context, source, disambiguation, n);
         if (!text.isEmpty()) return text;
@@ -280,11 +279,11 @@ private:
 // The words of the style names that fonts give ("Bold Italic", "Condensed
 // Light"); the first word of a name is written with a capital.
 constexpr std::pair<const char*, const char*> StyleWords[] = {
-    {"Regular", "normal"},   {"Normal", "normal"},       {"Book", "normal"},          {"Roman", "normal"},
-    {"Thin", "tunn"},        {"ExtraLight", "extramager"}, {"Light", "mager"},       {"Medium", "medium"},
-    {"SemiBold", "halvfet"}, {"Semibold", "halvfet"},    {"DemiBold", "halvfet"},     {"Demibold", "halvfet"},
-    {"Bold", "fet"},         {"ExtraBold", "extrafet"},  {"Black", "svart"},          {"Heavy", "svart"},
-    {"Italic", "kursiv"},    {"Oblique", "lutande"},     {"Condensed", "smal"},       {"Narrow", "smal"},
+    {"Regular", "normal"},   {"Normal", "normal"},         {"Book", "normal"},      {"Roman", "normal"},
+    {"Thin", "tunn"},        {"ExtraLight", "extramager"}, {"Light", "mager"},      {"Medium", "medium"},
+    {"SemiBold", "halvfet"}, {"Semibold", "halvfet"},      {"DemiBold", "halvfet"}, {"Demibold", "halvfet"},
+    {"Bold", "fet"},         {"ExtraBold", "extrafet"},    {"Black", "svart"},      {"Heavy", "svart"},
+    {"Italic", "kursiv"},    {"Oblique", "lutande"},       {"Condensed", "smal"},   {"Narrow", "smal"},
     {"Expanded", "bred"},
 };
 

@@ -42,17 +42,17 @@ TAnteckningar::TAnteckningar(AppContext& ctx)
     setFont(ToQFont(FontDescription{"Arial", 9}));
 
     BuildControls(this, {
-        ControlSpec{&Memo1, "Memo1", 71, MemoTop, 310, MemoHeight}.Editable(),
-        {ControlKind::Label, "Label1", 71, 368, 60, 16, "Spaltbredd"},
-        {ControlKind::Label, "Label2", 190, 368, 170, 16, "Extra vänstermarginal [mm]"},
-        ControlSpec{&SpinEdit1, "SpinEdit1", 362, 364, 50, 22}.Range(0, 200, 0),
-        {&Button4, "Button4", 20, 405, 78, 25, "Radera"},
-        {&Button5, "Button5", 104, 405, 78, 25, "Teckensnitt"},
-        {&Button2, "Button2", 188, 405, 78, 25, "Läs in"},
-        {&Button1, "Button1", 272, 405, 78, 25, "Spara"},
-        {&Button3, "Button3", 356, 405, 78, 25, "Stäng"},
-        {&SpinButton1, "SpinButton1", 136, 362, 18, 26},
-    });
+                            ControlSpec{&Memo1, "Memo1", 71, MemoTop, 310, MemoHeight}.Editable(),
+                            {ControlKind::Label, "Label1", 71, 368, 60, 16, "Spaltbredd"},
+                            {ControlKind::Label, "Label2", 190, 368, 170, 16, "Extra vänstermarginal [mm]"},
+                            ControlSpec{&SpinEdit1, "SpinEdit1", 362, 364, 50, 22}.Range(0, 200, 0),
+                            {&Button4, "Button4", 20, 405, 78, 25, "Radera"},
+                            {&Button5, "Button5", 104, 405, 78, 25, "Teckensnitt"},
+                            {&Button2, "Button2", 188, 405, 78, 25, "Läs in"},
+                            {&Button1, "Button1", 272, 405, 78, 25, "Spara"},
+                            {&Button3, "Button3", 356, 405, 78, 25, "Stäng"},
+                            {&SpinButton1, "SpinButton1", 136, 362, 18, 26},
+                        });
 
     // A white box without a border, in its own font.
     Memo1->setFrameStyle(QFrame::NoFrame);

@@ -25,11 +25,11 @@ public:
     const PrintFont& MemoFont() const { return memoFont_; }
 
     Memo* Memo1 = nullptr;
-    Button* Button4 = nullptr;  // "Radera"
-    Button* Button5 = nullptr;  // "Teckensnitt"
-    Button* Button2 = nullptr;  // "Läs in"
-    Button* Button1 = nullptr;  // "Spara"
-    Button* Button3 = nullptr;  // "Stäng"
+    Button* Button4 = nullptr;          // "Radera"
+    Button* Button5 = nullptr;          // "Teckensnitt"
+    Button* Button2 = nullptr;          // "Läs in"
+    Button* Button1 = nullptr;          // "Spara"
+    Button* Button3 = nullptr;          // "Stäng"
     SpinButton* SpinButton1 = nullptr;  // "Spaltbredd"
     SpinEdit* SpinEdit1 = nullptr;      // "Extra vänstermarginal [mm]"
     // Each opens on the name it was last used with: the save on the file

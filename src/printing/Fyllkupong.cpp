@@ -29,45 +29,41 @@ FormStyle FillingStyle() {
 }
 
 // A framed panel with its caption on the frame.
-std::vector<ControlSpec> Panel(const char* name, const char* caption, int left, int top, int width,
-                               int height, int captionWidth) {
+std::vector<ControlSpec> Panel(const char* name, const char* caption, int left, int top, int width, int height,
+                               int captionWidth) {
     return {
-        ControlSpec{ControlKind::Shape, name, left, top + 7, width, height - 7}
-            .Fill(colors::BtnFace).Pen(colors::Gray),
+        ControlSpec{ControlKind::Shape, name, left, top + 7, width, height - 7}.Fill(colors::BtnFace).Pen(colors::Gray),
         ControlSpec{ControlKind::Label, QString(name) + "Caption", left + 8, top, captionWidth, 14,
-                    QString::fromUtf8(caption)}.Fill(colors::BtnFace),
+                    QString::fromUtf8(caption)}
+            .Fill(colors::BtnFace),
     };
 }
 
-QString CountPluralAboveOne(int n, const char* one) {
-    return QString::number(n) + one + (n > 1 ? "er" : "");
-}
+QString CountPluralAboveOne(int n, const char* one) { return QString::number(n) + one + (n > 1 ? "er" : ""); }
 
 }  // namespace
 
-TFyllikup::TFyllikup(AppContext& ctx)
-    : Form("Fyllikup", "Fylla i kuponger", 510, 338, FillingStyle()), ctx_(ctx) {
+TFyllikup::TFyllikup(AppContext& ctx) : Form("Fyllikup", "Fylla i kuponger", 510, 338, FillingStyle()), ctx_(ctx) {
     // Panels first, their controls on top.
     std::vector<ControlSpec> table;
-    for (auto panel : {Panel("Panel1", "VINDRA nummer", 8, 0, 150, 136, 84),
-                       Panel("Panel2", "Speldag", 166, 0, 160, 136, 48),
-                       Panel("Panel3", "Insats - kronor per rad ", 334, 0, 168, 136, 132),
-                       Panel("Panel4", "Marginaler", 8, 162, 160, 92, 66),
-                       Panel("Panel5", "Skrivytan", 176, 162, 160, 92, 58),
-                       Panel("Panel6", "", 344, 162, 158, 92, 0)})
+    for (auto panel :
+         {Panel("Panel1", "VINDRA nummer", 8, 0, 150, 136, 84), Panel("Panel2", "Speldag", 166, 0, 160, 136, 48),
+          Panel("Panel3", "Insats - kronor per rad ", 334, 0, 168, 136, 132),
+          Panel("Panel4", "Marginaler", 8, 162, 160, 92, 66), Panel("Panel5", "Skrivytan", 176, 162, 160, 92, 58),
+          Panel("Panel6", "", 344, 162, 158, 92, 0)})
         table.insert(table.end(), panel.begin(), panel.end());
 
     for (int n = 1; n <= 10; ++n)
-        table.push_back({&vindranr[n], QString("vindranr%1").arg(n), 18 + 68 * ((n - 1) / 5),
-                         24 + 21 * ((n - 1) % 5), 50, 17, QString::number(n)});
+        table.push_back({&vindranr[n], QString("vindranr%1").arg(n), 18 + 68 * ((n - 1) / 5), 24 + 21 * ((n - 1) % 5),
+                         50, 17, QString::number(n)});
     for (int d = 1; d <= 7; ++d)
         table.push_back({&Speldag[d], DayNames[d], d <= 4 ? 176 : 234, 24 + 21 * ((d - 1) % 4), 44, 17,
                          QString::fromUtf8(DayCaptions[d])});
     table.push_back({&ingendag, "ingendag", 234, 87, 90, 17, "kryssa inget"});
     for (int i = 1; i <= 7; ++i) {
         const int value = StakeBoxValues[static_cast<std::size_t>(i - 1)];
-        table.push_back({&Insats[i], QString("Insats%1").arg(value), i <= 4 ? 344 : 414,
-                         24 + 21 * ((i - 1) % 4), 50, 17, QString::number(value)});
+        table.push_back({&Insats[i], QString("Insats%1").arg(value), i <= 4 ? 344 : 414, 24 + 21 * ((i - 1) % 4), 50,
+                         17, QString::number(value)});
     }
 
     const std::vector<ControlSpec> rest = {
@@ -247,7 +243,6 @@ CouponLayout TFyllikup::DeviceGeometry() {
     ctx_.Prn.SetFont(markFont_);
     return ComputeCouponLayout(page, Settings());
 }
-
 
 void TFyllikup::Draw(const std::vector<CouponMark>& marks) {
     for (const CouponMark& mark : marks) ctx_.Prn.TextOut(mark.X, mark.Y, QString::fromStdString(mark.Text));

@@ -50,7 +50,7 @@ public:
     Table<RadioButton*, 1, 10> vindranr{};  // vindranr1..vindranr10
     Table<RadioButton*, 1, 7> Speldag{};    // mandag..sondag
     RadioButton* ingendag = nullptr;
-    Table<CheckBox*, 1, 7> Insats{};        // Insats1, 2, 3, 5, 10, 20, 50
+    Table<CheckBox*, 1, 7> Insats{};  // Insats1, 2, 3, 5, 10, 20, 50
     SpinEdit *Venster = nullptr, *topp = nullptr, *Justhojd = nullptr, *Justbredd = nullptr;
     CheckBox* CBNumrera = nullptr;
     SpinEdit *LegeV = nullptr, *LegeT = nullptr;

@@ -3,8 +3,7 @@
 namespace vindra {
 
 PageGeometry PageOf(Printer& printer) {
-    return {printer.PageHeightPx(), printer.PageWidthPx(), printer.PageHeightMm(),
-            printer.PageWidthMm()};
+    return {printer.PageHeightPx(), printer.PageWidthPx(), printer.PageHeightMm(), printer.PageWidthMm()};
 }
 
 }  // namespace vindra

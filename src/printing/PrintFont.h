@@ -14,15 +14,11 @@ class PrinterCanvas : public PrintCanvas {
 public:
     explicit PrinterCanvas(Printer& printer) : printer_(printer) {}
     void SetFont(const PrintFont& font) override { printer_.SetFont(font); }
-    int TextWidth(const std::string& text) override {
-        return printer_.TextWidth(QString::fromStdString(text));
-    }
+    int TextWidth(const std::string& text) override { return printer_.TextWidth(QString::fromStdString(text)); }
     void TextOut(int x, int y, const std::string& text) override {
         printer_.TextOut(x, y, QString::fromStdString(text));
     }
-    void Line(int x1, int y1, int x2, int y2, int penWidth) override {
-        printer_.Line(x1, y1, x2, y2, penWidth);
-    }
+    void Line(int x1, int y1, int x2, int y2, int penWidth) override { printer_.Line(x1, y1, x2, y2, penWidth); }
     void NewPage() override { printer_.NewPage(); }
 
 private:

@@ -62,8 +62,7 @@ constexpr int CountsCoverTop = 416, CountsCoverHeight = 20;
 
 }  // namespace
 
-TKupongruta::TKupongruta(AppContext& ctx)
-    : Form("Kupongruta", "Se kuponger", 397, 480, ViewStyle()), ctx_(ctx) {
+TKupongruta::TKupongruta(AppContext& ctx) : Form("Kupongruta", "Se kuponger", 397, 480, ViewStyle()), ctx_(ctx) {
     QFont bold = font();
     bold.setFamily("MS Sans Serif");
     bold.setPixelSize(11);
@@ -83,26 +82,26 @@ void TKupongruta::CreateControls() {
 
     // The maroon frames lie under everything else.
     BuildControls(this, {
-        ControlSpec{rule, "RamVindranr", 8, 72, 381, 32}.Fill(WindowColor).Pen(colors::Maroon),
-        ControlSpec{rule, "RamMal", 24, 116, 232, 294}.Fill(WindowColor).Pen(colors::Maroon),
-        ControlSpec{rule, "RamInsats", 280, 116, 70, 294}.Fill(WindowColor).Pen(colors::Maroon),
-        ControlSpec{rule, "RamMatch1", 83, 117, 1, 292}.Rule(colors::Maroon),
-        ControlSpec{rule, "RamMatch2", 140, 117, 1, 292}.Rule(colors::Maroon),
-        ControlSpec{rule, "RamMatch3", 197, 117, 1, 292}.Rule(colors::Maroon),
-    });
+                            ControlSpec{rule, "RamVindranr", 8, 72, 381, 32}.Fill(WindowColor).Pen(colors::Maroon),
+                            ControlSpec{rule, "RamMal", 24, 116, 232, 294}.Fill(WindowColor).Pen(colors::Maroon),
+                            ControlSpec{rule, "RamInsats", 280, 116, 70, 294}.Fill(WindowColor).Pen(colors::Maroon),
+                            ControlSpec{rule, "RamMatch1", 83, 117, 1, 292}.Rule(colors::Maroon),
+                            ControlSpec{rule, "RamMatch2", 140, 117, 1, 292}.Rule(colors::Maroon),
+                            ControlSpec{rule, "RamMatch3", 197, 117, 1, 292}.Rule(colors::Maroon),
+                        });
 
     BuildControls(this, {
-        {text, "Label1", 16, 14, 30, 14, "Kup."},
-        {&LKupnr, "LKupnr", 48, 14, 60, 14, "1"},
-        {text, "Label2", 116, 4, 90, 14, " +1   +10 +100"},
-        {&Pris, "Pris", 256, 14, 120, 14, "0 kr"},
-        {text, "Label3", 16, 81, 80, 14, "VINDRA nr"},
-        ControlSpec{text, "Label4", 286, 119, 60, 13, "INSATS"}.Centre(),
-        ControlSpec{text, "Label5", 286, 131, 60, 13, "kr / rad"}.Centre(),
-        {text, "Label6", 254, CountsY, 10, 14, "="},
-        {&LRTOT, "LRTOT", 266, CountsY, 60, 14, "0"},
-        {&Button1, "Button1", 161, 444, 75, 25, "Stäng"},
-    });
+                            {text, "Label1", 16, 14, 30, 14, "Kup."},
+                            {&LKupnr, "LKupnr", 48, 14, 60, 14, "1"},
+                            {text, "Label2", 116, 4, 90, 14, " +1   +10 +100"},
+                            {&Pris, "Pris", 256, 14, 120, 14, "0 kr"},
+                            {text, "Label3", 16, 81, 80, 14, "VINDRA nr"},
+                            ControlSpec{text, "Label4", 286, 119, 60, 13, "INSATS"}.Centre(),
+                            ControlSpec{text, "Label5", 286, 131, 60, 13, "kr / rad"}.Centre(),
+                            {text, "Label6", 254, CountsY, 10, 14, "="},
+                            {&LRTOT, "LRTOT", 266, CountsY, 60, 14, "0"},
+                            {&Button1, "Button1", 161, 444, 75, 25, "Stäng"},
+                        });
     Pris->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     // The match headings and the "-" between the home and away digits.
@@ -111,36 +110,36 @@ void TKupongruta::CreateControls() {
         const QString letter(QChar('A' + m - 1));
         grid.push_back(ControlSpec{text, "LMatch" + letter, 34 + 57 * (m - 1), 121, 42, 14, letter}.Centre());
         for (int g = 0; g <= GoalF; ++g)
-            grid.push_back(ControlSpec{text, "LStreck" + letter + QString::number(g),
-                                       GoalColumnX(2 * m - 1) + BoxSide, GoalRowY(g), 12, BoxSide, "-"}
+            grid.push_back(ControlSpec{text, "LStreck" + letter + QString::number(g), GoalColumnX(2 * m - 1) + BoxSide,
+                                       GoalRowY(g), 12, BoxSide, "-"}
                                .Centre());
     }
     // Every box lies under its digit and frames it.
     for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) {
             grid.push_back({&SGoal[t][g], GoalCellName("S", t, g), GoalColumnX(t), GoalRowY(g), BoxSide, BoxSide});
-            grid.push_back(ControlSpec{&LGoal[t][g], GoalCellName("L", t, g), GoalColumnX(t), GoalRowY(g),
-                                       BoxSide, BoxSide, GoalDigit(g)}
+            grid.push_back(ControlSpec{&LGoal[t][g], GoalCellName("L", t, g), GoalColumnX(t), GoalRowY(g), BoxSide,
+                                       BoxSide, GoalDigit(g)}
                                .Centre());
         }
     for (int n = 1; n <= 10; ++n) {
         const QString digit = QString::number(n);
         grid.push_back({&SBNR[n], "SBNR" + digit, DrawBoxX(n), DrawBoxY, BoxSide, BoxSide});
-        grid.push_back(ControlSpec{&LBNR[n], "LBNR" + digit, DrawBoxX(n) - 2, DrawBoxY, BoxSide + 4, BoxSide, digit}
-                           .Centre());
+        grid.push_back(
+            ControlSpec{&LBNR[n], "LBNR" + digit, DrawBoxX(n) - 2, DrawBoxY, BoxSide + 4, BoxSide, digit}.Centre());
     }
     for (int i = 0; i <= 10; ++i) {
         const QString value = QString::number(StakeValues[i]);
         grid.push_back({&SI[i], "SI" + value, StakeBoxX, GoalRowY(i), StakeBoxWidth, BoxSide});
-        grid.push_back(ControlSpec{&LINSATS[i], "LINSATS" + value, StakeBoxX, GoalRowY(i), StakeBoxWidth,
-                                   BoxSide, value}
-                           .Centre());
+        grid.push_back(
+            ControlSpec{&LINSATS[i], "LINSATS" + value, StakeBoxX, GoalRowY(i), StakeBoxWidth, BoxSide, value}
+                .Centre());
     }
     for (int t = 1; t <= TeamCount; ++t) {
         grid.push_back(ControlSpec{&LR[t], "LR" + QString::number(t), CountX(t), CountsY, 14, 14, "0"}.Centre());
         if (t > 1)
-            grid.push_back(ControlSpec{text, "LGanger" + QString::number(t), CountX(t) - 13, CountsY, 10, 14, "x"}
-                               .Centre());
+            grid.push_back(
+                ControlSpec{text, "LGanger" + QString::number(t), CountX(t) - 13, CountsY, 10, 14, "x"}.Centre());
     }
     BuildControls(this, grid);
     for (int t = 1; t <= TeamCount; ++t)
@@ -150,18 +149,24 @@ void TKupongruta::CreateControls() {
 
     // The covers lie over everything; activation places and shows them.
     BuildControls(this, {
-        ControlSpec{&S2matcher1, "S2matcher1", TwoMatchCovers.GridLeft, GridCoverTop, TwoMatchCovers.GridWidth,
-         GridCoverHeight}.Fill(WindowColor).Pen(WindowColor).Hidden(),
-        ControlSpec{&S2matcher2, "S2matcher2", TwoMatchCovers.CountsLeft, CountsCoverTop, TwoMatchCovers.CountsWidth,
-         CountsCoverHeight}.Fill(WindowColor).Pen(WindowColor).Hidden(),
-    });
+                            ControlSpec{&S2matcher1, "S2matcher1", TwoMatchCovers.GridLeft, GridCoverTop,
+                                        TwoMatchCovers.GridWidth, GridCoverHeight}
+                                .Fill(WindowColor)
+                                .Pen(WindowColor)
+                                .Hidden(),
+                            ControlSpec{&S2matcher2, "S2matcher2", TwoMatchCovers.CountsLeft, CountsCoverTop,
+                                        TwoMatchCovers.CountsWidth, CountsCoverHeight}
+                                .Fill(WindowColor)
+                                .Pen(WindowColor)
+                                .Hidden(),
+                        });
 
     // The arrows step through the coupons by one, ten and a hundred.
     BuildControls(this, {
-        {&SpinButton1, "SpinButton1", 121, 20, 17, 28},
-        {&SpinButton2, "SpinButton2", 146, 20, 17, 28},
-        {&SpinButton3, "SpinButton3", 175, 20, 17, 28},
-    });
+                            {&SpinButton1, "SpinButton1", 121, 20, 17, 28},
+                            {&SpinButton2, "SpinButton2", 146, 20, 17, 28},
+                            {&SpinButton3, "SpinButton3", 175, 20, 17, 28},
+                        });
 }
 
 void TKupongruta::ConnectHandlers() {

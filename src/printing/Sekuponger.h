@@ -27,16 +27,16 @@ public:
     Label* LKupnr = nullptr;  // the coupon number
     Label* Pris = nullptr;    // rows x stake + " kr"
     SpinButton *SpinButton1 = nullptr, *SpinButton2 = nullptr, *SpinButton3 = nullptr;
-    Table<Shape*, 1, 10> SBNR{};      // game-number boxes SBNR1..SBNR10
-    Table<Label*, 1, 10> LBNR{};      // their digits LBNR1..LBNR10
-    Table<Table<Shape*, 0, 10>, 1, 8> SGoal{};  // goal boxes SAH0..SDB10 by team and goal
-    Table<Table<Label*, 0, 10>, 1, 8> LGoal{};  // goal digits LAH0..LDB10
-    Table<Shape*, 0, 10> SI{};        // stake boxes SI1..SI500, in StakeValues order
-    Table<Label*, 0, 10> LINSATS{};   // their values LINSATS1..LINSATS500
-    Table<Label*, 1, 8> LR{};         // alternatives per team LR1..LR8
-    Label* LRTOT = nullptr;           // the rows of the coupon
+    Table<Shape*, 1, 10> SBNR{};                         // game-number boxes SBNR1..SBNR10
+    Table<Label*, 1, 10> LBNR{};                         // their digits LBNR1..LBNR10
+    Table<Table<Shape*, 0, 10>, 1, 8> SGoal{};           // goal boxes SAH0..SDB10 by team and goal
+    Table<Table<Label*, 0, 10>, 1, 8> LGoal{};           // goal digits LAH0..LDB10
+    Table<Shape*, 0, 10> SI{};                           // stake boxes SI1..SI500, in StakeValues order
+    Table<Label*, 0, 10> LINSATS{};                      // their values LINSATS1..LINSATS500
+    Table<Label*, 1, 8> LR{};                            // alternatives per team LR1..LR8
+    Label* LRTOT = nullptr;                              // the rows of the coupon
     Shape *S2matcher1 = nullptr, *S2matcher2 = nullptr;  // covers of the matches not in play
-    Button* Button1 = nullptr;        // "Stäng"
+    Button* Button1 = nullptr;                           // "Stäng"
 
     // Marks the goal grid from coupon CurrentCoupon and writes the counts,
     // the rows and the price.

@@ -70,12 +70,12 @@ std::string RowListText(const SystemModel& m, int first, int last, std::string b
 
 TSerad::TSerad(AppContext& ctx) : Form("Serad", "Raderna", 248, 492, ListStyle()), ctx_(ctx) {
     BuildControls(this, {
-        {ControlKind::Label, "Label1", 8, 12, 70, 14, "Visa raderna"},
-        ControlSpec{&SE1, "SE1", 78, 8, 66, 21}.Range(1, 1, 1),
-        {ControlKind::Label, "Label2", 148, 10, 8, 14, "_"},
-        ControlSpec{&SE2, "SE2", 158, 8, 66, 21}.Range(1, 1, 1),
-        {&Button1, "Button1", 78, 36, 75, 25, "Visa"},
-    });
+                            {ControlKind::Label, "Label1", 8, 12, 70, 14, "Visa raderna"},
+                            ControlSpec{&SE1, "SE1", 78, 8, 66, 21}.Range(1, 1, 1),
+                            {ControlKind::Label, "Label2", 148, 10, 8, 14, "_"},
+                            ControlSpec{&SE2, "SE2", 158, 8, 66, 21}.Range(1, 1, 1),
+                            {&Button1, "Button1", 78, 36, 75, 25, "Visa"},
+                        });
     // A list of up to 200,000 lines: a memo that draws only the lines in view.
     Memo1 = new LineMemo(this, "Memo1", 8, 68, 232, 416);
     Memo1->setFont(ToQFont(FontDescription{.Name = "Arial", .PixelSize = 12}));
@@ -96,8 +96,6 @@ void TSerad::FormActivate() {
 
 void TSerad::Button1Click() { FillList(SE1->Value(), SE2->Value()); }
 
-void TSerad::FillList(int first, int last) {
-    Memo1->SetText(RowListText(ctx_.Model, first, last, Memo1->TakeText()));
-}
+void TSerad::FillList(int first, int last) { Memo1->SetText(RowListText(ctx_.Model, first, last, Memo1->TakeText())); }
 
 }  // namespace vindra

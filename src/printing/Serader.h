@@ -29,8 +29,8 @@ class TSerad : public Form {
 public:
     explicit TSerad(AppContext& ctx);
 
-    SpinEdit* SE1 = nullptr;  // first row to list
-    SpinEdit* SE2 = nullptr;  // last row to list
+    SpinEdit* SE1 = nullptr;    // first row to list
+    SpinEdit* SE2 = nullptr;    // last row to list
     Button* Button1 = nullptr;  // "Visa"
     LineMemo* Memo1 = nullptr;  // the list
 

@@ -28,61 +28,60 @@ FormStyle PrintoutStyle() {
     return s;
 }
 
-QString CountPluralUnlessOne(int n, const char* one) {
-    return QString::number(n) + one + (n == 1 ? "" : "er");
-}
+QString CountPluralUnlessOne(int n, const char* one) { return QString::number(n) + one + (n == 1 ? "" : "er"); }
 
 }  // namespace
 
-TSkriva::TSkriva(AppContext& ctx)
-    : Form("Skriva", "Systemutskrift", 429, 413, PrintoutStyle()), ctx_(ctx) {
+TSkriva::TSkriva(AppContext& ctx) : Form("Skriva", "Systemutskrift", 429, 413, PrintoutStyle()), ctx_(ctx) {
     constexpr int left = 28, right = 262, row = 22;
-    BuildControls(this, {
-        // The two count boxes.
-        ControlSpec{ControlKind::Shape, "Shape2", 16, 8, 120, 22}.Fill(colors::Yellow).Pen(colors::Gray),
-        ControlSpec{&Labelkuponger, "Labelkuponger", 20, 12, 112, 14, "0 kuponger"}.Centre(),
-        ControlSpec{ControlKind::Shape, "Shape3", 150, 8, 120, 22}.Fill(colors::Yellow).Pen(colors::Gray),
-        ControlSpec{&Labelrader, "Labelrader", 154, 12, 112, 14, "0 rader"}.Centre(),
-        {&Label1, "Label1", 24, 40, 300, 14, "Markera vad som ska skrivas."},
-        ControlSpec{ControlKind::Shape, "Shape1", 16, 58, 397, 200}.Fill(colors::Silver).Pen(colors::Maroon),
-        // Left column.
-        {&CBRamen, "CBRamen", left, 70, 220, 17, "Systemramen, valda mål"},
-        ControlSpec{&CBFolket, "CBFolket", left, 70 + row, 220, 17, "Folkets tips, kryssfördelningen"}.Disabled(),
-        {&CBOvrigt, "CBOvrigt", left, 70 + 2 * row, 17, 17},
-        {ControlKind::Label, "Label4", left + 18, 70 + 2 * row + 1, 180, 14, "Övriga villkor från"},
-        {ControlKind::Label, "Label5", left + 18, 70 + 2 * row + 14, 180, 14, "huvudskärmbilden"},
-        {&CBAnteckningar, "CBAnteckningar", left, 70 + 4 * row, 180, 17, "Anteckningar"},
-        {&CBKupong, "CBKupong", left, 70 + 5 * row, 180, 17, "Kuponger"},
-        {&RBdel, "RBdel", left + 12, 70 + 6 * row + 2, 50, 17, "från"},
-        ControlSpec{&SEfran, "SEfran", left + 64, 70 + 6 * row, 60, 21}.Range(1, RangeMax, 1),
-        {ControlKind::Label, "Label3", left + 130, 70 + 6 * row + 4, 20, 14, "till"},
-        ControlSpec{&SEtill, "SEtill", left + 152, 70 + 6 * row, 60, 21}.Range(1, RangeMax, 1),
-        {&RBAlla, "RBAlla", left + 12, 70 + 7 * row + 4, 50, 17, "alla"},
-        ControlSpec{&CBKuponger, "CBKuponger", left, 70 + 8 * row, 120, 17, "Kuponger/rader"}.Hidden(),
-        // Right column.
-        {&CBMarkeringar, "CBMarkeringar", right, 70, 140, 17, "Markeringar"},
-        {&CBMatchvillkor, "CBMatchvillkor", right, 70 + row, 140, 17, "Matchvillkor"},
-        {&CBLagvillkor, "CBLagvillkor", right, 70 + 2 * row, 140, 17, "Lagvillkor"},
-        {&CBMalvillkor, "CBMalvillkor", right, 70 + 3 * row, 140, 17, "Målvillkor"},
-        {&CBABCDVillkor, "CBABCDVillkor", right, 70 + 4 * row, 140, 17, "ABCD-villkor"},
-        {&CBMatchresultat, "CBMatchresultat", right, 70 + 5 * row, 140, 17, "Matchresultat"},
-        {&CBUtd, "CBUtd", right, 70 + 6 * row, 140, 17, "Utdelningsintervall"},
-        {&CBNr, "CBNr", right, 70 + 7 * row, 140, 17, "Par, tretal mm"},
-        // Margins.
-        {ControlKind::Label, "Label6", 28, 278, 170, 14, "Topp- och bottenmarginal"},
-        ControlSpec{&SETmarg, "SETmarg", 200, 274, 60, 21}.Range(1, 1000, 15),
-        {ControlKind::Label, "Label8", 266, 278, 30, 14, "mm"},
-        {ControlKind::Label, "Label7", 28, 308, 170, 14, "Vänster- och högermarginal"},
-        ControlSpec{&SEVmarg, "SEVmarg", 200, 304, 60, 21}.Range(1, 1000, 15),
-        {ControlKind::Label, "Label9", 266, 308, 30, 14, "mm"},
-        // Buttons.
-        {&Button5, "Button5", 6, 372, 68, 25, "Spara"},
-        {&Button4, "Button4", 76, 372, 68, 25, "Skrivarval"},
-        {&Button2, "Button2", 146, 372, 68, 25, "Teckensnitt"},
-        {&Button6, "Button6", 216, 372, 68, 25, "Anteckningar"},
-        {&Button3, "Button3", 286, 372, 68, 25, "Skriv"},
-        {&Button1, "Button1", 356, 372, 68, 25, "Tillbaka"},
-    });
+    BuildControls(
+        this,
+        {
+            // The two count boxes.
+            ControlSpec{ControlKind::Shape, "Shape2", 16, 8, 120, 22}.Fill(colors::Yellow).Pen(colors::Gray),
+            ControlSpec{&Labelkuponger, "Labelkuponger", 20, 12, 112, 14, "0 kuponger"}.Centre(),
+            ControlSpec{ControlKind::Shape, "Shape3", 150, 8, 120, 22}.Fill(colors::Yellow).Pen(colors::Gray),
+            ControlSpec{&Labelrader, "Labelrader", 154, 12, 112, 14, "0 rader"}.Centre(),
+            {&Label1, "Label1", 24, 40, 300, 14, "Markera vad som ska skrivas."},
+            ControlSpec{ControlKind::Shape, "Shape1", 16, 58, 397, 200}.Fill(colors::Silver).Pen(colors::Maroon),
+            // Left column.
+            {&CBRamen, "CBRamen", left, 70, 220, 17, "Systemramen, valda mål"},
+            ControlSpec{&CBFolket, "CBFolket", left, 70 + row, 220, 17, "Folkets tips, kryssfördelningen"}.Disabled(),
+            {&CBOvrigt, "CBOvrigt", left, 70 + 2 * row, 17, 17},
+            {ControlKind::Label, "Label4", left + 18, 70 + 2 * row + 1, 180, 14, "Övriga villkor från"},
+            {ControlKind::Label, "Label5", left + 18, 70 + 2 * row + 14, 180, 14, "huvudskärmbilden"},
+            {&CBAnteckningar, "CBAnteckningar", left, 70 + 4 * row, 180, 17, "Anteckningar"},
+            {&CBKupong, "CBKupong", left, 70 + 5 * row, 180, 17, "Kuponger"},
+            {&RBdel, "RBdel", left + 12, 70 + 6 * row + 2, 50, 17, "från"},
+            ControlSpec{&SEfran, "SEfran", left + 64, 70 + 6 * row, 60, 21}.Range(1, RangeMax, 1),
+            {ControlKind::Label, "Label3", left + 130, 70 + 6 * row + 4, 20, 14, "till"},
+            ControlSpec{&SEtill, "SEtill", left + 152, 70 + 6 * row, 60, 21}.Range(1, RangeMax, 1),
+            {&RBAlla, "RBAlla", left + 12, 70 + 7 * row + 4, 50, 17, "alla"},
+            ControlSpec{&CBKuponger, "CBKuponger", left, 70 + 8 * row, 120, 17, "Kuponger/rader"}.Hidden(),
+            // Right column.
+            {&CBMarkeringar, "CBMarkeringar", right, 70, 140, 17, "Markeringar"},
+            {&CBMatchvillkor, "CBMatchvillkor", right, 70 + row, 140, 17, "Matchvillkor"},
+            {&CBLagvillkor, "CBLagvillkor", right, 70 + 2 * row, 140, 17, "Lagvillkor"},
+            {&CBMalvillkor, "CBMalvillkor", right, 70 + 3 * row, 140, 17, "Målvillkor"},
+            {&CBABCDVillkor, "CBABCDVillkor", right, 70 + 4 * row, 140, 17, "ABCD-villkor"},
+            {&CBMatchresultat, "CBMatchresultat", right, 70 + 5 * row, 140, 17, "Matchresultat"},
+            {&CBUtd, "CBUtd", right, 70 + 6 * row, 140, 17, "Utdelningsintervall"},
+            {&CBNr, "CBNr", right, 70 + 7 * row, 140, 17, "Par, tretal mm"},
+            // Margins.
+            {ControlKind::Label, "Label6", 28, 278, 170, 14, "Topp- och bottenmarginal"},
+            ControlSpec{&SETmarg, "SETmarg", 200, 274, 60, 21}.Range(1, 1000, 15),
+            {ControlKind::Label, "Label8", 266, 278, 30, 14, "mm"},
+            {ControlKind::Label, "Label7", 28, 308, 170, 14, "Vänster- och högermarginal"},
+            ControlSpec{&SEVmarg, "SEVmarg", 200, 304, 60, 21}.Range(1, 1000, 15),
+            {ControlKind::Label, "Label9", 266, 308, 30, 14, "mm"},
+            // Buttons.
+            {&Button5, "Button5", 6, 372, 68, 25, "Spara"},
+            {&Button4, "Button4", 76, 372, 68, 25, "Skrivarval"},
+            {&Button2, "Button2", 146, 372, 68, 25, "Teckensnitt"},
+            {&Button6, "Button6", 216, 372, 68, 25, "Anteckningar"},
+            {&Button3, "Button3", 286, 372, 68, 25, "Skriv"},
+            {&Button1, "Button1", 356, 372, 68, 25, "Tillbaka"},
+        });
 
     // A disabled caption stays readable on the silver window.
     QPalette greyed = CBFolket->palette();
@@ -161,8 +160,8 @@ void TSkriva::ApplySettings(const PrintSettings& s) {
 // A file that cannot be read, or that is too large or begins with no line
 // of text, is passed over like a missing one, without a message.
 void TSkriva::FormCreate() {
-    const FileReadResult file = ReadFileChecked(ProgramFile(ctx_.Model.ProgramFolder, PrintSettingsFileName),
-                                                MaxSettingsFileBytes, IsTextLine);
+    const FileReadResult file =
+        ReadFileChecked(ProgramFile(ctx_.Model.ProgramFolder, PrintSettingsFileName), MaxSettingsFileBytes, IsTextLine);
     if (!file.Ok()) return;
     ApplySettings(ReadPrintSettings(file.Bytes, Settings()).Settings);
 }
@@ -194,9 +193,7 @@ void TSkriva::Button2Click() {
     ctx_.Prn.SetFont(printoutFont_);
 }
 
-void TSkriva::Button6Click() {
-    ctx_.Actions->Show(WindowId::Anteckningar);
-}
+void TSkriva::Button6Click() { ctx_.Actions->Show(WindowId::Anteckningar); }
 
 void TSkriva::Button1Click() { CloseForm(); }
 
@@ -232,8 +229,7 @@ PrintoutTexts TSkriva::Texts() const {
     t.SystemName = m.SystemName;
     t.PlayDate = m.PlayDate;
     for (int mt = 1; mt <= MaxMatches; ++mt) t.MatchNames[mt] = m.MatchNames[mt];
-    if (m.SelectedDraw >= 1 && m.SelectedDraw <= MaxDraws)
-        t.DrawClose = m.DrawList[m.SelectedDraw].CloseText;
+    if (m.SelectedDraw >= 1 && m.SelectedDraw <= MaxDraws) t.DrawClose = m.DrawList[m.SelectedDraw].CloseText;
     for (int tm = 1; tm <= TeamCount; ++tm) t.Teams[tm] = m.TeamNames[tm];
     return t;
 }
@@ -253,10 +249,9 @@ void TSkriva::Button3Click() {
     // comes out of the printer.
     PrinterCanvas canvas(ctx_.Prn);
     canvas.SetFont(printoutFont_);
-    const PageValues page =
-        ComputePageValues(PageOf(ctx_.Prn), printoutFont_.Points(),
-                          std::clamp(SETmarg->Value(), MarginMinMm, MarginMaxMm),
-                          std::clamp(SEVmarg->Value(), MarginMinMm, MarginMaxMm));
+    const PageValues page = ComputePageValues(PageOf(ctx_.Prn), printoutFont_.Points(),
+                                              std::clamp(SETmarg->Value(), MarginMinMm, MarginMaxMm),
+                                              std::clamp(SEVmarg->Value(), MarginMinMm, MarginMaxMm));
     if (PrintAreaTooSmall(page, canvas.TextWidth(WidestPrintedLine))) {
         ctx_.Dlg.Message("För liten skrivyta. Välj mindre tecken/marginal.");
         return;

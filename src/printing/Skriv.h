@@ -39,11 +39,10 @@ public:
     Label* Label1 = nullptr;
     Label* Labelkuponger = nullptr;
     Label* Labelrader = nullptr;
-    CheckBox *CBRamen = nullptr, *CBFolket = nullptr, *CBOvrigt = nullptr,
-             *CBAnteckningar = nullptr, *CBKupong = nullptr, *CBKuponger = nullptr;
-    CheckBox *CBMarkeringar = nullptr, *CBMatchvillkor = nullptr, *CBLagvillkor = nullptr,
-             *CBMalvillkor = nullptr, *CBABCDVillkor = nullptr, *CBMatchresultat = nullptr,
-             *CBUtd = nullptr, *CBNr = nullptr;
+    CheckBox *CBRamen = nullptr, *CBFolket = nullptr, *CBOvrigt = nullptr, *CBAnteckningar = nullptr,
+             *CBKupong = nullptr, *CBKuponger = nullptr;
+    CheckBox *CBMarkeringar = nullptr, *CBMatchvillkor = nullptr, *CBLagvillkor = nullptr, *CBMalvillkor = nullptr,
+             *CBABCDVillkor = nullptr, *CBMatchresultat = nullptr, *CBUtd = nullptr, *CBNr = nullptr;
     RadioButton *RBAlla = nullptr, *RBdel = nullptr;
     SpinEdit* SEfran = nullptr;   // first coupon of the range
     SpinEdit* SEtill = nullptr;   // last coupon of the range

@@ -12,31 +12,30 @@ namespace {
 constexpr int PayoutLimit = 10000000;  // this or more: no upper bound
 constexpr int PayoutStep = 1000;
 
-const FormStyle OddsStyle{.Color = palette::MainBackground,
-                          .Placement = FormPlacement::MainFormCenter,
-                          .MinimizeBox = false};
+const FormStyle OddsStyle{
+    .Color = palette::MainBackground, .Placement = FormPlacement::MainFormCenter, .MinimizeBox = false};
 
 }  // namespace
 
 TPoengf::TPoengf(AppContext& ctx) : Form("Poengf", "Utdelningsintervall", 455, 189, OddsStyle), ctx_(ctx) {
-    BuildControls(this, {
-        {ControlKind::Label, "Label102", 16, 12, 425, 14,
-         "Programmet beräknar oddsen från senast hämtade kryssfördelning."},
-        {ControlKind::Label, "Label103", 16, 28, 425, 14,
-         "De verkliga oddsen kan därför avvika mycket från de beräknade."},
-        // The frame round the interval line, under its contents.
-        ControlSpec(ControlKind::Shape, "GroupBox1", 12, 54, 431, 82).Pen(colors::Maroon),
-        {ControlKind::Label, "Label99", 24, 66, 400, 14, "Ta endast med rader där oddset beräknas bli"},
-        {ControlKind::Label, "Label100", 24, 101, 30, 14, "lägst"},
-        ControlSpec(&Legstautd, "Legstautd", 56, 97, 88, 21).Range(0, PayoutLimit, 0).Step(PayoutStep),
-        {ControlKind::Label, "Label101", 154, 101, 55, 14, "och högst"},
-        ControlSpec(&Hogstautd, "Hogstautd", 210, 97, 88, 21)
-            .Range(0, PayoutLimit, PayoutLimit)
-            .Step(PayoutStep),
-        {&Button14, "Button14", 318, 95, 113, 25, "Beräkna raderna"},
-        {&Button16, "Button16", 292, 151, 70, 25, "Info"},
-        {&Button5, "Button5", 368, 151, 75, 25, "Tillbaka"},
-    });
+    BuildControls(
+        this,
+        {
+            {ControlKind::Label, "Label102", 16, 12, 425, 14,
+             "Programmet beräknar oddsen från senast hämtade kryssfördelning."},
+            {ControlKind::Label, "Label103", 16, 28, 425, 14,
+             "De verkliga oddsen kan därför avvika mycket från de beräknade."},
+            // The frame round the interval line, under its contents.
+            ControlSpec(ControlKind::Shape, "GroupBox1", 12, 54, 431, 82).Pen(colors::Maroon),
+            {ControlKind::Label, "Label99", 24, 66, 400, 14, "Ta endast med rader där oddset beräknas bli"},
+            {ControlKind::Label, "Label100", 24, 101, 30, 14, "lägst"},
+            ControlSpec(&Legstautd, "Legstautd", 56, 97, 88, 21).Range(0, PayoutLimit, 0).Step(PayoutStep),
+            {ControlKind::Label, "Label101", 154, 101, 55, 14, "och högst"},
+            ControlSpec(&Hogstautd, "Hogstautd", 210, 97, 88, 21).Range(0, PayoutLimit, PayoutLimit).Step(PayoutStep),
+            {&Button14, "Button14", 318, 95, 113, 25, "Beräkna raderna"},
+            {&Button16, "Button16", 292, 151, 70, 25, "Info"},
+            {&Button5, "Button5", 368, 151, 75, 25, "Tillbaka"},
+        });
     findChild<Shape*>("GroupBox1")->SetNoBrush(true);
 
     Legstautd->OnChange = [this] { LegstautdChange(); };
@@ -84,9 +83,7 @@ void TPoengf::Button14Click() {
     ctx_.Actions->BuildSystem();
 }
 
-void TPoengf::Button16Click() {
-    ctx_.Actions->Show(WindowId::InfoUtdelning);
-}
+void TPoengf::Button16Click() { ctx_.Actions->Show(WindowId::InfoUtdelning); }
 
 void TPoengf::Button5Click() { CloseForm(); }
 

@@ -1,6 +1,5 @@
 #include "reduction/Reduc.h"
 
-
 #include <QButtonGroup>
 #include <optional>
 
@@ -12,9 +11,8 @@ namespace vindra {
 
 namespace {
 
-const FormStyle ReductionStyle{.Color = palette::MainBackground,
-                               .Placement = FormPlacement::MainFormCenter,
-                               .MinimizeBox = false};
+const FormStyle ReductionStyle{
+    .Color = palette::MainBackground, .Placement = FormPlacement::MainFormCenter, .MinimizeBox = false};
 
 // The four goal grids: one column per team, one row per goal.
 struct GridLayout {
@@ -68,16 +66,14 @@ void SetEditLook(Edit* e, const QColor& background, bool bold) {
 
 // The thin maroon bars of a grid: between its columns (a wider one between
 // matches), round it, and between its rows.
-void AddGridLines(std::vector<ControlSpec>& table, const GridLayout& g, int& shapeNo,
-                  bool withRows) {
+void AddGridLines(std::vector<ControlSpec>& table, const GridLayout& g, int& shapeNo, bool withRows) {
     // The point grid's bars stand beside the edits only, as high as the covers.
     const int top = withRows ? g.Top - 3 : LockTop;
     const int bottom = withRows ? g.Top + RowStep * 10 + g.Height + 2 : LockTop + LockHeight - 1;
     const int left = g.Lefts[0] - 3;
     const int right = g.Lefts[7] + g.Width + 2;
     auto bar = [&](int x, int y, int w, int h) {
-        table.push_back(ControlSpec(ControlKind::Shape, "Shape" + Num(++shapeNo), x, y, w, h)
-                            .Rule(colors::Maroon));
+        table.push_back(ControlSpec(ControlKind::Shape, "Shape" + Num(++shapeNo), x, y, w, h).Rule(colors::Maroon));
     };
     for (int t = 1; t <= 7; ++t) {
         const int gapStart = g.Lefts[t - 1] + g.Width;
@@ -109,43 +105,42 @@ void TReducera::CreateControls() {
     const QColor back = palette::MainBackground;
     // The group frames first, so that their contents lie on top.
     BuildControls(this, {
-        {ControlKind::Shape, "GroupBox1", 115, 41, 158, 74},
-        {ControlKind::Label, "GroupBox1Caption", 123, 34, 98, 14, "  Reduceringsmetod "},
-        {&RBVarreduc, "RBVarreduc", 127, 60, 140, 17, "Varierande reducering"},
-        {&RBRakreduc, "RBRakreduc", 127, 86, 140, 17, "Rak reducering"},
-        {&Button28, "Button28", 175, 120, 36, 21, "Info"},
+                            {ControlKind::Shape, "GroupBox1", 115, 41, 158, 74},
+                            {ControlKind::Label, "GroupBox1Caption", 123, 34, 98, 14, "  Reduceringsmetod "},
+                            {&RBVarreduc, "RBVarreduc", 127, 60, 140, 17, "Varierande reducering"},
+                            {&RBRakreduc, "RBRakreduc", 127, 86, 140, 17, "Rak reducering"},
+                            {&Button28, "Button28", 175, 120, 36, 21, "Info"},
 
-        {ControlKind::Shape, "GroupBox2", 311, 41, 159, 89},
-        {ControlKind::Label, "GroupBox2Caption", 319, 34, 70, 14, "  Antal rader  "},
-        {ControlKind::Label, "Label1", 323, 58, 75, 14, "Oreducerat:"},
-        {&LAntalRader, "LAntalRader", 405, 58, 55, 14, "0"},
-        {ControlKind::Label, "Label2", 323, 82, 75, 14, "Reducera till:"},
-        {&Edit1, "Edit1", 405, 79, 41, 19, "10000"},
-        {ControlKind::Label, "Label3", 323, 106, 75, 14, "Klara rader:"},
-        {&LKRader, "LKRader", 405, 106, 55, 14, "0"},
+                            {ControlKind::Shape, "GroupBox2", 311, 41, 159, 89},
+                            {ControlKind::Label, "GroupBox2Caption", 319, 34, 70, 14, "  Antal rader  "},
+                            {ControlKind::Label, "Label1", 323, 58, 75, 14, "Oreducerat:"},
+                            {&LAntalRader, "LAntalRader", 405, 58, 55, 14, "0"},
+                            {ControlKind::Label, "Label2", 323, 82, 75, 14, "Reducera till:"},
+                            {&Edit1, "Edit1", 405, 79, 41, 19, "10000"},
+                            {ControlKind::Label, "Label3", 323, 106, 75, 14, "Klara rader:"},
+                            {&LKRader, "LKRader", 405, 106, 55, 14, "0"},
 
-        ControlSpec(&LAvbr, "LAvbr", 507, 59, 160, 14, "Reduceringen är avbruten!").Hidden(),
-        {&Button2, "Button2", 501, 78, 66, 24, "Reducera"},
-        {&Kavbryt, "Kavbryt", 569, 78, 44, 24, "Avbryt"},
-        {&Button3, "Button3", 615, 78, 50, 24, "Tillbaka"},
-        ControlSpec(&Button1, "Button1", 501, 104, 164, 24, "Ta bort all reducering").Disabled(),
+                            ControlSpec(&LAvbr, "LAvbr", 507, 59, 160, 14, "Reduceringen är avbruten!").Hidden(),
+                            {&Button2, "Button2", 501, 78, 66, 24, "Reducera"},
+                            {&Kavbryt, "Kavbryt", 569, 78, 44, 24, "Avbryt"},
+                            {&Button3, "Button3", 615, 78, 50, 24, "Tillbaka"},
+                            ControlSpec(&Button1, "Button1", 501, 104, 164, 24, "Ta bort all reducering").Disabled(),
 
-        ControlSpec(ControlKind::Label, "LR1", 48, 174, 200, 14, "Poäng, 0-100").Bold(),
-        ControlSpec(ControlKind::Label, "LR2", 301, 174, 200, 14, "Oreducerat system [%]").Bold(),
-        ControlSpec(ControlKind::Label, "LR3", 512, 174, 200, 14, "Reducerat system [%]").Bold(),
-        ControlSpec(ControlKind::Label, "LR4", 724, 174, 200, 14, "Kryssfördelning [%]").Bold(),
+                            ControlSpec(ControlKind::Label, "LR1", 48, 174, 200, 14, "Poäng, 0-100").Bold(),
+                            ControlSpec(ControlKind::Label, "LR2", 301, 174, 200, 14, "Oreducerat system [%]").Bold(),
+                            ControlSpec(ControlKind::Label, "LR3", 512, 174, 200, 14, "Reducerat system [%]").Bold(),
+                            ControlSpec(ControlKind::Label, "LR4", 724, 174, 200, 14, "Kryssfördelning [%]").Bold(),
 
-        {&Button4, "Button4", 343, 412, 109, 24, "Överför till poäng"},
-        {&Button5, "Button5", 765, 412, 109, 24, "Överför till poäng"},
-        ControlSpec(&Button6, "Button6", 752, 440, 137, 24, "Hämta kryssfördelningen").Disabled(),
-    });
+                            {&Button4, "Button4", 343, 412, 109, 24, "Överför till poäng"},
+                            {&Button5, "Button5", 765, 412, 109, 24, "Överför till poäng"},
+                            ControlSpec(&Button6, "Button6", 752, 440, 137, 24, "Hämta kryssfördelningen").Disabled(),
+                        });
     for (const char* frame : {"GroupBox1", "GroupBox2"}) {
         auto* s = findChild<Shape*>(frame);
         s->SetNoBrush(true);
         s->SetPen(colors::Gray);
     }
-    for (const char* caption : {"GroupBox1Caption", "GroupBox2Caption"})
-        findChild<Label*>(caption)->SetColor(back);
+    for (const char* caption : {"GroupBox1Caption", "GroupBox2Caption"}) findChild<Label*>(caption)->SetColor(back);
     RBVarreduc->SetChecked(true);
     // One method at a time, as in a group box.
     auto* methods = new QButtonGroup(this);
@@ -163,17 +158,14 @@ void TReducera::CreateGrids() {
     // The maroon lines lie under the cells.
     int shapeNo = 0;
     AddGridLines(table, PointGrid, shapeNo, false);
-    for (const GridLayout* g : {&UnreducedGrid, &ReducedGrid, &PublicGrid})
-        AddGridLines(table, *g, shapeNo, true);
+    for (const GridLayout* g : {&UnreducedGrid, &ReducedGrid, &PublicGrid}) AddGridLines(table, *g, shapeNo, true);
 
     // Headings: "Match m" over each pair of columns, "H" and "B" over each
     // column, the goals 0..9, F beside the rows.
     int headNo = 0;
     auto head = [&](int left, int top, int width, const QString& caption, bool bold) {
-        table.push_back(ControlSpec(ControlKind::Label, "Head" + Num(++headNo), left, top, width,
-                                    14, caption)
-                            .Centre()
-                            .Bold(bold));
+        table.push_back(
+            ControlSpec(ControlKind::Label, "Head" + Num(++headNo), left, top, width, 14, caption).Centre().Bold(bold));
     };
     for (const GridLayout* g : grids) {
         for (int m = 1; m <= MaxMatches; ++m) {
@@ -192,12 +184,11 @@ void TReducera::CreateGrids() {
     for (int t = 1; t <= TeamCount; ++t)
         for (int goal = 0; goal <= GoalF; ++goal) {
             const int i = t - 1;
-            table.push_back({&E[t][goal], CellName("E", t, goal), PointGrid.Lefts[i],
-                             PointGrid.Top + RowStep * goal, PointGrid.Width, PointGrid.Height,
-                             "0"});
+            table.push_back({&E[t][goal], CellName("E", t, goal), PointGrid.Lefts[i], PointGrid.Top + RowStep * goal,
+                             PointGrid.Width, PointGrid.Height, "0"});
             auto cell = [&](Label** target, const char* family, const GridLayout& g) {
-                table.push_back(ControlSpec(target, CellName(family, t, goal), g.Lefts[i],
-                                            g.Top + RowStep * goal, g.Width, g.Height, "0")
+                table.push_back(ControlSpec(target, CellName(family, t, goal), g.Lefts[i], g.Top + RowStep * goal,
+                                            g.Width, g.Height, "0")
                                     .Fill(palette::MainBackground)
                                     .Centre());
             };
@@ -208,8 +199,8 @@ void TReducera::CreateGrids() {
 
     // The covers last, so that they lie over the cells.
     for (int n = 1; n <= 4; ++n)
-        table.push_back(ControlSpec(&Lock[n], "Lock" + Num(n), ThreeMatchCovers[n - 1].Left,
-                                    LockTop, ThreeMatchCovers[n - 1].Width, LockHeight)
+        table.push_back(ControlSpec(&Lock[n], "Lock" + Num(n), ThreeMatchCovers[n - 1].Left, LockTop,
+                                    ThreeMatchCovers[n - 1].Width, LockHeight)
                             .Rule(palette::MainBackground)
                             .Hidden());
 
@@ -318,8 +309,7 @@ void TReducera::Button3Click() { CloseForm(); }
 void TReducera::Button4Click() {
     SystemModel& m = ctx_.Model;
     for (int t = 1; t <= 2 * m.MatchCount; ++t)
-        for (int g = 0; g <= GoalF; ++g)
-            m.ReductionPoints[t][g] = RoundedPercent(m.GoalFrequency[t][g], m.RowCount);
+        for (int g = 0; g <= GoalF; ++g) m.ReductionPoints[t][g] = RoundedPercent(m.GoalFrequency[t][g], m.RowCount);
     // Only E23 reads its new text back (through its change handler).
     for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) E[t][g]->SetText(L[t][g]->Caption());
@@ -333,9 +323,7 @@ void TReducera::Button5Click() {
         for (int g = 0; g <= GoalF; ++g) E[t][g]->SetText(K[t][g]->Caption());
 }
 
-void TReducera::Button28Click() {
-    ctx_.Actions->Show(WindowId::InfoReduc);
-}
+void TReducera::Button28Click() { ctx_.Actions->Show(WindowId::InfoReduc); }
 
 // ---------------------------------------------------------------- Edits
 

@@ -22,11 +22,9 @@ TEST(ControlNames, NoTwoControlsOfAWindowShareAName) {
         for (QWidget* c : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (c->isWindow()) continue;
             EXPECT_FALSE(c->objectName().isEmpty())
-                << form->objectName().toStdString() << ": a " << c->metaObject()->className()
-                << " has no name";
+                << form->objectName().toStdString() << ": a " << c->metaObject()->className() << " has no name";
             EXPECT_FALSE(seen.contains(c->objectName()))
-                << form->objectName().toStdString() << ": " << c->objectName().toStdString()
-                << " is given twice";
+                << form->objectName().toStdString() << ": " << c->objectName().toStdString() << " is given twice";
             seen.insert(c->objectName());
         }
     }

@@ -22,8 +22,10 @@ struct StartupWindow {
     QSize Client;  // empty where the design leaves the size open
 };
 
-#define WINDOW(caption, member, width, height) \
-    {caption, [](AppContext& c) -> Form* { return c.member; }, QSize(width, height)}
+#define WINDOW(caption, member, width, height)                                         \
+    {                                                                                  \
+        caption, [](AppContext& c) -> Form* { return c.member; }, QSize(width, height) \
+    }
 const StartupWindow StartupOrder[] = {
     WINDOW("Kavett Vindra 9.3", Vindra, 996, 609),
     WINDOW("Utdelningsintervall", Poengf, 455, 189),
@@ -100,8 +102,7 @@ TEST(Startup, CreatesTheFortyWindowsInOrderMainWindowFirst) {
         EXPECT_FALSE(made[i].Window->isVisible());
         // Only the main window has a task-bar button: it owns all the others.
         ASSERT_NE(made[i].Window->windowHandle(), nullptr);
-        EXPECT_EQ(made[i].Window->windowHandle()->transientParent(),
-                  i == 0 ? nullptr : ctx.Vindra->windowHandle());
+        EXPECT_EQ(made[i].Window->windowHandle()->transientParent(), i == 0 ? nullptr : ctx.Vindra->windowHandle());
     }
     EXPECT_NE(ctx.Host, nullptr);
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "conditions/EditorFixture.h"
-#include "coordination/EngineResults.h"
 #include "conditions/Gvillkor.h"
 #include "conditions/InfoLagvillkor.h"
 #include "conditions/InfoMalvillkor.h"
@@ -14,6 +13,7 @@
 #include "conditions/Malvillkor.h"
 #include "conditions/Matchvlk.h"
 #include "conditions/Numerologi.h"
+#include "coordination/EngineResults.h"
 #include "support/XWindows.h"
 
 using namespace vindra;
@@ -30,15 +30,15 @@ struct HelpCase {
 };
 void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.Name; }
 
-
 #define WINDOW(member) [](AppContext& c) -> Form* { return c.member; }
 const HelpCase HelpCases[] = {
-    {"team", WINDOW(LagvillkorF), WINDOW(InfoLagvillkorF), "Button1",
+    {"team",
+     WINDOW(LagvillkorF),
+     WINDOW(InfoLagvillkorF),
+     "Button1",
      {"1. Markera de lag som ska ingår i villkoret med musklick.",
-      "\tEtt villkor gäller bara för de lag som du har markerat i villkoret.",
-      "2. Välj min och max antal mål.",
-      "\tHur många markerade lag ska finnas i intervallet",
-      "\tmin-max och hur många lag hamnar utanför?  ",
+      "\tEtt villkor gäller bara för de lag som du har markerat i villkoret.", "2. Välj min och max antal mål.",
+      "\tHur många markerade lag ska finnas i intervallet", "\tmin-max och hur många lag hamnar utanför?  ",
       "3. Rödmarkera de antal lag som inte får vara i intervallet.",
       "Exempel: Du markerar 6 lag, sätter min 0 och max 2.",
       "Om du tror att åtminstone någon av de 6 lagen gör mer än 2 mål",
@@ -46,22 +46,26 @@ const HelpCase HelpCases[] = {
       "4. Det totala antalet mål för markerade lag kan begränsas.",
       "5. Hur många mål blir det som mest och minst bland de markerade lagen.",
       "\tSkillnaden mellan mest och minst kan begränsas."}},
-    {"match", WINDOW(MatchvillkorF), WINDOW(InfoMatchvillkorF), "Button2",
-     {"1. Markera de matcher som ska ingå i villkoret med musklick.",
-      "2. Välj max och min antal mål.",
+    {"match",
+     WINDOW(MatchvillkorF),
+     WINDOW(InfoMatchvillkorF),
+     "Button2",
+     {"1. Markera de matcher som ska ingå i villkoret med musklick.", "2. Välj max och min antal mål.",
       "3. Hur många av de markerade matcherna ska finnas i intervallet",
       "\tmin-max och hur många matcher hamnar utanför?  ",
       "\tRödmarkera de antal matcher som inte får vara i intervallet.",
       "Exempel: Du markerar 3 matcher, sätter min 0 och max 2.",
       "Om du tror att det blir fler än 2 mål i åtminstone någon av de 3",
-      "markerade matcherna rödmarkerar du 3:an. Det tar bort raderna",
-      "där alla 3 matcher har 0-2 mål.",
+      "markerade matcherna rödmarkerar du 3:an. Det tar bort raderna", "där alla 3 matcher har 0-2 mål.",
       "Rödmarkerad nolla kräver minst 1 match med högst 2 mål.",
       "4. Totala antalet mål bland markerade matcher kan begränsas.",
       "5. Hur många av de markerde matcherna hamnar inom ett visst",
       "\tintervall vad gäller målskilnaden? Du kan ange intervallet med",
       "\tmin-max samt begränsa antalet matcher i intervallet."}},
-    {"goal", WINDOW(MalvillkorF), WINDOW(InfoMalvillkorF), "Button1",
+    {"goal",
+     WINDOW(MalvillkorF),
+     WINDOW(InfoMalvillkorF),
+     "Button1",
      {"1. Markera valfria mål med musklick.", "2. Välj hur många markerade mål som får",
       "och inte får finnas i varje spelad rad."}},
 };
@@ -84,8 +88,7 @@ TEST_P(EditorHelpWindows, ShowTheirLinesVerbatimWithTheIndentedOnesFurtherRight)
         EXPECT_EQ(labels[i]->Caption(), indented ? line.mid(1) : line);
         EXPECT_EQ(labels[i]->x(), indented ? left + 12 : left) << i;
         // Every line fits the window.
-        EXPECT_LE(labels[i]->x() + labels[i]->fontMetrics().horizontalAdvance(labels[i]->Caption()),
-                  Help().width())
+        EXPECT_LE(labels[i]->x() + labels[i]->fontMetrics().horizontalAdvance(labels[i]->Caption()), Help().width())
             << i;
     }
     EXPECT_EQ(Help().Color(), QColor(255, 251, 240));
@@ -143,9 +146,8 @@ TEST_F(EditorPictures, SavesOfTheFiveEditorsAndTheThreeHelpWindows) {
     Open(group);
     for (const char* c : {"LMarkm11", "LM2M3", "LMS110", "LAntalm0"}) Click(group, c);
     for (Form* f : {static_cast<Form*>(&team), static_cast<Form*>(&match), static_cast<Form*>(&goal),
-                    static_cast<Form*>(&digits), static_cast<Form*>(&group),
-                    static_cast<Form*>(Ctx.InfoLagvillkorF), static_cast<Form*>(Ctx.InfoMatchvillkorF),
-                    static_cast<Form*>(Ctx.InfoMalvillkorF)})
+                    static_cast<Form*>(&digits), static_cast<Form*>(&group), static_cast<Form*>(Ctx.InfoLagvillkorF),
+                    static_cast<Form*>(Ctx.InfoMatchvillkorF), static_cast<Form*>(Ctx.InfoMalvillkorF)})
         SavePicture(*f);
 }
 

@@ -25,16 +25,26 @@ TEST_F(DigitEditor, EachShownRowSetsItsOwnPattern) {
         const char* Caption;
         int Pattern;
     } rows[] = {
-        {"ettpar", "1 par", 1},          {"tvapar", "2 par", 2},
-        {"trepar", "3 par", 3},          {"fyrapar", "4 par", 4},
-        {"entriss", "1 tretal", 5},      {"tvatriss", "2 tretal", 6},
-        {"trissopar", "1 tretal+1 par", 13}, {"trissotvapar", "1 tretal+2 par", 14},
-        {"tvatrissopar", "2 tretal+par", 15}, {"ettfyrtal", "1 fyrtal", 7},
-        {"tvafyrtal", "2 fyrtal", 8},    {"fyrtalopar", "1 fyrtal+1 par", 16},
-        {"fyrtalotvapar", "1 fyrtal+2 par", 17}, {"fyrtalotriss", "1 fyrtal+1 tretal", 21},
-        {"femtal", " femtal", 9},        {"femtalopar", "femtal+par", 18},
-        {"femtalotriss", "femtal+triss", 19}, {"sextal", "sextal", 10},
-        {"sextalopar", "sextal+par", 20}, {"sjutal", "sjutal", 11},
+        {"ettpar", "1 par", 1},
+        {"tvapar", "2 par", 2},
+        {"trepar", "3 par", 3},
+        {"fyrapar", "4 par", 4},
+        {"entriss", "1 tretal", 5},
+        {"tvatriss", "2 tretal", 6},
+        {"trissopar", "1 tretal+1 par", 13},
+        {"trissotvapar", "1 tretal+2 par", 14},
+        {"tvatrissopar", "2 tretal+par", 15},
+        {"ettfyrtal", "1 fyrtal", 7},
+        {"tvafyrtal", "2 fyrtal", 8},
+        {"fyrtalopar", "1 fyrtal+1 par", 16},
+        {"fyrtalotvapar", "1 fyrtal+2 par", 17},
+        {"fyrtalotriss", "1 fyrtal+1 tretal", 21},
+        {"femtal", " femtal", 9},
+        {"femtalopar", "femtal+par", 18},
+        {"femtalotriss", "femtal+triss", 19},
+        {"sextal", "sextal", 10},
+        {"sextalopar", "sextal+par", 20},
+        {"sjutal", "sjutal", 11},
     };
     OpenFromMainWindow();
     int top = -1;
@@ -71,9 +81,7 @@ TEST_F(DigitEditor, CBNrFollowsThePatternsWheneverTheEditorIsShown) {
         bool InUse;
     } cases[] = {
         {ettpar, 2, false},  // everything may occur: the tick of "Par, tretal mm" is taken back
-        {ettpar, 1, true},
-        {sjutal, 3, true},
-        {singlar, 1, true},  // no row shows these two, yet they count
+        {ettpar, 1, true},  {sjutal, 3, true}, {singlar, 1, true},  // no row shows these two, yet they count
         {attatal, 3, true},
     };
     for (const auto& c : cases) {
@@ -108,7 +116,7 @@ TEST_F(DigitEditor, BeraknaRaderKeepsTheRowsThePatternsAllow) {
         int Rows;
     } cases[] = {
         {"ettpar3", 11 * 10 * 9 * 8 + 11 * 10 * 4 + 11},  // no value twice: all apart, a triple, four alike
-        {"tvapar1", 55 * 6},                               // two pairs: 55 value pairs, 6 orders
+        {"tvapar1", 55 * 6},                              // two pairs: 55 value pairs, 6 orders
         {"entriss1", 11 * 10 * 4},
         {"ettfyrtal1", 11},
     };

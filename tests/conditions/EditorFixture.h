@@ -15,8 +15,8 @@
 #include "coordination/EngineResults.h"
 #include "mainwindow/Huvf.h"
 #include "model/RowEngine.h"
-#include "platform/Colors.h"
 #include "model/SystemModel.h"
+#include "platform/Colors.h"
 #include "support/TestDoubles.h"
 
 namespace vindra::test {
@@ -52,9 +52,7 @@ inline void Enter(SpinEdit* s, const QString& text) {
     Type(s, text);
     Leave(s);
 }
-inline void Enter(Form& form, const QString& name, const QString& text) {
-    Enter(Find<SpinEdit>(form, name), text);
-}
+inline void Enter(Form& form, const QString& name, const QString& text) { Enter(Find<SpinEdit>(form, name), text); }
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -89,8 +87,7 @@ protected:
     void MarkTwoFullMatches() {
         ShowMatchCountSwitch(Ctx, SetMatchCount(*Model, 2));
         for (int t = 1; t <= 4; ++t)
-            for (int g = 0; g <= GoalF; ++g)
-                W->findChild<Shape*>(QString("S%1%2%3").arg(t).arg(g).arg(1))->Press();
+            for (int g = 0; g <= GoalF; ++g) W->findChild<Shape*>(QString("S%1%2%3").arg(t).arg(g).arg(1))->Press();
     }
 
     // Pretends that rows were computed, so a test can see them discarded.

@@ -17,8 +17,8 @@
 #include "conditions/Matchres.h"
 #include "conditions/Matchvlk.h"
 #include "conditions/Numerologi.h"
-#include "support/XWindows.h"
 #include "support/Patience.h"
+#include "support/XWindows.h"
 
 using namespace vindra;
 using namespace vindra::test;
@@ -48,8 +48,7 @@ const PlacementCase PlacementCases[] = {
     {"digits", &TVindra::Button23, WINDOW(Nummer), nullptr, nullptr, {720, 16}, false},
     {"group", &TVindra::Button32, WINDOW(Gruppvillkor), nullptr, nullptr, {472, 253}, false},
     {"result", &TVindra::Button1, WINDOW(Matchresultat), nullptr, nullptr, {0, 100}, true},
-    {"match help", &TVindra::Button20, WINDOW(MatchvillkorF), "Button2", WINDOW(InfoMatchvillkorF), {350, 150},
-     false},
+    {"match help", &TVindra::Button20, WINDOW(MatchvillkorF), "Button2", WINDOW(InfoMatchvillkorF), {350, 150}, false},
 };
 
 struct EditorPlacement : EditorTest, ::testing::WithParamInterface<PlacementCase> {};
@@ -82,8 +81,9 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
                             firstLeft.value_or(placed->frameGeometry().left() - by->frameGeometry().left()));
                 return at;
             };
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return Framed(*placed) && placed->frameGeometry().topLeft() == expected(); }, vindra::test::PatientMs))
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return Framed(*placed) && placed->frameGeometry().topLeft() == expected(); },
+                                vindra::test::PatientMs))
                 << "frame at " << placed->frameGeometry().left() << "," << placed->frameGeometry().top()
                 << ", wanted at " << expected().x() << "," << expected().y();
             if (!firstLeft) firstLeft = placed->frameGeometry().left() - by->frameGeometry().left();
@@ -97,11 +97,10 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EditorPlacement, ::testing::ValuesIn(PlacementCases),
-                         [](const auto& p) {
-                             std::string name = p.param.Name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, EditorPlacement, ::testing::ValuesIn(PlacementCases), [](const auto& p) {
+    std::string name = p.param.Name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 }  // namespace

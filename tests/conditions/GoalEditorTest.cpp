@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
-#include "coordination/EngineResults.h"
 #include "conditions/Malvillkor.h"
+#include "coordination/EngineResults.h"
 #include "mainwindow/Huvf.h"
 
 using namespace vindra;
@@ -23,7 +23,6 @@ struct GoalRowCase {
     int Rows;  // counted by hand over 11^4 rows
 };
 void PrintTo(const GoalRowCase& c, std::ostream* os) { *os << c.What; }
-
 
 const GoalRowCase GoalRowCases[] = {
     {"team 1 scores 0 (count 0 forbidden)",

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
-#include "coordination/EngineResults.h"
 #include "conditions/Gvillkor.h"
+#include "coordination/EngineResults.h"
 
 using namespace vindra;
 using namespace vindra::test;

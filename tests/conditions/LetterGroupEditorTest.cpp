@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
-#include "coordination/EngineResults.h"
 #include "conditions/VillkorAD.h"
+#include "coordination/EngineResults.h"
 #include "support/Pictures.h"
 
 using namespace vindra;
@@ -136,7 +136,7 @@ TEST_F(LetterEditor, TwoMatchesHideTheControlsOfTeams5To8) {
 
 TEST_F(LetterEditor, ACaptionClickIsItsCellsClickAndASecondUndoesIt) {
     Open(E());
-    Label* cell = E().L[2][3][2];         // block 2, team 3, letter B
+    Label* cell = E().L[2][3][2];  // block 2, team 3, letter B
     Label* caption = Find<Label>(E(), "B232");
     EXPECT_FALSE(caption->isVisible());
     Click(cell);

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
-#include "coordination/EngineResults.h"
 #include "conditions/InfoMatchvillkor.h"
 #include "conditions/Matchvlk.h"
+#include "coordination/EngineResults.h"
 
 using namespace vindra;
 using namespace vindra::test;
@@ -23,7 +23,6 @@ struct MatchRowCase {
     int Rows;  // counted by hand over 11^4 rows
 };
 void PrintTo(const MatchRowCase& c, std::ostream* os) { *os << c.What; }
-
 
 const MatchRowCase MatchRowCases[] = {
     {"match 1 has at most 2 goals (count 0 forbidden)",

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "conditions/EditorFixture.h"
-#include "coordination/EngineResults.h"
 #include "conditions/Matchres.h"
+#include "coordination/EngineResults.h"
 #include "support/Pictures.h"
 
 using namespace vindra;
@@ -48,7 +48,11 @@ const ListCase ListCases[] = {
          for (int g : {0, 1}) t.Mark(2, g, LetterB);
          t.OpenFromMain();
      },
-     {"0 - 0", "0 - 1", "1 - 0", "1 - 1", "2 - 0", "2 - 1"}, {}, false, 0, 0},
+     {"0 - 0", "0 - 1", "1 - 0", "1 - 1", "2 - 0", "2 - 1"},
+     {},
+     false,
+     0,
+     0},
     {"four goals each: 16 entries, the bar at its last position",
      [](ResultEditor& t) {
          for (int g : {0, 1, 2, 3}) {
@@ -58,9 +62,12 @@ const ListCase ListCases[] = {
          t.OpenFromMain();
          t.E().ScrollBar[1]->SetPosition(3);
      },
-     {"0 - 3", "1 - 0", "1 - 1", "1 - 2", "1 - 3", "2 - 0", "2 - 1", "2 - 2", "2 - 3", "3 - 0",
-      "3 - 1", "3 - 2", "3 - 3"},
-     {}, true, 3, 0},
+     {"0 - 3", "1 - 0", "1 - 1", "1 - 2", "1 - 3", "2 - 0", "2 - 1", "2 - 2", "2 - 3", "3 - 0", "3 - 1", "3 - 2",
+      "3 - 3"},
+     {},
+     true,
+     3,
+     0},
     {"a result marked in condition 1 stays after its goals are unmarked",
      [](ResultEditor& t) {
          t.Mark(1, 0);
@@ -73,14 +80,22 @@ const ListCase ListCases[] = {
          t.Mark(1, 1);
          t.OpenFromMain();
      },
-     {"0 - 0", "1 - 0", "2 - 0"}, {3}, false, 0, 1},
+     {"0 - 0", "1 - 0", "2 - 0"},
+     {3},
+     false,
+     0,
+     1},
     {"a team without a marked goal: an empty list whose cells change nothing",
      [](ResultEditor& t) {
          for (int g : {0, 1, 2}) t.Mark(1, g);
          t.OpenFromMain();
          for (int k : {1, 13}) Click(t.E().LM[1][k]);
      },
-     {}, {}, false, 0, 0},
+     {},
+     {},
+     false,
+     0,
+     0},
 };
 
 struct ResultLists : ResultEditor, ::testing::WithParamInterface<ListCase> {};
@@ -120,20 +135,16 @@ void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.What; }
 const FilterCase FilterCases[] = {
     {"any-match 1 - 0, count 0 forbidden: some match 1 - 0", false, {"LV112", "L1n0"}, 241},
     {"any-match 1 - 0, count 1 forbidden", false, {"LV112", "L1n1"}, 14641 - 240},
-    {"any-match 1 - 0, count 2 forbidden: both matches 1 - 0 count twice", false,
-     {"LV112", "L1n2"}, 14640},
+    {"any-match 1 - 0, count 2 forbidden: both matches 1 - 0 count twice", false, {"LV112", "L1n2"}, 14640},
     {"any-match condition 2 in column 2", false, {"LV212", "L2n2"}, 14640},
-    {"per-match 1 - 0 in match 1 and 0 - 0 in match 2, count 0 forbidden", false,
-     {"LM112", "LM21", "Label100"}, 241},
+    {"per-match 1 - 0 in match 1 and 0 - 0 in match 2, count 0 forbidden", false, {"LM112", "LM21", "Label100"}, 241},
     {"per-match, count 1 forbidden", false, {"LM112", "LM21", "Label101"}, 14641 - 240},
     {"per-match, count 2 forbidden", false, {"LM112", "LM21", "Label102"}, 14640},
     {"marked results without a forbidden count reject nothing", false, {"LV112", "LM112"}, 14641},
     {"1-0, 1-0, 2-2: any-match 1 - 0 with count 2 forbidden", true, {"LV112", "L1n2"}, 0},
     {"1-0, 1-0, 2-2: any-match 1 - 0 with count 1 forbidden", true, {"LV112", "L1n1"}, 1},
-    {"1-0, 1-0, 2-2: per-match 1 - 0 in matches 1 and 2, count 2", true,
-     {"LM11", "LM21", "Label102"}, 0},
-    {"1-0, 1-0, 2-2: per-match 1 - 0 in matches 1 and 2, count 1", true,
-     {"LM11", "LM21", "Label101"}, 1},
+    {"1-0, 1-0, 2-2: per-match 1 - 0 in matches 1 and 2, count 2", true, {"LM11", "LM21", "Label102"}, 0},
+    {"1-0, 1-0, 2-2: per-match 1 - 0 in matches 1 and 2, count 1", true, {"LM11", "LM21", "Label101"}, 1},
 };
 
 struct ResultRows : ResultEditor, ::testing::WithParamInterface<FilterCase> {};
@@ -367,8 +378,7 @@ TEST_F(ResultEditor, PicturesForFourAndTwoMatches) {
         }
         OpenFromMain();
         if (matches == 4) {
-            for (const char* name : {"LM11", "LM15", "LM23", "Label101", "LV112", "L1n0", "L2n2"})
-                Click(E(), name);
+            for (const char* name : {"LM11", "LM15", "LM23", "Label101", "LV112", "L1n0", "L2n2"}) Click(E(), name);
         }
         QCoreApplication::processEvents();
         EXPECT_TRUE(E().grab().save(PicturePath(QString("Matchresultat-%1.png").arg(matches))));

@@ -20,27 +20,23 @@ struct SlotEditorCase {
     const char* CountLabel;
     const char* Badge;
     const char* Switch;
-    const char* Block5Cell;                   // a cell of block 5
-    int (*Slot20Entry)(const SystemModel&);   // the entry that cell writes at position 16
+    const char* Block5Cell;                  // a cell of block 5
+    int (*Slot20Entry)(const SystemModel&);  // the entry that cell writes at position 16
     Table<Integer, 1, 20>& (*Active)(SystemModel&);
 };
 void PrintTo(const SlotEditorCase& c, std::ostream* os) { *os << c.Editor; }
 
-
 const SlotEditorCase Editors[] = {
     {"team", [](AppContext& c) -> Form* { return c.LagvillkorF; },
-     [](AppContext& c) { c.LagvillkorF->ShowTeamConditions(); }, "LAntallagvillkor",
-     "LNLagvillkor", "CBlagvlk", "L58",
+     [](AppContext& c) { c.LagvillkorF->ShowTeamConditions(); }, "LAntallagvillkor", "LNLagvillkor", "CBlagvlk", "L58",
      [](const SystemModel& m) { return int{m.TeamConditionTeams[20][8]}; },
      [](SystemModel& m) -> Table<Integer, 1, 20>& { return m.TeamConditionActive; }},
     {"match", [](AppContext& c) -> Form* { return c.MatchvillkorF; },
-     [](AppContext& c) { c.MatchvillkorF->ShowMatchConditions(); }, "Lantalmatchvillkor",
-     "LNMatchvillkor", "CBMvlk", "Lms54",
-     [](const SystemModel& m) { return int{m.MatchConditionDiffCounts[20][4]}; },
+     [](AppContext& c) { c.MatchvillkorF->ShowMatchConditions(); }, "Lantalmatchvillkor", "LNMatchvillkor", "CBMvlk",
+     "Lms54", [](const SystemModel& m) { return int{m.MatchConditionDiffCounts[20][4]}; },
      [](SystemModel& m) -> Table<Integer, 1, 20>& { return m.MatchConditionActive; }},
     {"goal", [](AppContext& c) -> Form* { return c.MalvillkorF; },
-     [](AppContext& c) { c.MalvillkorF->ShowGoalConditions(); }, "LAntalmalvillkor",
-     "LNMalvillkor", "CBMalsk", "M5810",
+     [](AppContext& c) { c.MalvillkorF->ShowGoalConditions(); }, "LAntalmalvillkor", "LNMalvillkor", "CBMalsk", "M5810",
      [](const SystemModel& m) { return int{m.GoalConditionMarks[20][8][10]}; },
      [](SystemModel& m) -> Table<Integer, 1, 20>& { return m.GoalConditionActive; }},
 };
@@ -64,8 +60,7 @@ TEST_P(SlotEditors, TheLastPositionShowsSlots16To20) {
     PageDown();
     EXPECT_EQ(Bar()->Position(), 16) << "the last position";
     for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(Find<Label>(E(), QString("LVillkor%1").arg(k))->Caption(),
-                  QString("Villkor %1").arg(15 + k));
+        EXPECT_EQ(Find<Label>(E(), QString("LVillkor%1").arg(k))->Caption(), QString("Villkor %1").arg(15 + k));
     Click(E(), GetParam().Block5Cell);
     EXPECT_EQ(GetParam().Slot20Entry(*Model), 1);
     Click(Box(5));
@@ -116,14 +111,14 @@ TEST_P(SlotEditors, AScrollThatChangesAShownBoxDiscardsTheRowsAndOneThatChangesN
     Open(E());
     Click(Box(1));  // slot 1 active, slots 6 to 20 not
     PretendRows();
-    PageDown();     // box 1 now shows slot 6: unticked
+    PageDown();  // box 1 now shows slot 6: unticked
     EXPECT_FALSE(Box(1)->isChecked());
     EXPECT_EQ(Model->RowCount, 0);
     EXPECT_EQ(GetParam().Active(*Model)[1], 1) << "slot 1 keeps its flag";
     EXPECT_EQ(CountText(), "1 aktivt villkor");
 
     PretendRows();
-    PageDown();     // slots 11 to 15 look like slots 6 to 10
+    PageDown();  // slots 11 to 15 look like slots 6 to 10
     EXPECT_EQ(Model->RowCount, 5);
 }
 

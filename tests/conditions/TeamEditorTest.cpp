@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "conditions/EditorFixture.h"
-#include "coordination/EngineResults.h"
 #include "conditions/Lagvillkor.h"
+#include "coordination/EngineResults.h"
 #include "support/Patience.h"
 
 using namespace vindra;
@@ -22,7 +22,6 @@ struct TeamRowCase {
     int Rows;  // counted by hand over 11^4 rows
 };
 void PrintTo(const TeamRowCase& c, std::ostream* os) { *os << c.What; }
-
 
 using namespace vindra::test;
 
@@ -117,8 +116,8 @@ TEST_F(TeamEditor, TypedValuesStandUntilTheFieldIsLeftThenTheBound) {
         EXPECT_EQ(Model->RowCount, 0) << "an edit discards the rows";
         Leave(s);
         EXPECT_EQ(c.Entry(*Model), c.AfterLeaving);
-        EXPECT_EQ(s->Text(), c.Typed[0] == '\0' || c.Typed[0] == 'x' ? QString(c.Typed)
-                                                                      : QString::number(c.AfterLeaving));
+        EXPECT_EQ(s->Text(),
+                  c.Typed[0] == '\0' || c.Typed[0] == 'x' ? QString(c.Typed) : QString::number(c.AfterLeaving));
     }
 }
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/AllWindows.h"
-#include "coordination/RowDisplays.h"
 #include "conditions/Gvillkor.h"
 #include "conditions/Lagvillkor.h"
 #include "conditions/Malvillkor.h"
 #include "conditions/Matchvlk.h"
+#include "coordination/RowDisplays.h"
 #include "operator/Delsyst.h"
 #include "operator/Retta.h"
 #include "printing/Fyllkupong.h"
@@ -66,7 +66,7 @@ TEST_F(WindowServices, ReductionWindowReturnsToUnreduced) {
 TEST_F(WindowServices, CheckResultsAreHiddenAndTheirRowsBlanked) {
     TRett& w = *ctx.Rett;
     const std::vector<QWidget*> outputs = {w.Lsvarsalternativ, w.Aktuelltodds, w.LSpelstopp,
-                                           w.LVinst, w.Knrknapp, w.LVinstkupnr};
+                                           w.LVinst,           w.Knrknapp,     w.LVinstkupnr};
     for (QWidget* c : outputs) c->show();
     for (int k = 1; k <= 10; ++k) {
         for (int t = 1; t <= TeamCount; ++t) {
@@ -152,9 +152,8 @@ TEST_F(WindowServices, GroupWindowShowsTheMatchesInPlayAndEnablesTheirCounts) {
         ShowGroupWindowMatchCount(ctx, matches);
         for (int m = 1; m <= MaxMatches; ++m) {
             const bool inPlay = m <= matches;
-            const std::pair<const char*, const char*> named[] = {
-                {"LMarkm", "1"}, {"LMarkm", "x"}, {"LM", "M0"}, {"LM", "M20"}, {"LMS", "0"},
-                {"LMS", "10"}};
+            const std::pair<const char*, const char*> named[] = {{"LMarkm", "1"}, {"LMarkm", "x"}, {"LM", "M0"},
+                                                                 {"LM", "M20"},   {"LMS", "0"},    {"LMS", "10"}};
             for (const auto& [family, suffix] : named) {
                 const QString name = family + QString::number(m) + suffix;
                 auto* cell = g.findChild<Label*>(name);
@@ -169,8 +168,7 @@ TEST_F(WindowServices, GroupWindowShowsTheMatchesInPlayAndEnablesTheirCounts) {
         for (int n = 0; n <= 4; ++n) {
             const bool usable = n <= matches || n <= 2;
             for (const char* family : {"LAntalm", "LAntalmal", "LAntalmalsk"})
-                EXPECT_EQ(g.findChild<Label*>(family + QString::number(n))->isEnabled(), usable)
-                    << family << n;
+                EXPECT_EQ(g.findChild<Label*>(family + QString::number(n))->isEnabled(), usable) << family << n;
         }
     }
 }

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "app/Startup.h"
-#include "coordination/EngineResults.h"
-#include "coordination/ReductionFlows.h"
 #include "conditions/Gvillkor.h"
 #include "conditions/Matchvlk.h"
 #include "context/Palette.h"
-#include "mainwindow/Huvf.h"
+#include "coordination/EngineResults.h"
+#include "coordination/ReductionFlows.h"
 #include "coordination/SystemFiles.h"
+#include "mainwindow/Huvf.h"
 #include "model/FileStore.h"
 #include "model/RowEngine.h"
 #include "model/SystemFileFixture.h"
@@ -73,8 +73,8 @@ protected:
     std::unique_ptr<SystemModel> Model = CreateModel();
     test::FakeServices Fakes;
     WatchingDialogs Dialogs;
-    AppContext Ctx{*Model, PlatformServices{Dialogs, Fakes.Printer, Fakes.Clock, Fakes.Random, Fakes.Work,
-                                            Fakes.Browser}};
+    AppContext Ctx{*Model,
+                   PlatformServices{Dialogs, Fakes.Printer, Fakes.Clock, Fakes.Random, Fakes.Work, Fakes.Browser}};
     TVindra* W = nullptr;
     QTemporaryDir Folder;
 
@@ -110,9 +110,7 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    static void Put(const fs::path& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
+    static void Put(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
     // Everything the file would hold of the system as it stands, as one text.
     std::string Fingerprint() { return WriteSystemFile(*Model, MainWindowControlsToSave(Ctx)); }
 
@@ -159,13 +157,31 @@ protected:
 // lines: its length, line ends and the lines each state fixes.
 TEST_F(SystemFilesTest, SavedFilesFollowTheTableOfLines) {
     std::map<int, std::string> fixed = {
-        {1, "Vindra 3.1"},  {2, "0"},           {3, "4"},      {4, "0"},
-        {5, "Match 1"},     {6, "Match 2"},     {7, "Match 3"}, {8, "Match 4"},
-        {9, ""},            {10, ""},           {11, "1"},     {12, "1"},
-        {13, std::string(InitialRowsLabel)},    {14, "0"},     {21, "20"},
-        {446, "10"},        {65239, "2"},       {65401, "1"},  {65607, "80"},
-        {65609, "40"},      {65966, "0"},       {66053, "Ej reducerat"},
-        {66054, "0"},       {66055, "10000000"}, {66064, "kryssenfinnsej"},
+        {1, "Vindra 3.1"},
+        {2, "0"},
+        {3, "4"},
+        {4, "0"},
+        {5, "Match 1"},
+        {6, "Match 2"},
+        {7, "Match 3"},
+        {8, "Match 4"},
+        {9, ""},
+        {10, ""},
+        {11, "1"},
+        {12, "1"},
+        {13, std::string(InitialRowsLabel)},
+        {14, "0"},
+        {21, "20"},
+        {446, "10"},
+        {65239, "2"},
+        {65401, "1"},
+        {65607, "80"},
+        {65609, "40"},
+        {65966, "0"},
+        {66053, "Ej reducerat"},
+        {66054, "0"},
+        {66055, "10000000"},
+        {66064, "kryssenfinnsej"},
         {66065, "Sist"},
     };
     for (int k = 0; k < SwitchKeyCount; ++k) fixed[66056 + k] = std::string(CheckBoxKeys[k].OffWord);
@@ -178,7 +194,8 @@ TEST_F(SystemFilesTest, SavedFilesFollowTheTableOfLines) {
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 66065);
         const auto lines = Lines(bytes);
         ASSERT_EQ(lines.size(), 66065u);
-        for (const auto& [line, text] : want) EXPECT_EQ(lines[static_cast<std::size_t>(line - 1)], text) << "line " << line;
+        for (const auto& [line, text] : want)
+            EXPECT_EQ(lines[static_cast<std::size_t>(line - 1)], text) << "line " << line;
     };
 
     Save("start.vdr");
@@ -192,14 +209,14 @@ TEST_F(SystemFilesTest, SavedFilesFollowTheTableOfLines) {
     run[3] = "2";
     run[4] = "1";
     run[9] = "V\xE5rens f\xF6rsta";  // Windows-1252
-    run[14] = "1";                  // LAntalkuponger
-    run[65607] = "40";              // the two-match maxima
+    run[14] = "1";                   // LAntalkuponger
+    run[65607] = "40";               // the two-match maxima
     run[65609] = "20";
-    run[65966] = "1";                // team 1, goal 1: A
-    run[65965 + 11] = "1";           // team 2, goal 0: A
-    run[65965 + 22 + 10] = "2";      // team 3, goal F: B
-    run[65965 + 33 + 2] = "3";       // team 4, goal 2: C
-    run[65613 + 4 * 1 + 1] = "1";    // GoalFrequency of team 1, goal 1
+    run[65966] = "1";              // team 1, goal 1: A
+    run[65965 + 11] = "1";         // team 2, goal 0: A
+    run[65965 + 22 + 10] = "2";    // team 3, goal F: B
+    run[65965 + 33 + 2] = "3";     // team 4, goal 2: C
+    run[65613 + 4 * 1 + 1] = "1";  // GoalFrequency of team 1, goal 1
     check("run.vdr", run);
     EXPECT_EQ(Model->SystemSaved, 1);
 }
@@ -347,7 +364,7 @@ TEST_F(SystemFilesTest, OlderVersionsKeepTheDrawNumber) {
 TEST_F(SystemFilesTest, TheNameTakesTheExtensionVdr) {
     fs::create_directory(File("a.b"));
     const std::pair<std::string, std::string> cases[] = {
-        {"system.txt", "system.vdr"}, {"system12.3", "system12.vdr"}, {"system", "system.vdr"},
+        {"system.txt", "system.vdr"}, {"system12.3", "system12.vdr"},   {"system", "system.vdr"},
         {"system.vdr", "system.vdr"}, {"a.b/system", "a.b/system.vdr"}, {"Vårens.system", "Vårens.vdr"},
     };
     for (const auto& [chosen, written] : cases) {
@@ -493,8 +510,9 @@ TEST_F(SystemFilesTest, CancelledOrMissingFilesChangeNothing) {
     Load("saknas.txt");
     fs::create_directory(File("mapp.vdr"));
     Load("mapp");
-    EXPECT_EQ(Dialogs.Messages, (std::vector<QString>{"Filen " + PathOf("saknas.vdr") + " finns ej.",
-                                                      QString::fromStdString(CannotReadFileMessage(File("mapp.vdr")))}));
+    EXPECT_EQ(Dialogs.Messages,
+              (std::vector<QString>{"Filen " + PathOf("saknas.vdr") + " finns ej.",
+                                    QString::fromStdString(CannotReadFileMessage(File("mapp.vdr")))}));
     EXPECT_EQ(Fingerprint(), before);
     EXPECT_EQ(Model->RowCount, 1);
     EXPECT_EQ(Model->SystemSaved, 0);
@@ -512,11 +530,8 @@ TEST_F(SystemFilesTest, EachDialogRemembersItsOwnLastFile) {
     const auto& opened = Dialogs.FileDialogsOpened;
     ASSERT_EQ(opened.size(), 5u);
     const QString none;
-    const std::tuple<bool, QString> want[] = {{true, none},
-                                              {true, PathOf("ett.vdr")},
-                                              {false, none},
-                                              {true, PathOf("two.vdr")},
-                                              {false, PathOf("ett.vdr")}};
+    const std::tuple<bool, QString> want[] = {
+        {true, none}, {true, PathOf("ett.vdr")}, {false, none}, {true, PathOf("two.vdr")}, {false, PathOf("ett.vdr")}};
     for (std::size_t i = 0; i < opened.size(); ++i) {
         EXPECT_EQ(opened[i].Save, std::get<0>(want[i])) << i;
         EXPECT_EQ(opened[i].InitialName, std::get<1>(want[i])) << i;
@@ -575,7 +590,7 @@ TEST_F(SystemFilesTest, ZeroResetsTheWholeSystemAndEveryWindow) {
     EXPECT_TRUE(W->ESystemnamn->Text().isEmpty());
     EXPECT_EQ(W->ESpeldatum->Text(), QString::fromUtf8("lördag"));
     EXPECT_EQ(W->Labelrader->Caption(), "Ram: 1 rader");
-    const std::pair<Edit*, const char*> edits[] = {{W->EMinmal, "0"},  {W->EMaxmal, "80"},  {W->EMinmalH, "0"},
+    const std::pair<Edit*, const char*> edits[] = {{W->EMinmal, "0"},   {W->EMaxmal, "80"}, {W->EMinmalH, "0"},
                                                    {W->EMaxmalH, "40"}, {W->EMinmalB, "0"}, {W->EMaxmalB, "40"},
                                                    {W->EVindranr, "1"}, {W->EInsats, "1"}};
     for (const auto& [edit, text] : edits) EXPECT_EQ(edit->Text(), text) << edit->objectName().toStdString();

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <utility>
@@ -18,8 +18,8 @@
 #include "mainwindow/Info.h"
 #include "operator/InfoOperator.h"
 #include "platform/QtServices.h"
-#include "support/Pictures.h"
 #include "support/Patience.h"
+#include "support/Pictures.h"
 
 using namespace vindra;
 
@@ -48,49 +48,87 @@ struct HelpCase {
     Form* (*Window)(AppContext&);
     int Width, Height;
     const char* CloseButton;
-    std::vector<const char*> Lines;  // labels that must read exactly so
+    std::vector<const char*> Lines;   // labels that must read exactly so
     std::vector<const char*> Memo{};  // lines of the text box, read exactly so
 };
 
 #define WINDOW(member) [](AppContext& c) -> Form* { return c.member; }
 const HelpCase HelpCases[] = {
-    {"Markera mål", WINDOW(InfomarkeramalF), 408, 209, "Button1",
+    {"Markera mål",
+     WINDOW(InfomarkeramalF),
+     408,
+     209,
+     "Button1",
      {"Ett mål kan markeras som antingen A-, B-, C- eller D-mål.",
       "Upprepade klick i en ruta där växlar A / B / C / D / -",
-      "Musklick i de färgade rutorna nedtill fyller i eller avmarkerar",
-      "flera mål på en gång. Prova funktionen."}},
-    {"Tipstecken", WINDOW(InfoTipsteckenF), 316, 174, "Button1",
-     {"Klick i rutan för ett tipstecken växlar rött / grönt,", "Rött = förbjudet tecken.",
-      "Grönt = tillåtet tecken.", "Exempel: Ettan under match 2 markeras röd.",
-      "Det tar bort alla rader i systemet som har en", "hemmaseger i andra matchen."}},
-    {"Antal mål i matchen", WINDOW(InfoAntalmalimatchenF), 311, 206, "Button1",
-     {"Klick i en ruta växlar rött / grönt,", "Rött = förbjudet antal mål.",
-      "Grönt = tillåtet antal mål.", "Exempel: Ettan under match 2 markeras röd.",
-      "Det tar bort alla rader i systemet som har ett", "mål i matchen.",
+      "Musklick i de färgade rutorna nedtill fyller i eller avmarkerar", "flera mål på en gång. Prova funktionen."}},
+    {"Tipstecken",
+     WINDOW(InfoTipsteckenF),
+     316,
+     174,
+     "Button1",
+     {"Klick i rutan för ett tipstecken växlar rött / grönt,", "Rött = förbjudet tecken.", "Grönt = tillåtet tecken.",
+      "Exempel: Ettan under match 2 markeras röd.", "Det tar bort alla rader i systemet som har en",
+      "hemmaseger i andra matchen."}},
+    {"Antal mål i matchen",
+     WINDOW(InfoAntalmalimatchenF),
+     311,
+     206,
+     "Button1",
+     {"Klick i en ruta växlar rött / grönt,", "Rött = förbjudet antal mål.", "Grönt = tillåtet antal mål.",
+      "Exempel: Ettan under match 2 markeras röd.", "Det tar bort alla rader i systemet som har ett", "mål i matchen.",
       "Klick i de mindre rutorna växlar flera mål."}},
-    {"Målskillnad", WINDOW(InfoMalskillnadF), 317, 199, "Button1",
-     {"Klick i en ruta växlar rött / grönt,", "Röd = förbjuden målskillnad.",
-      "Grön = tillåten målskillnad.", "Exempel: Ettan under match 2 markeras röd.",
-      "Det tar bort alla rader där hemma- eller borta-", "laget vinner med uddamålet.",
-      "Klick i de mindre rutorna växlar alla."}},
-    {"Antal A, B, C och D", WINDOW(AntalABCDF), 305, 352, "Button1",
-     {"Klicka i rutorna 0 och 1 under A"}},
-    {"Antal tipstecken", WINDOW(InfoAntaltipsteckenF), 309, 172, "Button2",
-     {"Hur många hemmasegrar, oavgjorda och", "bortasegrar blir det?",
-      "Klicka och rödmarkera valfria rutor.", "Exempel: Nollan är rödmarkerad för ettorna.",
-      "Det tar bort alla rader som inte innehåller en", "hemmaseger."}},
-    {"Totalt antal mål", WINDOW(InfoTotaltantalmalF), 325, 149, "Button1",
+    {"Målskillnad",
+     WINDOW(InfoMalskillnadF),
+     317,
+     199,
+     "Button1",
+     {"Klick i en ruta växlar rött / grönt,", "Röd = förbjuden målskillnad.", "Grön = tillåten målskillnad.",
+      "Exempel: Ettan under match 2 markeras röd.", "Det tar bort alla rader där hemma- eller borta-",
+      "laget vinner med uddamålet.", "Klick i de mindre rutorna växlar alla."}},
+    {"Antal A, B, C och D", WINDOW(AntalABCDF), 305, 352, "Button1", {"Klicka i rutorna 0 och 1 under A"}},
+    {"Antal tipstecken",
+     WINDOW(InfoAntaltipsteckenF),
+     309,
+     172,
+     "Button2",
+     {"Hur många hemmasegrar, oavgjorda och", "bortasegrar blir det?", "Klicka och rödmarkera valfria rutor.",
+      "Exempel: Nollan är rödmarkerad för ettorna.", "Det tar bort alla rader som inte innehåller en", "hemmaseger."}},
+    {"Totalt antal mål",
+     WINDOW(InfoTotaltantalmalF),
+     325,
+     149,
+     "Button1",
      {"Hur många mål gör hemmalagen tillsammans?"}},
-    {"Folkets tips, kryssfördelningen", WINDOW(InfoHemtaFolkeF), 318, 177, "Button1",
+    {"Folkets tips, kryssfördelningen",
+     WINDOW(InfoHemtaFolkeF),
+     318,
+     177,
+     "Button1",
      {"Upprepade klick i en ruta växlar A-B-C-D."}},
-    {"Knappar mm", WINDOW(InfoKnapparF), 557, 456, "Button1", {},
-     {"Nr och antal matcher", "Insats", "Spelprogram", "Spara system", "Hämta system", "Rätta",
-      "Egna rader", "Delsystem", "Beräkna rader", "Minska antalet kuponger",
-      "Reducera, se kryssfördelningar", "Se raderna", "Se kup.", "Skriva kup.", "Skriva kopior"}},
-    {"Beräknat odds", WINDOW(InfoUtdelning), 490, 233, "Button1", {},
+    {"Knappar mm",
+     WINDOW(InfoKnapparF),
+     557,
+     456,
+     "Button1",
+     {},
+     {"Nr och antal matcher", "Insats", "Spelprogram", "Spara system", "Hämta system", "Rätta", "Egna rader",
+      "Delsystem", "Beräkna rader", "Minska antalet kuponger", "Reducera, se kryssfördelningar", "Se raderna",
+      "Se kup.", "Skriva kup.", "Skriva kopior"}},
+    {"Beräknat odds",
+     WINDOW(InfoUtdelning),
+     490,
+     233,
+     "Button1",
+     {},
      {"Programmet beräknar oddsen från senast hämtade kryssfördelning."}},
     {"Hur programmet används", WINDOW(InfoPgm), 491, 490, "Button1", {}},
-    {"Om inlämningen till Spelbolaget", WINDOW(InfoInl), 400, 260, "Button2", {},
+    {"Om inlämningen till Spelbolaget",
+     WINDOW(InfoInl),
+     400,
+     260,
+     "Button2",
+     {},
      {"1. Klicka på \"Lämna in till Spelbolaget\" på huvudsidan.", "2. Logga in hos Spelbolaget.",
       "3. Välj vilka rader som ska lämnas in.", "5. Betala. Med klick på Betala-knappen blir det klart."}},
 };
@@ -111,8 +149,7 @@ TEST_F(HelpWindows, ShowTheirTextsBesideTheMainWindowAndCloseOnStang) {
             ASSERT_NE(memo, nullptr);
             EXPECT_TRUE(memo->isReadOnly());
             const QStringList memoLines = memo->Text().split('\n');
-            for (const char* line : c.Memo)
-                EXPECT_TRUE(memoLines.contains(QString::fromUtf8(line))) << line;
+            for (const char* line : c.Memo) EXPECT_TRUE(memoLines.contains(QString::fromUtf8(line))) << line;
         }
 
         w->Show();
@@ -120,8 +157,9 @@ TEST_F(HelpWindows, ShowTheirTextsBesideTheMainWindowAndCloseOnStang) {
         EXPECT_FALSE(w->IsModalShowing());
         EXPECT_EQ(w->windowModality(), Qt::NonModal);
         // Centred on the main window, give or take the window frame.
-        EXPECT_LE((QRectF(w->frameGeometry()).center() -
-                   QRectF(ctx.Vindra->frameGeometry()).center()).manhattanLength(), 4.0);
+        EXPECT_LE(
+            (QRectF(w->frameGeometry()).center() - QRectF(ctx.Vindra->frameGeometry()).center()).manhattanLength(),
+            4.0);
 
         auto* close = w->findChild<Button*>(c.CloseButton);
         ASSERT_NE(close, nullptr);
@@ -129,8 +167,8 @@ TEST_F(HelpWindows, ShowTheirTextsBesideTheMainWindowAndCloseOnStang) {
         close->Click();
         EXPECT_FALSE(w->isVisible());
     }
-    EXPECT_TRUE(ctx.InfoUtdelning->Memo1->Text().contains(
-        QString::fromUtf8("30 % av 20 %, dvs 6 % av alla inlämnade rader")));
+    EXPECT_TRUE(
+        ctx.InfoUtdelning->Memo1->Text().contains(QString::fromUtf8("30 % av 20 %, dvs 6 % av alla inlämnade rader")));
 }
 
 TEST_F(HelpWindows, SeveralOpenAtOnceAndASecondOpenBringsTheSameWindowToTheFront) {
@@ -156,16 +194,26 @@ TEST_F(HelpWindows, SeveralOpenAtOnceAndASecondOpenBringsTheSameWindowToTheFront
 // ---------------------------------------------------------------- the guide
 
 const char* const GuideHeadings[] = {
-    "Spelprogram", "Välja mål", "Krav på raderna", "Konstruera system", "Reducering",
-    "1. Rak reducering", "2. Varierande reducering.", "Inlämning av spelet", "Ombud",
-    "Spelbolaget", "Rättning", "Andelsbolag", "Ansvar", "Lycka till med spelet!",
+    "Spelprogram",
+    "Välja mål",
+    "Krav på raderna",
+    "Konstruera system",
+    "Reducering",
+    "1. Rak reducering",
+    "2. Varierande reducering.",
+    "Inlämning av spelet",
+    "Ombud",
+    "Spelbolaget",
+    "Rättning",
+    "Andelsbolag",
+    "Ansvar",
+    "Lycka till med spelet!",
 };
 
 // The first page line that follows the pair of lines, or -1.
 int LineAfterPair(const QStringList& lines, const char* first, const char* second) {
     for (int i = 0; i + 1 < lines.size(); ++i)
-        if (lines[i] == QString::fromUtf8(first) && lines[i + 1] == QString::fromUtf8(second))
-            return i + 2;
+        if (lines[i] == QString::fromUtf8(first) && lines[i + 1] == QString::fromUtf8(second)) return i + 2;
     return -1;
 }
 
@@ -183,12 +231,10 @@ TEST_F(HelpWindows, GuideShowsItsTextLineByLineInAReadOnlyScrollingBox) {
     EXPECT_EQ(shown.first(), "Kavett Vindra version 9");
     EXPECT_EQ(shown.last(), "Lycka till med spelet!");
     EXPECT_GT(LineAfterPair(shown, "Grön bakgrund markerar tillåtet och röd", "förbjudet."), 0);
-    EXPECT_GT(LineAfterPair(shown,
-                            "Observera att det blir olika rader varje gång man konstruerar ett",
+    EXPECT_GT(LineAfterPair(shown, "Observera att det blir olika rader varje gång man konstruerar ett",
                             "reducerat systemet."),
               0);
-    EXPECT_TRUE(shown.filter("Programmet går då slaviskt igenom alla rader som finns inom ramen")
-                    .size() == 1);
+    EXPECT_TRUE(shown.filter("Programmet går då slaviskt igenom alla rader som finns inom ramen").size() == 1);
     int previous = -1;
     for (const char* heading : GuideHeadings) {
         const int at = static_cast<int>(shown.indexOf(QString::fromUtf8(heading), previous + 1));
@@ -216,9 +262,9 @@ TEST_F(HelpWindows, GuidePrintsLinesZeroTo140InPagesOfTheLinesThatFit) {
         int Step;
     };
     const Case cases[] = {
-        {8, 76, 2, 87},     // the default font
-        {13, 47, 3, 141},   // 141 lines fill three pages exactly: no empty page follows
-        {700, 1, 141, 0},   // not one line fits between the margins: one line a page
+        {8, 76, 2, 87},    // the default font
+        {13, 47, 3, 141},  // 141 lines fill three pages exactly: no empty page follows
+        {700, 1, 141, 0},  // not one line fits between the margins: one line a page
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.PointSize);
@@ -303,8 +349,7 @@ TEST_F(HelpWindows, GuidePrintoutOnTheQtPrinterHasTheSamePagesAndLines) {
     fakes.Dialogs.FileNames = {pdf};  // the job's file, asked at the print
     {
         QtPrinter qtPrinter(pdf);
-        AppContext local{*all->Model, {fakes.Dialogs, qtPrinter, fakes.Clock, fakes.Random,
-                                       fakes.Work, fakes.Browser}};
+        AppContext local{*all->Model, {fakes.Dialogs, qtPrinter, fakes.Clock, fakes.Random, fakes.Work, fakes.Browser}};
         TInfoPgm guide(local);
         guide.Button4->Click();
     }
@@ -312,8 +357,8 @@ TEST_F(HelpWindows, GuidePrintoutOnTheQtPrinterHasTheSamePagesAndLines) {
 
     EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")));
     auto pageLines = [&](int page) {
-        const QString text = RunTool("pdftotext", {"-f", QString::number(page), "-l",
-                                               QString::number(page), "-layout", pdf, "-"});
+        const QString text =
+            RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
         QStringList lines;
         for (const QString& l : text.split('\n')) lines << l.trimmed();
         return lines;
@@ -367,8 +412,8 @@ TEST_F(HelpWindows, AboutWindowShowsNameAndVersionModallyUntilOk) {
     // OK is the default button: Return and the keypad's Enter close the
     // window as a click does. The keys go to the active window, as the
     // window system delivers them.
-    for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
-                                  std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
         about.Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&about, vindra::test::PatientMs));
         QTest::keyClick(about.windowHandle(), key, modifiers);

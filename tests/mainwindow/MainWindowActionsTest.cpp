@@ -12,6 +12,7 @@
 #include "conditions/Matchvlk.h"
 #include "conditions/Numerologi.h"
 #include "conditions/VillkorAD.h"
+#include "context/Palette.h"
 #include "mainwindow/AboutB.h"
 #include "mainwindow/HelpWindows.h"
 #include "mainwindow/Info.h"
@@ -21,7 +22,6 @@
 #include "operator/InfoOperator.h"
 #include "operator/Lemnarin.h"
 #include "operator/Retta.h"
-#include "context/Palette.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Sekuponger.h"
 #include "printing/Serader.h"
@@ -83,8 +83,7 @@ TEST_F(MainWindowTest, NoRowMessageSaysWhetherMarksOrConditionsAreMissing) {
     Mark(8, 1, 1);
     for (const char* sign : {"LM11", "LM1x", "LM12"}) Lbl(sign)->Click();
     Btn("Button13")->Click();
-    EXPECT_EQ(Dialogs.Messages,
-              std::vector<QString>{QString::fromUtf8("Ingen rad klarar dina krav och villkor.")});
+    EXPECT_EQ(Dialogs.Messages, std::vector<QString>{QString::fromUtf8("Ingen rad klarar dina krav och villkor.")});
     EXPECT_EQ(W->LRam->Caption(), "1 rad");
 }
 
@@ -294,8 +293,12 @@ TEST_F(MainWindowTest, CountSelectorAsksBeforeItSwitches) {
         {"unsaved, save first", "Ring2", 0, {Reply::Yes, Reply::Yes}, {CountQuestion, SaveQuestion}, 4},
         {"unsaved, do not save", "Ring2", 0, {Reply::Yes, Reply::No}, {CountQuestion, SaveQuestion}, 2},
         // Esc on the save question loses nothing: it is not "do not save".
-        {"unsaved, save question dismissed", "Ring2", 0, {Reply::Yes, Reply::Dismissed},
-         {CountQuestion, SaveQuestion}, 4},
+        {"unsaved, save question dismissed",
+         "Ring2",
+         0,
+         {Reply::Yes, Reply::Dismissed},
+         {CountQuestion, SaveQuestion},
+         4},
         {"the count already set", "Ring4", 0, {}, {}, 4},
     };
     for (const Case& c : cases) {
@@ -354,16 +357,13 @@ TEST_F(MainWindowTest, EditsTakeOrRejectWhatWasTypedOnExit) {
         int Value;          // the variable after the exit
     };
     const Case cases[] = {
-        {"EVindranr", 4, "7", "7", 7},       {"EVindranr", 4, "11", "1", 1},
-        {"EVindranr", 4, "0", "1", 1},       {"EVindranr", 4, "10", "10", 10},
-        {"EVindranr", 4, "", "1", 1},        {"EVindranr", 4, "tre", "1", 1},
-        {"EInsats", 4, "921", "921", 921},   {"EInsats", 4, "922", "1", 1},
-        {"EInsats", 4, "0", "1", 1},         {"EInsats", 4, "25", "25", 25},
-        {"EMaxmal", 3, "70", "60", 60},      {"EMaxmalH", 3, "35", "30", 30},
-        {"EMinmal", 3, "-3", "0", 0},        {"EMinmalB", 3, "12", "12", 12},
-        {"EMaxmalB", 2, "25", "20", 20},     {"EMinmalH", 2, "21", "20", 20},
-        {"EMaxmal", 4, "80", "80", 80},      {"EMaxmal", 4, "x", "80", 80},
-        {"EMinmal", 4, "", "0", 0},          {"EMinmal", 4, "90", "80", 80},
+        {"EVindranr", 4, "7", "7", 7},     {"EVindranr", 4, "11", "1", 1},  {"EVindranr", 4, "0", "1", 1},
+        {"EVindranr", 4, "10", "10", 10},  {"EVindranr", 4, "", "1", 1},    {"EVindranr", 4, "tre", "1", 1},
+        {"EInsats", 4, "921", "921", 921}, {"EInsats", 4, "922", "1", 1},   {"EInsats", 4, "0", "1", 1},
+        {"EInsats", 4, "25", "25", 25},    {"EMaxmal", 3, "70", "60", 60},  {"EMaxmalH", 3, "35", "30", 30},
+        {"EMinmal", 3, "-3", "0", 0},      {"EMinmalB", 3, "12", "12", 12}, {"EMaxmalB", 2, "25", "20", 20},
+        {"EMinmalH", 2, "21", "20", 20},   {"EMaxmal", 4, "80", "80", 80},  {"EMaxmal", 4, "x", "80", 80},
+        {"EMinmal", 4, "", "0", 0},        {"EMinmal", 4, "90", "80", 80},
     };
     auto value = [this](const QString& edit) -> int {
         SystemModel& m = *Model;
@@ -404,7 +404,8 @@ TEST_F(MainWindowTest, EditsTakeOrRejectWhatWasTypedOnExit) {
 
 TEST_F(MainWindowTest, EditsHaveTheirLongestEntry) {
     EXPECT_EQ(W->EInsats->maxLength(), 3);
-    for (Edit* e : {W->EMaxmal, W->EMaxmalH, W->EMaxmalB}) EXPECT_EQ(e->maxLength(), 2) << e->objectName().toStdString();
+    for (Edit* e : {W->EMaxmal, W->EMaxmalH, W->EMaxmalB})
+        EXPECT_EQ(e->maxLength(), 2) << e->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, TypingTheSystemNameOrDateIsAnUnsavedChange) {

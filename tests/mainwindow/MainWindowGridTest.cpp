@@ -4,8 +4,8 @@
 // "aktiv" switches.
 #include <QSignalSpy>
 
-#include "mainwindow/MainWindowFixture.h"
 #include "context/Palette.h"
+#include "mainwindow/MainWindowFixture.h"
 #include "support/Patience.h"
 
 using namespace vindra;
@@ -97,9 +97,9 @@ TEST_F(GoalGridTest, TeamsOutOfPlayAreInert) {
         PretendRows();
         const int firstOut = 2 * matches + 1;
         for (int t = firstOut; t <= 8; ++t) {
-            Lbl("K" + N(t) + "4")->Click();     // visible and clickable, but does nothing
-            Shp("S" + N(t) + "41")->Press();    // hidden: takes no press
-            Shp("L" + N(t) + "B10")->Press();   // hidden range toggle
+            Lbl("K" + N(t) + "4")->Click();    // visible and clickable, but does nothing
+            Shp("S" + N(t) + "41")->Press();   // hidden: takes no press
+            Shp("L" + N(t) + "B10")->Press();  // hidden range toggle
             EXPECT_TRUE(W->S[t][4][1]->isHidden());
             EXPECT_FALSE(W->K[t][4]->isHidden());
             for (int g = 0; g <= GoalF; ++g) EXPECT_EQ(ShownLetter(t, g), NoLetter);
@@ -157,18 +157,14 @@ TEST_F(MainWindowTest, RangeSquaresSetAWholeRangeOfOneMatch) {
     // 11-20 and the differences 0-F, each with a red (forbid) and a lime
     // (allow) square.
     const Case cases[] = {
-        {"Shape5", 1, true, 0, 10, 0},     {"Shape6", 1, true, 0, 10, 1},
-        {"Shape277", 1, true, 11, 20, 0},  {"Shape278", 1, true, 11, 20, 1},
-        {"Shape279", 1, false, 0, 10, 0},  {"Shape280", 1, false, 0, 10, 1},
-        {"Shape7", 2, true, 0, 10, 0},     {"Shape8", 2, true, 0, 10, 1},
-        {"Shape281", 2, true, 11, 20, 0},  {"Shape282", 2, true, 11, 20, 1},
-        {"Shape287", 2, false, 0, 10, 0},  {"Shape288", 2, false, 0, 10, 1},
-        {"Shape9", 3, true, 0, 10, 0},     {"Shape10", 3, true, 0, 10, 1},
-        {"Shape285", 3, true, 11, 20, 0},  {"Shape286", 3, true, 11, 20, 1},
-        {"Shape283", 3, false, 0, 10, 0},  {"Shape284", 3, false, 0, 10, 1},
-        {"Shape154", 4, true, 0, 10, 0},   {"Shape155", 4, true, 0, 10, 1},
-        {"Shape147", 4, true, 11, 20, 0},  {"Shape148", 4, true, 11, 20, 1},
-        {"Shape145", 4, false, 0, 10, 0},  {"Shape146", 4, false, 0, 10, 1},
+        {"Shape5", 1, true, 0, 10, 0},    {"Shape6", 1, true, 0, 10, 1},    {"Shape277", 1, true, 11, 20, 0},
+        {"Shape278", 1, true, 11, 20, 1}, {"Shape279", 1, false, 0, 10, 0}, {"Shape280", 1, false, 0, 10, 1},
+        {"Shape7", 2, true, 0, 10, 0},    {"Shape8", 2, true, 0, 10, 1},    {"Shape281", 2, true, 11, 20, 0},
+        {"Shape282", 2, true, 11, 20, 1}, {"Shape287", 2, false, 0, 10, 0}, {"Shape288", 2, false, 0, 10, 1},
+        {"Shape9", 3, true, 0, 10, 0},    {"Shape10", 3, true, 0, 10, 1},   {"Shape285", 3, true, 11, 20, 0},
+        {"Shape286", 3, true, 11, 20, 1}, {"Shape283", 3, false, 0, 10, 0}, {"Shape284", 3, false, 0, 10, 1},
+        {"Shape154", 4, true, 0, 10, 0},  {"Shape155", 4, true, 0, 10, 1},  {"Shape147", 4, true, 11, 20, 0},
+        {"Shape148", 4, true, 11, 20, 1}, {"Shape145", 4, false, 0, 10, 0}, {"Shape146", 4, false, 0, 10, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Square);
@@ -201,8 +197,8 @@ TEST_F(MainWindowTest, RangeSquaresSetAWholeRangeOfOneMatch) {
 }
 
 TEST_F(MainWindowTest, SwitchesRunTheirHandlerOnceWhenTheirTickChanges) {
-    for (CheckBox* cb : {W->CBMarkering, W->CBMvlk, W->CBlagvlk, W->CBMalsk, W->CBADvlk,
-                         W->CBSperr, W->CBPoeng, W->CBNr}) {
+    for (CheckBox* cb :
+         {W->CBMarkering, W->CBMvlk, W->CBlagvlk, W->CBMalsk, W->CBADvlk, W->CBSperr, W->CBPoeng, W->CBNr}) {
         const std::string name = cb->objectName().toStdString();
         EXPECT_FALSE(cb->Checked()) << name;
         EXPECT_FALSE(cb->isEnabled()) << name;
@@ -233,10 +229,10 @@ TEST_F(MainWindowTest, EverySwitchTickReachesTheModelByCodeAndByClick) {
         bool FilterSwitches::*Field;
     };
     const SwitchCase cases[] = {
-        {"CBlagvlk", &FilterSwitches::Team},   {"CBMvlk", &FilterSwitches::Match},
-        {"CBADvlk", &FilterSwitches::Letter},  {"CBSperr", &FilterSwitches::Result},
-        {"CBPoeng", &FilterSwitches::Payout},  {"CBNr", &FilterSwitches::Digit},
-        {"CBMalsk", &FilterSwitches::Goal},    {"CBMarkering", &FilterSwitches::Group},
+        {"CBlagvlk", &FilterSwitches::Team},  {"CBMvlk", &FilterSwitches::Match},
+        {"CBADvlk", &FilterSwitches::Letter}, {"CBSperr", &FilterSwitches::Result},
+        {"CBPoeng", &FilterSwitches::Payout}, {"CBNr", &FilterSwitches::Digit},
+        {"CBMalsk", &FilterSwitches::Goal},   {"CBMarkering", &FilterSwitches::Group},
     };
     ASSERT_TRUE(QTest::qWaitForWindowActive(W, vindra::test::PatientMs));
     for (const SwitchCase& c : cases) {

@@ -7,8 +7,8 @@
 #include <QSet>
 
 #include "conditions/Gvillkor.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "context/Palette.h"
+#include "mainwindow/MainWindowFixture.h"
 #include "platform/Colors.h"
 #include "support/Pictures.h"
 
@@ -68,34 +68,57 @@ TEST_F(MainWindowTest, ControlsSitWhereTheyAreDesigned) {
         {"Button16", 632, 460, 17, 18, "i"},
         {"Button4", 945, 332, 17, 19, "i"},
         // Goal limits: rows hemma, borta, h o. b; columns min and max.
-        {"EMinmalH", 679, 485, 20, 20, "0"}, {"EMaxmalH", 708, 485, 20, 20, "40"},
-        {"EMinmalB", 679, 506, 20, 20, "0"}, {"EMaxmalB", 708, 506, 20, 20, "40"},
-        {"EMinmal", 679, 527, 20, 20, "0"},  {"EMaxmal", 708, 527, 20, 20, "80"},
+        {"EMinmalH", 679, 485, 20, 20, "0"},
+        {"EMaxmalH", 708, 485, 20, 20, "40"},
+        {"EMinmalB", 679, 506, 20, 20, "0"},
+        {"EMaxmalB", 708, 506, 20, 20, "40"},
+        {"EMinmal", 679, 527, 20, 20, "0"},
+        {"EMaxmal", 708, 527, 20, 20, "80"},
         // The goal grid.
-        {"S101", 48, 189, 14, 17, nullptr},   {"S1104", 87, 349, 14, 17, nullptr},
-        {"S8104", 594, 349, 14, 17, nullptr}, {"S353", 219, 269, 14, 17, nullptr},
-        {"L131", 51, 239, 8, 13, "3"},        {"L8104", 597, 351, 8, 13, "F"},
-        {"SM10", 35, 189, 13, 16, "0"},       {"SM810", 542, 349, 13, 16, "F"},
-        {"L1A5", 51, 368, 9, 17, nullptr},    {"L8D10", 597, 381, 9, 17, nullptr},
-        {"K10", 772, 388, 19, 13, "0"},       {"K810", 943, 548, 19, 13, "0"},
+        {"S101", 48, 189, 14, 17, nullptr},
+        {"S1104", 87, 349, 14, 17, nullptr},
+        {"S8104", 594, 349, 14, 17, nullptr},
+        {"S353", 219, 269, 14, 17, nullptr},
+        {"L131", 51, 239, 8, 13, "3"},
+        {"L8104", 597, 351, 8, 13, "F"},
+        {"SM10", 35, 189, 13, 16, "0"},
+        {"SM810", 542, 349, 13, 16, "F"},
+        {"L1A5", 51, 368, 9, 17, nullptr},
+        {"L8D10", 597, 381, 9, 17, nullptr},
+        {"K10", 772, 388, 19, 13, "0"},
+        {"K810", 943, 548, 19, 13, "0"},
         {"K45", 845, 468, 19, 13, "0"},
-        {"LMatch1", -1, 137, -1, -1, "Match 1"}, {"LMatch4", -1, 137, -1, -1, "Match 4"},
-        {"Label61", -1, 157, -1, -1, "Hemmalag"}, {"Label122", -1, 157, -1, -1, "Bortalag"},
-        {"Label48", 338, 175, -1, -1, "A"},     {"Label64", 449, 175, -1, -1, "D"},
-        {"Label195", 483, 175, -1, -1, "A"},    {"Label202", 594, 175, -1, -1, "D"},
+        {"LMatch1", -1, 137, -1, -1, "Match 1"},
+        {"LMatch4", -1, 137, -1, -1, "Match 4"},
+        {"Label61", -1, 157, -1, -1, "Hemmalag"},
+        {"Label122", -1, 157, -1, -1, "Bortalag"},
+        {"Label48", 338, 175, -1, -1, "A"},
+        {"Label64", 449, 175, -1, -1, "D"},
+        {"Label195", 483, 175, -1, -1, "A"},
+        {"Label202", 594, 175, -1, -1, "D"},
         // Quick conditions.
-        {"LM11", 79, 412, 17, 13, "1"},       {"LM2x", 242, 412, 17, 13, "X"},
-        {"LM42", 552, 412, 17, 13, "2"},      {"LM1M0", 77, 446, 9, 14, "0"},
-        {"LM1M10", 117, 460, 16, 14, "10"},   {"LM2M13", 241, 476, 12, 14, "13"},
-        {"LM4M20", 553, 490, 12, 14, " 20"},  {"LMS35", 406, 525, 9, 13, "5"},
-        {"LMS410", 541, 539, 9, 13, "F"},     {"Shape5", 148, 450, 9, 9, nullptr},
-        {"Shape6", 158, 450, 9, 9, nullptr},  {"Shape287", 286, 534, 9, 9, nullptr},
-        {"Shape145", 572, 535, 9, 9, nullptr}, {"Shape148", 582, 480, 9, 9, nullptr},
-        {"SA8", 631, 171, 24, 15, "8"},       {"SD0", 709, 299, 24, 15, "0"},
-        {"LHemmav0", 647, 391, 17, 15, "0"},  {"LOavg2", 683, 407, 17, 15, "2"},
+        {"LM11", 79, 412, 17, 13, "1"},
+        {"LM2x", 242, 412, 17, 13, "X"},
+        {"LM42", 552, 412, 17, 13, "2"},
+        {"LM1M0", 77, 446, 9, 14, "0"},
+        {"LM1M10", 117, 460, 16, 14, "10"},
+        {"LM2M13", 241, 476, 12, 14, "13"},
+        {"LM4M20", 553, 490, 12, 14, " 20"},
+        {"LMS35", 406, 525, 9, 13, "5"},
+        {"LMS410", 541, 539, 9, 13, "F"},
+        {"Shape5", 148, 450, 9, 9, nullptr},
+        {"Shape6", 158, 450, 9, 9, nullptr},
+        {"Shape287", 286, 534, 9, 9, nullptr},
+        {"Shape145", 572, 535, 9, 9, nullptr},
+        {"Shape148", 582, 480, 9, 9, nullptr},
+        {"SA8", 631, 171, 24, 15, "8"},
+        {"SD0", 709, 299, 24, 15, "0"},
+        {"LHemmav0", 647, 391, 17, 15, "0"},
+        {"LOavg2", 683, 407, 17, 15, "2"},
         {"LBortav4", 719, 423, 17, 15, "4"},
         // The "aktiv" switches.
-        {"CBMarkering", 894, 141, -1, -1, "aktiv"}, {"CBMvlk", 894, 163, -1, -1, "aktiv"},
+        {"CBMarkering", 894, 141, -1, -1, "aktiv"},
+        {"CBMvlk", 894, 163, -1, -1, "aktiv"},
         {"CBNr", 894, 295, -1, -1, "aktiv"},
     };
     for (const Case& c : cases) {
@@ -127,13 +150,20 @@ TEST_F(MainWindowTest, CaptionsSitWhereTheyAreDesigned) {
         int Count;      // labels with this text
     };
     const Case cases[] = {
-        {"Tipstecken", 23, 411, 1},       {"Antal mål", 25, 447, 1},
-        {"i matchen", 25, 459, 1},        {"Målskillnad", 22, 525, 1},
-        {" Förbjudet ", 64, 567, 1},      {" Tillåtet ", 114, 567, 1},
-        {"Antal", 671, 137, 1},           {"Tillåtet antal", 640, 327, 1},
-        {"Förbjudet antal", 639, 342, 1}, {"Antal tipstecken", 649, 372, 1},
-        {"0-10", -1, 461, 4},             {"11-20", -1, 491, 4},
-        {" Systemnamn ", -1, -1, 1},      {"Datum", -1, -1, 1},
+        {"Tipstecken", 23, 411, 1},
+        {"Antal mål", 25, 447, 1},
+        {"i matchen", 25, 459, 1},
+        {"Målskillnad", 22, 525, 1},
+        {" Förbjudet ", 64, 567, 1},
+        {" Tillåtet ", 114, 567, 1},
+        {"Antal", 671, 137, 1},
+        {"Tillåtet antal", 640, 327, 1},
+        {"Förbjudet antal", 639, 342, 1},
+        {"Antal tipstecken", 649, 372, 1},
+        {"0-10", -1, 461, 4},
+        {"11-20", -1, 491, 4},
+        {" Systemnamn ", -1, -1, 1},
+        {"Datum", -1, -1, 1},
     };
     for (const Case& c : cases) {
         const QString caption = QString::fromUtf8(c.Caption);
@@ -269,7 +299,8 @@ TEST_F(MainWindowTest, LookAtStart) {
     // Badges and the download time hidden; unreachable buttons out of sight.
     for (Label* l : {W->LNMatchvillkor, W->LNLagvillkor, W->LNMalvillkor, W->LNABCDVillkor, W->LHemtad})
         EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
-    for (Button* b : {W->Button9, W->Button19, W->KnappHKryss}) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    for (Button* b : {W->Button9, W->Button19, W->KnappHKryss})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     for (Button* b : {W->Knappdelsystem, W->Button15, W->CKnapp})
         EXPECT_GE(b->geometry().top(), 609) << b->objectName().toStdString();
     EXPECT_FALSE(W->CKnapp->isEnabled());
@@ -309,9 +340,11 @@ TEST_F(MainWindowTest, LayoutFollowsTheNumberOfMatches) {
             EXPECT_EQ(Ctx.Gruppvillkor->LMarkm[m][2]->isHidden(), !inPlay);
             EXPECT_EQ(Ctx.Gruppvillkor->LMM[m][20]->isHidden(), !inPlay);
         }
-        for (const char* name : {"Shape9", "Shape284", "Label23", "Label163", "Shape3", "Label61", "Label59", "Label48", "Label64"})
+        for (const char* name :
+             {"Shape9", "Shape284", "Label23", "Label163", "Shape3", "Label61", "Label59", "Label48", "Label64"})
             EXPECT_EQ(shown(name), n >= 3) << name;
-        for (const char* name : {"Shape154", "Shape146", "Label297", "Label181", "Shape152", "Label123", "Label122", "Label195", "Label202"})
+        for (const char* name : {"Shape154", "Shape146", "Label297", "Label181", "Shape152", "Label123", "Label122",
+                                 "Label195", "Label202"})
             EXPECT_EQ(shown(name), n == 4) << name;
         EXPECT_FALSE(W->K[8][3]->isHidden());
         for (int c = 2; c <= 4; ++c) {

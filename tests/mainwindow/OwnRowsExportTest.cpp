@@ -104,12 +104,10 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    static void Put(const fs::path& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
+    static void Put(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
     std::size_t FilesInFolder() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder.path().toStdString()),
-                                                      fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(Folder.path().toStdString()), fs::directory_iterator()));
     }
 };
 
@@ -213,8 +211,8 @@ TEST_F(OwnRowsExportTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(Bytes(File("rader.txt")), "den gamla filen\r\n");
     EXPECT_EQ(FilesInFolder(), 1u) << "no temporary file is left";
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
-    EXPECT_EQ(Dialogs.Messages[0],
-              QString::fromStdString("Filen " + PathText(File("rader.txt")) + " kunde inte sparas: filen blir för stor."));
+    EXPECT_EQ(Dialogs.Messages[0], QString::fromStdString("Filen " + PathText(File("rader.txt")) +
+                                                          " kunde inte sparas: filen blir för stor."));
 }
 
 // After "Ja" a read-only file is refused and kept, and the message says why.
@@ -229,8 +227,8 @@ TEST_F(OwnRowsExportTest, AReadOnlyFileIsRefusedAfterYes) {
     EXPECT_EQ(Bytes(File("rader.txt")), "den gamla filen\r\n");
     EXPECT_EQ(FilesInFolder(), 1u);
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
-    EXPECT_EQ(Dialogs.Messages[0],
-              QString::fromStdString("Filen " + PathText(File("rader.txt")) + " kunde inte sparas: filen är skrivskyddad."));
+    EXPECT_EQ(Dialogs.Messages[0], QString::fromStdString("Filen " + PathText(File("rader.txt")) +
+                                                          " kunde inte sparas: filen är skrivskyddad."));
 }
 
 }  // namespace

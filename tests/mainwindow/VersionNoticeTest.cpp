@@ -146,8 +146,8 @@ TEST_F(VersionNoticeTest, ANoticeLongerThanItsLimitIsDroppedSilently) {
         Dialogs.Clear();
         ServeNotice(c.Body);
         ShowMainWindow();
-        EXPECT_EQ(Dialogs.Messages, c.Shown ? std::vector<QString>{QString::fromStdString(c.Body)}
-                                            : std::vector<QString>{});
+        EXPECT_EQ(Dialogs.Messages,
+                  c.Shown ? std::vector<QString>{QString::fromStdString(c.Body)} : std::vector<QString>{});
         EXPECT_EQ(Model->VersionNoticeCount, c.Shown ? 1 : 0);
     }
     FakeResponse longer;

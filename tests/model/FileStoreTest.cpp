@@ -25,24 +25,20 @@ namespace {
 namespace fs = std::filesystem;
 
 // A path from UTF-8 text.
-fs::path U8(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
+fs::path U8(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 // A fresh folder per test, removed afterwards.
 class FileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("vindra-" + std::string(info->name()) + "-" +
-                                               std::to_string(std::random_device{}()));
+        folder_ = fs::temp_directory_path() /
+                  ("vindra-" + std::string(info->name()) + "-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    static void Put(const fs::path& p, const std::string& bytes) {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
+    static void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
     static std::string Get(const fs::path& p) { return ReadWholeFile(p).value_or("<missing>"); }
     std::size_t EntriesInFolder() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
@@ -68,8 +64,7 @@ TEST(WithExtension, EverythingAfterTheLastDotOfTheName) {
         {"system.csv", ".txt", "system.txt"},
         {"/home/Våra system/förslag.csv", ".txt", "/home/Våra system/förslag.txt"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PathText(WithExtension(U8(c.Path), c.Extension)), c.Result) << c.Path;
+    for (const Case& c : cases) EXPECT_EQ(PathText(WithExtension(U8(c.Path), c.Extension)), c.Result) << c.Path;
 
     // A long name is kept whole: the extension is never cut short.
     const std::string longName = "/home/a/" + std::string(240, 'x') + ".txt";
@@ -163,7 +158,7 @@ TEST_F(FileStoreTest, APieceByPieceWriteReplacesTheFileOnlyWhenCommittedWhole) {
 }
 
 mode_t ModeOf(const fs::path& p) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
@@ -246,8 +241,7 @@ TEST_F(FileStoreTest, TheOneWriterFollowsLinksKeepsModesAndNamesTheCause) {
              fs::create_symlink("skyddad.vdr", d / "lank.vdr");
              return d / "lank.vdr";
          },
-         "filen är skrivskyddad",
-         [](const fs::path& d) { EXPECT_EQ(Get(d / "skyddad.vdr"), "gammalt"); }},
+         "filen är skrivskyddad", [](const fs::path& d) { EXPECT_EQ(Get(d / "skyddad.vdr"), "gammalt"); }},
         {"a read-only folder is refused",
          [](const fs::path& d) {
              fs::create_directory(d / "las");

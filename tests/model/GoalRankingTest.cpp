@@ -45,7 +45,7 @@ TEST(GoalRanking, ToggleOfOneGoal) {
         EXPECT_EQ(host.GoalPaints, (std::vector<GoalPaint>{{1, goal, c.After}})) << c.Name;
         EXPECT_EQ(m.RowCount, 0) << c.Name;  // the rows were reset
         EXPECT_EQ(host.DerivedClears, 1) << c.Name;
-        EXPECT_EQ(m.SystemSaved, 0) << c.Name;  // a changed system is unsaved
+        EXPECT_EQ(m.SystemSaved, 0) << c.Name;         // a changed system is unsaved
         const int size = c.After == NoLetter ? 1 : 2;  // goal 7 and maybe this goal
         EXPECT_EQ(m.FullSystemSize, size) << c.Name;
         EXPECT_EQ(host.CountTexts.back()[2], RowCountText(size, true)) << c.Name;
@@ -78,9 +78,8 @@ TEST(GoalRanking, TeamsOutOfPlayIgnoreClicks) {
         bool Acts;
     };
     const PlayCase cases[] = {
-        {2, 4, true}, {2, 5, false}, {2, 6, false}, {2, 8, false},
-        {3, 5, true}, {3, 6, true},  {3, 7, false}, {3, 8, false},
-        {4, 7, true}, {4, 8, true},
+        {2, 4, true}, {2, 5, false}, {2, 6, false}, {2, 8, false}, {3, 5, true},
+        {3, 6, true}, {3, 7, false}, {3, 8, false}, {4, 7, true},  {4, 8, true},
     };
     auto model = CreateModel();
     for (const PlayCase& c : cases) {

@@ -45,8 +45,7 @@ std::string TopFolder(const std::string& path) { return path.substr(0, path.find
 bool IsCore(const std::string& path) { return path.find("/core/") != std::string::npos; }
 bool IsQt(const Include& i) { return i.System && i.Target.size() > 1 && i.Target[0] == 'Q'; }
 
-const std::vector<std::string> WindowFolders = {"mainwindow", "conditions", "reduction",
-                                                "operator", "printing"};
+const std::vector<std::string> WindowFolders = {"mainwindow", "conditions", "reduction", "operator", "printing"};
 bool IsWindowFolder(const std::string& f) {
     for (const auto& w : WindowFolders)
         if (w == f) return true;
@@ -67,8 +66,7 @@ std::string Violation(const Include& i) {
         return {};
     }
     if (from == "context") {
-        if (!i.System && (IsWindowFolder(to) || to == "coordination" || to == "app") &&
-            !IsCore(i.Target))
+        if (!i.System && (IsWindowFolder(to) || to == "coordination" || to == "app") && !IsCore(i.Target))
             return "the shared context includes a window, the coordinating layer or the start-up";
         return {};
     }
@@ -123,6 +121,5 @@ TEST(IncludeOrder, TheRulesCatchEachKindOfWrongArrow) {
         {{"app/Startup.cpp", "coordination/Coordinator.h", false}, false},
         {{"app/Startup.cpp", "conditions/Gvillkor.h", false}, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(!Violation(c.Inc).empty(), c.Wrong) << c.Inc.File << " -> " << c.Inc.Target;
+    for (const auto& c : cases) EXPECT_EQ(!Violation(c.Inc).empty(), c.Wrong) << c.Inc.File << " -> " << c.Inc.Target;
 }

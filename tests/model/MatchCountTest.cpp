@@ -17,8 +17,7 @@ TEST(MatchCount, SwitchingSetsTheMaximaOnlyWhenTheCountChanges) {
     // Before each switch the player has typed 33 / 17 / 17 as maxima and 50 as
     // the total minimum.
     const SwitchCase cases[] = {
-        {4, 2, true, 40, 20}, {4, 3, true, 60, 30}, {2, 4, true, 80, 40},
-        {3, 3, false, 33, 17}, {4, 4, false, 33, 17},
+        {4, 2, true, 40, 20}, {4, 3, true, 60, 30}, {2, 4, true, 80, 40}, {3, 3, false, 33, 17}, {4, 4, false, 33, 17},
     };
     auto model = CreateModel();
     for (const SwitchCase& c : cases) {

@@ -24,9 +24,7 @@ protected:
         folder_ = pattern;
     }
     void TearDown() override { fs::remove_all(folder_); }
-    void Write(const std::string& bytes) {
-        std::ofstream(fs::path(folder_) / "vindra.ini", std::ios::binary) << bytes;
-    }
+    void Write(const std::string& bytes) { std::ofstream(fs::path(folder_) / "vindra.ini", std::ios::binary) << bytes; }
     OperatorSettings Settings() {
         return OperatorSettings([this] { return folder_ + "/"; });
     }
@@ -45,9 +43,11 @@ protected:
 };
 
 TEST_F(SettingsFolder, EverySettingIsReadFromTheFile) {
-    Write("; Vindra\r\n[Operator]\r\nDrawApiHost = draws.example.test\r\nbettingapihost=bet.example.test:8443\r\n"
-          "WebHost=[::1]:443\r\nMakerHost=192.0.2.7\r\nAccessKey=\"a b=c\"\r\n\r\nClickTrackingUrl=https://t.example.test/k?x=1\r\n"
-          "TrustedCertificates=certs/ca.pem\r\n");
+    Write(
+        "; Vindra\r\n[Operator]\r\nDrawApiHost = draws.example.test\r\nbettingapihost=bet.example.test:8443\r\n"
+        "WebHost=[::1]:443\r\nMakerHost=192.0.2.7\r\nAccessKey=\"a "
+        "b=c\"\r\n\r\nClickTrackingUrl=https://t.example.test/k?x=1\r\n"
+        "TrustedCertificates=certs/ca.pem\r\n");
     OperatorSettings s = Settings();
     EXPECT_EQ(s.DrawApiHost(), "draws.example.test");
     EXPECT_EQ(s.BettingApiHost(), "bet.example.test:8443");
@@ -77,7 +77,8 @@ TEST_F(SettingsFolder, EveryEncodingAnEditorSavesIsRead) {
     } cases[] = {
         {"Windows-1252", "[Vindra]\r\nDrawApiHost=draws.example.test\r\nAccessKey=nyckel_\xE5\xE4\xF6\x80\r\n"},
         {"UTF-8", "[Vindra]\nDrawApiHost=draws.example.test\nAccessKey=nyckel_åäö€\n"},
-        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[Vindra]\nDrawApiHost=draws.example.test\nAccessKey=nyckel_åäö€\n"},
+        {"UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF[Vindra]\nDrawApiHost=draws.example.test\nAccessKey=nyckel_åäö€\n"},
         {"UTF-16 little endian", Utf16File(text, false)},
         {"UTF-16 big endian", Utf16File(text, true)},
     };
@@ -125,21 +126,31 @@ TEST_F(SettingsFolder, AMissingOrInvalidSettingNamesItAndNeverShowsAValue) {
 
 TEST_F(SettingsFolder, EveryRequestNeedsItsSettingsBeforeItIsMade) {
     Write("DrawApiHost=draws.example.test:8443\nWebHost=www.example.test\n");
-    EXPECT_NE(ErrorOf([&] { OperatorSettings s = Settings(); DrawListUrl(s); }).find("AccessKey"), std::string::npos);
-    EXPECT_NE(ErrorOf([&] { OperatorSettings s = Settings(); DrawResultUrl(s, 1, false); }).find("AccessKey"),
+    EXPECT_NE(ErrorOf([&] {
+                  OperatorSettings s = Settings();
+                  DrawListUrl(s);
+              }).find("AccessKey"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf([&] {
+                  OperatorSettings s = Settings();
+                  DrawResultUrl(s, 1, false);
+              }).find("AccessKey"),
               std::string::npos);
     Write("AccessKey=k\n");
-    EXPECT_NE(ErrorOf([&] { OperatorSettings s = Settings(); FuseUrl(s, "12345"); }).find("WebHost"),
+    EXPECT_NE(ErrorOf([&] {
+                  OperatorSettings s = Settings();
+                  FuseUrl(s, "12345");
+              }).find("WebHost"),
               std::string::npos);
 }
 
 TEST(Settings, HostOrHostAndPort) {
-    for (const char* good : {"example.test", "a-b.example.test:8443", "127.0.0.1:1", "localhost:65535", "[::1]",
-                             "[2001:db8::1]:443"})
+    for (const char* good :
+         {"example.test", "a-b.example.test:8443", "127.0.0.1:1", "localhost:65535", "[::1]", "[2001:db8::1]:443"})
         EXPECT_TRUE(IsHostAndPort(good)) << good;
-    for (const char* bad : {"", "https://example.test", "example.test/path", "user@example.test", "a b", "host:",
-                            "host:0", "host:65536", "host:12a", "-bad.test", "bad-.test", "a..b", "[::1", "[::1]x",
-                            "example.test?x", "example.test#x", "host:1:2"})
+    for (const char* bad : {"", "https://example.test", "example.test/path", "user@example.test", "a b",
+                            "host:", "host:0", "host:65536", "host:12a", "-bad.test", "bad-.test", "a..b", "[::1",
+                            "[::1]x", "example.test?x", "example.test#x", "host:1:2"})
         EXPECT_FALSE(IsHostAndPort(bad)) << bad;
 }
 

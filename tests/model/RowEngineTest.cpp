@@ -120,9 +120,14 @@ TEST(RowCounts, CountTexts) {
         const char* Text;
     };
     const TextCase cases[] = {
-        {0, true, "0 rader"},     {1, false, "1 rad"},        {1, true, "1 rad"},
-        {2, true, "2 rader"},     {9999, true, "9999 rader"}, {10000, true, "10000 r"},
-        {10000, false, "10000 rader"}, {214358881, true, "214358881 r"},
+        {0, true, "0 rader"},
+        {1, false, "1 rad"},
+        {1, true, "1 rad"},
+        {2, true, "2 rader"},
+        {9999, true, "9999 rader"},
+        {10000, true, "10000 r"},
+        {10000, false, "10000 rader"},
+        {214358881, true, "214358881 r"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(RowCountText(c.Count, c.Short), c.Text) << c.Count;
 }
@@ -205,8 +210,7 @@ public:
         SetMatches(m, matches);
         const int teams = 2 * matches;
 
-        const double density =
-            matches == 2 ? Real(0.25, 1.0) : (matches == 3 ? Real(0.2, 0.5) : Real(0.1, 0.35));
+        const double density = matches == 2 ? Real(0.25, 1.0) : (matches == 3 ? Real(0.2, 0.5) : Real(0.1, 0.35));
         for (int t = 1; t <= TeamCount; ++t)
             for (int g = 0; g <= GoalF; ++g)
                 if (Chance(density)) m.GoalMarks[t][g] = static_cast<Byte>(Int(1, 4));
@@ -328,11 +332,11 @@ private:
             return static_cast<Integer>(std::clamp<std::int64_t>(v, 0, 2000000000));
         };
         switch (Int(0, 4)) {
-            case 0: m.PayoutMin = near(estimate); break;
-            case 1: m.PayoutMax = near(estimate); break;
-            case 2: m.PayoutMin = near(estimate / 2), m.PayoutMax = near(estimate * 2); break;
-            case 3: m.PayoutMax = 100000000; break;  // with minimum 0: treated as off
-            default: break;
+        case 0: m.PayoutMin = near(estimate); break;
+        case 1: m.PayoutMax = near(estimate); break;
+        case 2: m.PayoutMin = near(estimate / 2), m.PayoutMax = near(estimate * 2); break;
+        case 3: m.PayoutMax = 100000000; break;  // with minimum 0: treated as off
+        default: break;
         }
     }
     template <typename T>

@@ -23,132 +23,173 @@ struct FilterCase {
 // group switched on at a time. The counts are worked out by hand.
 const FilterCase FilterCases[] = {
     {"defaults", [](SystemModel&, RecordingHost&) {}, 14641},
-    {"letter group: switch off", [](SystemModel& m, RecordingHost&) {
+    {"letter group: switch off",
+     [](SystemModel& m, RecordingHost&) {
          m.LetterConditionActive[1] = 1;
          for (int t = 1; t <= 4; ++t) m.LetterConditionMarks[1][t][LetterA] = 1;
          m.LetterConditionCounts[1][0] = 1;
-     }, 14641},
-    {"letter group: some team on an A goal", [](SystemModel& m, RecordingHost&) {
+     },
+     14641},
+    {"letter group: some team on an A goal",
+     [](SystemModel& m, RecordingHost&) {
          m.LetterConditionActive[1] = 1;
          for (int t = 1; t <= 4; ++t) m.LetterConditionMarks[1][t][LetterA] = 1;
          m.LetterConditionCounts[1][0] = 1;
          m.Switches.Letter = true;
-     }, 14641 - 8 * 8 * 8 * 8},
-    {"goal condition: some team scores 0", [](SystemModel& m, RecordingHost&) {
+     },
+     14641 - 8 * 8 * 8 * 8},
+    {"goal condition: some team scores 0",
+     [](SystemModel& m, RecordingHost&) {
          m.GoalConditionActive[1] = 1;
          for (int t = 1; t <= 4; ++t) m.GoalConditionMarks[1][t][0] = 1;
          m.GoalConditionCounts[1][0] = 1;
          m.Switches.Goal = true;
-     }, 14641 - 10000},
-    {"team condition: teams 1 and 2 at most 1 goal together", [](SystemModel& m, RecordingHost&) {
+     },
+     14641 - 10000},
+    {"team condition: teams 1 and 2 at most 1 goal together",
+     [](SystemModel& m, RecordingHost&) {
          m.TeamConditionActive[1] = 1;
          m.TeamConditionTeams[1][1] = m.TeamConditionTeams[1][2] = 1;
          m.TeamConditionTotalMax[1] = 1;
          m.Switches.Team = true;
-     }, 3 * 121},
-    {"team condition: teams 1 and 2 score alike", [](SystemModel& m, RecordingHost&) {
+     },
+     3 * 121},
+    {"team condition: teams 1 and 2 score alike",
+     [](SystemModel& m, RecordingHost&) {
          m.TeamConditionActive[1] = 1;
          m.TeamConditionTeams[1][1] = m.TeamConditionTeams[1][2] = 1;
          m.TeamConditionSpreadMax[1] = 0;
          m.Switches.Team = true;
-     }, 11 * 121},
-    {"team condition: every team scores 5 or more", [](SystemModel& m, RecordingHost&) {
+     },
+     11 * 121},
+    {"team condition: every team scores 5 or more",
+     [](SystemModel& m, RecordingHost&) {
          m.TeamConditionActive[1] = 1;
          for (int t = 1; t <= 4; ++t) m.TeamConditionTeams[1][t] = 1;
          m.TeamConditionGoalsMin[1] = 5;
          for (int n = 0; n <= 3; ++n) m.TeamConditionCounts[1][n] = 1;
          m.Switches.Team = true;
-     }, 6 * 6 * 6 * 6},
-    {"team condition covering no live team", [](SystemModel& m, RecordingHost&) {
+     },
+     6 * 6 * 6 * 6},
+    {"team condition covering no live team",
+     [](SystemModel& m, RecordingHost&) {
          m.TeamConditionActive[1] = 1;
          m.TeamConditionTeams[1][5] = 1;
          m.Switches.Team = true;
-     }, 0},
-    {"match condition: match 1 without goals", [](SystemModel& m, RecordingHost&) {
+     },
+     0},
+    {"match condition: match 1 without goals",
+     [](SystemModel& m, RecordingHost&) {
          m.MatchConditionActive[1] = 1;
          m.MatchConditionMatches[1][1] = 1;
          m.MatchConditionGoalsMax[1] = 0;
          m.MatchConditionGoalsCounts[1][0] = 1;
          m.Switches.Match = true;
-     }, 121},
-    {"match condition: at most 1 goal in both matches", [](SystemModel& m, RecordingHost&) {
+     },
+     121},
+    {"match condition: at most 1 goal in both matches",
+     [](SystemModel& m, RecordingHost&) {
          m.MatchConditionActive[1] = 1;
          m.MatchConditionMatches[1][1] = m.MatchConditionMatches[1][2] = 1;
          m.MatchConditionTotalMax[1] = 1;
          m.Switches.Match = true;
-     }, 5},
-    {"match condition: match 1 not a draw", [](SystemModel& m, RecordingHost&) {
+     },
+     5},
+    {"match condition: match 1 not a draw",
+     [](SystemModel& m, RecordingHost&) {
          m.MatchConditionActive[1] = 1;
          m.MatchConditionMatches[1][1] = 1;
          m.MatchConditionDiffMax[1] = 0;
          m.MatchConditionDiffCounts[1][1] = 1;
          m.Switches.Match = true;
-     }, 110 * 121},
-    {"group condition: some draw", [](SystemModel& m, RecordingHost&) {
+     },
+     110 * 121},
+    {"group condition: some draw",
+     [](SystemModel& m, RecordingHost&) {
          m.GroupSignMarks[1][2] = m.GroupSignMarks[2][2] = 1;
          m.GroupSignCountAllowed[0] = 0;
          m.Switches.Group = true;
-     }, 14641 - 110 * 110},
-    {"group condition: exactly one match without goals", [](SystemModel& m, RecordingHost&) {
+     },
+     14641 - 110 * 110},
+    {"group condition: exactly one match without goals",
+     [](SystemModel& m, RecordingHost&) {
          m.GroupGoalSumMarks[1][0] = m.GroupGoalSumMarks[2][0] = 1;
          m.GroupGoalSumCountAllowed[0] = m.GroupGoalSumCountAllowed[2] = 0;
          m.Switches.Group = true;
-     }, 2 * 120},
+     },
+     2 * 120},
     {"letter count: some D", [](SystemModel& m, RecordingHost&) { m.LetterCountAllowed[LetterD][0] = 0; },
      14641 - 9 * 9 * 9 * 9},
     {"sign: no draw in match 1", [](SystemModel& m, RecordingHost&) { m.MatchSignAllowed[1][2] = 0; }, 13310},
     {"sign count: not two home wins", [](SystemModel& m, RecordingHost&) { m.SignCountAllowed[1][2] = 0; },
      14641 - 55 * 55},
-    {"total goals at most 3, typed in the edit", [](SystemModel& m, RecordingHost&) {
-         m.LimitTexts = GoalLimitTexts{"0", "3", "0", "20", "0", "20"};
-     }, 35},
+    {"total goals at most 3, typed in the edit",
+     [](SystemModel& m, RecordingHost&) { m.LimitTexts = GoalLimitTexts{"0", "3", "0", "20", "0", "20"}; }, 35},
     {"home goals at least 20", [](SystemModel& m, RecordingHost&) { m.HomeGoalsMin = 20; }, 121},
     {"match goals: match 2 not 0 - 0", [](SystemModel& m, RecordingHost&) { m.MatchGoalsAllowed[2][0] = 0; },
      14641 - 121},
     {"difference: match 1 not even", [](SystemModel& m, RecordingHost&) { m.MatchDiffAllowed[1][0] = 0; }, 13310},
-    {"any-match result: some 0 - 0", [](SystemModel& m, RecordingHost&) {
+    {"any-match result: some 0 - 0",
+     [](SystemModel& m, RecordingHost&) {
          m.AnyMatchResultMarks[1][ResultCodeOf(0, 0)] = 1;
          m.AnyMatchResultCounts[1][0] = 1;
          m.Switches.Result = true;
-     }, 121 + 121 - 1},
-    {"per-match result: match 1 ends 1 - 0", [](SystemModel& m, RecordingHost&) {
+     },
+     121 + 121 - 1},
+    {"per-match result: match 1 ends 1 - 0",
+     [](SystemModel& m, RecordingHost&) {
          m.PerMatchResultMarks[1][1][ResultCodeOf(1, 0)] = 1;
          m.PerMatchResultMarks[2][1][ResultCodeOf(1, 0)] = 0;
          m.PerMatchResultCounts[1][0] = 1;
          m.Switches.Result = true;
-     }, 121},
-    {"result slot forbidding only a count above the match count", [](SystemModel& m, RecordingHost&) {
+     },
+     121},
+    {"result slot forbidding only a count above the match count",
+     [](SystemModel& m, RecordingHost&) {
          m.AnyMatchResultMarks[1][ResultCodeOf(0, 0)] = 1;
          m.AnyMatchResultCounts[1][3] = 1;
          m.Switches.Result = true;
-     }, 14641},
-    {"digits: two pairs must occur", [](SystemModel& m, RecordingHost&) {
+     },
+     14641},
+    {"digits: two pairs must occur",
+     [](SystemModel& m, RecordingHost&) {
          m.DigitPatterns[tvapar] = 1;
          m.Switches.Digit = true;
-     }, 330},
-    {"digits: a pair must not occur", [](SystemModel& m, RecordingHost&) {
+     },
+     330},
+    {"digits: a pair must not occur",
+     [](SystemModel& m, RecordingHost&) {
          m.DigitPatterns[ettpar] = 3;
          m.Switches.Digit = true;
-     }, 11 * 10 * 9 * 8 + 11 * 10 * 4 + 11},
-    {"digits: a triple must occur", [](SystemModel& m, RecordingHost&) {
+     },
+     11 * 10 * 9 * 8 + 11 * 10 * 4 + 11},
+    {"digits: a triple must occur",
+     [](SystemModel& m, RecordingHost&) {
          m.DigitPatterns[entriss] = 1;
          m.Switches.Digit = true;
-     }, 11 * 10 * 4},
+     },
+     11 * 10 * 4},
     {"digits: switch off", [](SystemModel& m, RecordingHost&) { m.DigitPatterns[tvapar] = 1; }, 14641},
-    {"payout: every row estimated at 6,500, maximum 6,499", [](SystemModel& m, RecordingHost&) {
+    {"payout: every row estimated at 6,500, maximum 6,499",
+     [](SystemModel& m, RecordingHost&) {
          m.PublicDistribution.Fill(10);
          m.PayoutMax = 6499;
          m.Switches.Payout = true;
-     }, 0},
-    {"payout: every row estimated at 6,500, maximum 6,500", [](SystemModel& m, RecordingHost&) {
+     },
+     0},
+    {"payout: every row estimated at 6,500, maximum 6,500",
+     [](SystemModel& m, RecordingHost&) {
          m.PublicDistribution.Fill(10);
          m.PayoutMax = 6500;
          m.Switches.Payout = true;
-     }, 14641},
-    {"payout: switch off", [](SystemModel& m, RecordingHost&) {
+     },
+     14641},
+    {"payout: switch off",
+     [](SystemModel& m, RecordingHost&) {
          m.PublicDistribution.Fill(10);
          m.PayoutMax = 6499;
-     }, 14641},
+     },
+     14641},
 };
 
 TEST(RowFilter, EachGroupAloneOverTwoFullyMarkedMatches) {
@@ -178,14 +219,11 @@ TEST(RowFilter, DigitPatternsCountTriplesAndFoursApartFromPairs) {
         bool Passes;
     };
     const DigitCase cases[] = {
-        {{1, 1, 1, 2}, ettpar, 1, false},   // a triple is not a pair
-        {{1, 1, 1, 2}, entriss, 1, true},
-        {{1, 1, 2, 2}, tvapar, 1, true},
-        {{1, 1, 2, 2}, trissopar, 1, false},
-        {{3, 3, 3, 3}, ettfyrtal, 1, true},
-        {{3, 3, 3, 3}, ettpar, 1, false},   // a four of a kind is not a pair
-        {{3, 3, 3, 3}, ettfyrtal, 3, false},
-        {{0, 5, 9, 10}, ettpar, 3, true},
+        {{1, 1, 1, 2}, ettpar, 1, false},  // a triple is not a pair
+        {{1, 1, 1, 2}, entriss, 1, true},    {{1, 1, 2, 2}, tvapar, 1, true},
+        {{1, 1, 2, 2}, trissopar, 1, false}, {{3, 3, 3, 3}, ettfyrtal, 1, true},
+        {{3, 3, 3, 3}, ettpar, 1, false},  // a four of a kind is not a pair
+        {{3, 3, 3, 3}, ettfyrtal, 3, false}, {{0, 5, 9, 10}, ettpar, 3, true},
         {{0, 5, 9, 10}, singlar, 1, true},  // never tested
     };
     auto model = CreateModel();
@@ -262,16 +300,20 @@ TEST(RowFilter, ZeroSharesRaisedOnlyByARowThatPassesTheGoalDigitGroup) {
     };
     const ShareCase cases[] = {
         {"rows pass, payout off", [](SystemModel&, RecordingHost&) {}, true, true},
-        {"no row passes the quick conditions",
-         [](SystemModel& m, RecordingHost&) { m.MatchDiffAllowed[1].Fill(0); }, false, false},
-        {"no row passes the digit group", [](SystemModel& m, RecordingHost&) {
+        {"no row passes the quick conditions", [](SystemModel& m, RecordingHost&) { m.MatchDiffAllowed[1].Fill(0); },
+         false, false},
+        {"no row passes the digit group",
+         [](SystemModel& m, RecordingHost&) {
              m.DigitPatterns[sjutal] = 1;
              m.Switches.Digit = true;
-         }, false, false},
-        {"rows pass group 13 but no row passes the payout", [](SystemModel& m, RecordingHost&) {
+         },
+         false, false},
+        {"rows pass group 13 but no row passes the payout",
+         [](SystemModel& m, RecordingHost&) {
              m.PayoutMin = 2000000000;
              m.Switches.Payout = true;
-         }, true, false},
+         },
+         true, false},
     };
     auto model = CreateModel();
     for (const ShareCase& c : cases) {
@@ -309,7 +351,9 @@ TEST(RowFilter, GoalLimitTextsAreClampedOrKeptNeverHalfTaken) {
     const LimitCase cases[] = {
         {"clamped and kept, three matches", 3, {"-3", "70", "x", "35", "", "7"}, {0, 60, 2, 30, 3, 7}},
         {"every text garbage", 4, {"a", "1.5", "--2", "0x10", "+", " "}, {1, 50, 2, 25, 3, 26}},
-        {"huge numbers, two matches", 2, {"99999999999999999999", "41", "-99999999999", "21", "20", "0"},
+        {"huge numbers, two matches",
+         2,
+         {"99999999999999999999", "41", "-99999999999", "21", "20", "0"},
          {40, 40, 0, 20, 20, 0}},
         {"valid numbers taken", 4, {"5", "60", "0", "40", "1", "39"}, {5, 60, 0, 40, 1, 39}},
     };

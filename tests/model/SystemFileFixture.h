@@ -13,6 +13,7 @@
 namespace vindra::test {
 
 // Every value the file stores, listed apart from the code under test.
+// clang-format off
 #define VINDRA_STORED_FIELDS(X)                                                                             \
     X(MatchCount) X(RowCount) X(GameNumber) X(Stake) X(MatchConditionMatches) X(MatchConditionActive)      \
     X(MatchConditionGoalsMin) X(MatchConditionGoalsMax) X(MatchConditionGoalsCounts)                        \
@@ -29,6 +30,7 @@ namespace vindra::test {
     X(HomeGoalsMax) X(HomeGoalsMin) X(AwayGoalsMax) X(AwayGoalsMin) X(ReductionPoints) X(GoalFrequency)     \
     X(ReducedGoalFrequency) X(ReducedGoalPercent) X(GoalMarks) X(RowsReduced) X(ReducedRowCount)            \
     X(PayoutMin) X(PayoutMax) X(DistributionFetched) X(PublicDistribution) X(DistributionFetchedAt)
+// clang-format on
 
 inline void ExpectStoredEqual(const SystemModel& expected, const SystemModel& actual) {
 #define VINDRA_COMPARE(name) EXPECT_TRUE(expected.name == actual.name) << #name;

@@ -228,8 +228,11 @@ TEST(SystemFile, SectionsAddTheirLines) {
         int Reduced;
         std::size_t Lines;
     };
-    const Case cases[] = {{4, false, 0, 66065}, {2, true, 0, 66065 + 45}, {3, true, 0, 66065 + 67},
-                          {4, true, 0, 66065 + 89}, {4, false, 2, 66065 + 1 + 16}};
+    const Case cases[] = {{4, false, 0, 66065},
+                          {2, true, 0, 66065 + 45},
+                          {3, true, 0, 66065 + 67},
+                          {4, true, 0, 66065 + 89},
+                          {4, false, 2, 66065 + 1 + 16}};
     for (const Case& c : cases) {
         auto m = CreateModel();
         m->MatchCount = static_cast<Byte>(c.MatchCount);
@@ -311,9 +314,7 @@ TEST(SystemFile, BrokenFilesAreRejected) {
         std::function<void(std::vector<std::string>&)> Break;
         int FaultLine;  // 0: the file ends early
     };
-    auto set = [](int line, std::string text) {
-        return [=](std::vector<std::string>& l) { l[line - 1] = text; };
-    };
+    auto set = [](int line, std::string text) { return [=](std::vector<std::string>& l) { l[line - 1] = text; }; };
     auto reduction = [last](std::vector<std::string> rows) {
         return [=](std::vector<std::string>& l) {
             l[last - 13] = "Reducering finns";
@@ -381,22 +382,36 @@ TEST(SystemFile, BrokenFilesAreRejected) {
 TEST(SystemFile, MutatedFilesAreReadOrRejected) {
     const Fixture fx;
     const auto base = Lines(fx.File());
-    const std::string junk[] = {"", "x", "-1", "0", "1", "4", "5", "11", "256", "200001", "2147483648",
-                                "Sist", "Reducering finns", "Ej reducerat", "kryssenfinns", "Vindra 3"};
+    const std::string junk[] = {"",
+                                "x",
+                                "-1",
+                                "0",
+                                "1",
+                                "4",
+                                "5",
+                                "11",
+                                "256",
+                                "200001",
+                                "2147483648",
+                                "Sist",
+                                "Reducering finns",
+                                "Ej reducerat",
+                                "kryssenfinns",
+                                "Vindra 3"};
     std::mt19937 random(9);
     int accepted = 0, rejected = 0;
     for (int round = 0; round < 120; ++round) {
         auto lines = base;
         const std::size_t at = random() % lines.size();
         switch (random() % 4) {
-            case 0: lines.resize(at); break;
-            case 1: lines.erase(lines.begin() + static_cast<long>(at)); break;
-            case 2: {
-                const std::string copy = lines[at];
-                lines.insert(lines.begin() + static_cast<long>(at), copy);
-                break;
-            }
-            default: lines[at] = junk[random() % std::size(junk)]; break;
+        case 0: lines.resize(at); break;
+        case 1: lines.erase(lines.begin() + static_cast<long>(at)); break;
+        case 2: {
+            const std::string copy = lines[at];
+            lines.insert(lines.begin() + static_cast<long>(at), copy);
+            break;
+        }
+        default: lines[at] = junk[random() % std::size(junk)]; break;
         }
         const SystemFileRead read = ReadSystemFile(Join(lines));
         if (!read.Accepted) {
@@ -453,11 +468,16 @@ TEST(SystemFile, OnlyTheOnWordTicksASwitch) {
         bool On;
     };
     const Case cases[] = {
-        {KeyMatch, "rutamvlkaktiv", true},     {KeyMatch, "rutamvlkejaktiv", false},
-        {KeyMatch, "rutamvlkaktiv ", false},   {KeyMatch, "RUTAMVLKAKTIV", false},
-        {KeyMatch, "", false},                 {KeyMatch, "rutalagvlkaktiv", false},
-        {KeyPayout, "rutautdelnkaktiv", true}, {KeyPayout, "rutautdelnaktiv", false},
-        {KeyGroup, "rutamarkeringaktiv", true}, {KeyDigit, "1", false},
+        {KeyMatch, "rutamvlkaktiv", true},
+        {KeyMatch, "rutamvlkejaktiv", false},
+        {KeyMatch, "rutamvlkaktiv ", false},
+        {KeyMatch, "RUTAMVLKAKTIV", false},
+        {KeyMatch, "", false},
+        {KeyMatch, "rutalagvlkaktiv", false},
+        {KeyPayout, "rutautdelnkaktiv", true},
+        {KeyPayout, "rutautdelnaktiv", false},
+        {KeyGroup, "rutamarkeringaktiv", true},
+        {KeyDigit, "1", false},
     };
     for (const Case& c : cases) {
         auto lines = base;

@@ -65,10 +65,11 @@ struct Member {
     OnReset Reset;
 };
 
-#define MEMBER(name, reset)                                                                \
-    Member {                                                                               \
-        #name, [](const SystemModel& a, const SystemModel& b) { return a.name == b.name; }, \
-            [](SystemModel& m) { Scribble(m.name); }, OnReset::reset                       \
+#define MEMBER(name, reset)                                                                                       \
+    Member {                                                                                                      \
+#name, [](const SystemModel& a,                                                                           \
+                  const SystemModel& b) { return a.name == b.name; }, [](SystemModel &                            \
+                                                                         m) { Scribble(m.name); }, OnReset::reset \
     }
 
 // Every member of SystemModel; a new member belongs in this list.
@@ -247,16 +248,15 @@ TEST(SystemModel, DefaultsAfterInitialisation) {
                             m.DrawListFetched == 0 && m.SelectedDraw == 0 && m.DrawNumber == 0},
         {"no goal marked", AllCells(m.GoalMarks, 0)},
         {"no public distribution", AllCells(m.PublicDistribution, 0)},
-        {"quick conditions allow everything",
-         AllCells(m.MatchSignAllowed, 1) && AllCells(m.MatchGoalsAllowed, 1) && AllCells(m.MatchDiffAllowed, 1) &&
-             AllCells(m.LetterCountAllowed, 1) && AllCells(m.SignCountAllowed, 1)},
+        {"quick conditions allow everything", AllCells(m.MatchSignAllowed, 1) && AllCells(m.MatchGoalsAllowed, 1) &&
+                                                  AllCells(m.MatchDiffAllowed, 1) &&
+                                                  AllCells(m.LetterCountAllowed, 1) && AllCells(m.SignCountAllowed, 1)},
         {"group counts allowed, no group marks",
          AllCells(m.GroupSignCountAllowed, 1) && AllCells(m.GroupGoalSumCountAllowed, 1) &&
              AllCells(m.GroupGoalDiffCountAllowed, 1) && AllCells(m.GroupSignMarks, 0) &&
              AllCells(m.GroupGoalSumMarks, 0) && AllCells(m.GroupGoalDiffMarks, 0)},
-        {"no slot active",
-         AllCells(m.LetterConditionActive, 0) && AllCells(m.GoalConditionActive, 0) &&
-             AllCells(m.TeamConditionActive, 0) && AllCells(m.MatchConditionActive, 0)},
+        {"no slot active", AllCells(m.LetterConditionActive, 0) && AllCells(m.GoalConditionActive, 0) &&
+                               AllCells(m.TeamConditionActive, 0) && AllCells(m.MatchConditionActive, 0)},
         {"team slot intervals 0..10, 0..80, 0..10",
          AllCells(m.TeamConditionGoalsMin, 0) && AllCells(m.TeamConditionGoalsMax, 10) &&
              AllCells(m.TeamConditionTotalMin, 0) && AllCells(m.TeamConditionTotalMax, 80) &&
@@ -287,8 +287,7 @@ TEST(SystemModel, DefaultsAfterInitialisation) {
 TEST(SystemModel, ResultTextsByResultCode) {
     auto m = CreateModel();
     const std::pair<int, const char*> corners[] = {
-        {1, "0 - 0"}, {11, "0 - F"}, {12, "1 - 0"}, {111, "F - 0"}, {121, "F - F"},
-        {ResultCodeOf(3, 7), "3 - 7"},
+        {1, "0 - 0"}, {11, "0 - F"}, {12, "1 - 0"}, {111, "F - 0"}, {121, "F - F"}, {ResultCodeOf(3, 7), "3 - 7"},
     };
     for (const auto& [code, text] : corners) EXPECT_EQ(m->ResultTexts[code], text) << code;
 }
@@ -313,14 +312,9 @@ TEST(SystemModel, ResetSystemTablesRestoresTheSystemAndKeepsTheRun) {
     ResetSystemTables(*reset);
     for (const Member& member : Members()) {
         switch (member.Reset) {
-            case OnReset::Default:
-                EXPECT_TRUE(member.Same(*reset, *fresh)) << member.Name << " back to its default";
-                break;
-            case OnReset::Kept:
-                EXPECT_TRUE(member.Same(*reset, *scribbled)) << member.Name << " kept";
-                break;
-            case OnReset::One:
-                break;  // below
+        case OnReset::Default: EXPECT_TRUE(member.Same(*reset, *fresh)) << member.Name << " back to its default"; break;
+        case OnReset::Kept: EXPECT_TRUE(member.Same(*reset, *scribbled)) << member.Name << " kept"; break;
+        case OnReset::One: break;  // below
         }
     }
     EXPECT_EQ(reset->PartFrom, 1);

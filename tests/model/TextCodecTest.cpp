@@ -28,8 +28,12 @@ TEST(TextCodec, Windows1252BothWays) {
 }
 
 TEST(TextCodec, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
-    EXPECT_EQ(Utf8ToWindows1252("Łódź"), "?\xF3" "d?");
-    EXPECT_EQ(Utf8ToWindows1252("a\xFF" "b\xC3"), "a?b?");  // broken UTF-8
+    EXPECT_EQ(Utf8ToWindows1252("Łódź"),
+              "?\xF3"
+              "d?");
+    EXPECT_EQ(Utf8ToWindows1252("a\xFF"
+                                "b\xC3"),
+              "a?b?");                                      // broken UTF-8
     EXPECT_EQ(Utf8ToWindows1252("\xF0\x9F\x98\x80"), "?");  // one character outside the page
 }
 

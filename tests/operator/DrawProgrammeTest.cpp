@@ -11,9 +11,9 @@
 #include "conditions/Gvillkor.h"
 #include "conditions/Matchvlk.h"
 #include "context/Palette.h"
+#include "coordination/PublicDistributionFetch.h"
 #include "operator/Admin.h"
 #include "operator/OperatorWindowsFixture.h"
-#include "coordination/PublicDistributionFetch.h"
 #include "operator/Retta.h"
 #include "platform/HttpClient.h"
 #include "printing/Skriv.h"
@@ -51,11 +51,11 @@ TEST_F(DrawProgrammeTest, AFetchFillsTheRowsAndForgetsTheChosenDraw) {
         const char* Label;
         QString Text;
     } cells[] = {
-        {"LNr1", " 3"}, {"LNr2", " 10"}, {"LNr3", " 1"},
-        {"LM11", Name(1)}, {"LM21", Name(2)}, {"LM31", ""}, {"LM41", ""},
-        {"LM32", Name(3)}, {"LM42", ""}, {"LM43", Name(4)},
-        {"oms1", "1234567"}, {"Lss1", "2024-01-12   15:59"}, {"LSport1", "Fotboll"}, {"Lstart1", "01-05"},
-        {"LNr4", ""}, {"LM110", ""}, {"oms10", ""}, {"Lss10", ""},
+        {"LNr1", " 3"},         {"LNr2", " 10"},      {"LNr3", " 1"},      {"LM11", Name(1)},
+        {"LM21", Name(2)},      {"LM31", ""},         {"LM41", ""},        {"LM32", Name(3)},
+        {"LM42", ""},           {"LM43", Name(4)},    {"oms1", "1234567"}, {"Lss1", "2024-01-12   15:59"},
+        {"LSport1", "Fotboll"}, {"Lstart1", "01-05"}, {"LNr4", ""},        {"LM110", ""},
+        {"oms10", ""},          {"Lss10", ""},
     };
     for (const auto& c : cells) EXPECT_EQ(Cell(c.Label)->Caption(), c.Text) << c.Label;
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "model/FileStore.h"
 #include "coordination/EngineResults.h"
+#include "mainwindow/VersionNotice.h"
+#include "model/FileStore.h"
 #include "model/RowEngine.h"
 #include "operator/Admin.h"
 #include "operator/InfoOperator.h"
-#include "mainwindow/VersionNotice.h"
 #include "operator/Lemnarin.h"
 #include "operator/OperatorWindowsFixture.h"
 #include "platform/Application.h"
@@ -47,8 +47,9 @@ const QString FolderNotWritable = U("Programmet måste köras med admin.rättigh
 const QString NoDraw = U("Hämta först kupongen så att programmet vet vilken omgång det gäller.");
 const QString BodyNotWritable = U("Klicka på knappen Viktigt");
 const QString NothingHandedIn = U("Senast inlämnade rader är från 0 till 0");
-const QString ReplyLost = U("Svaret från Spelbolaget kom inte fram. Spelet kan ha lämnats in: kontrollera det "
-                            "hos Spelbolaget innan du lämnar in igen.");
+const QString ReplyLost =
+    U("Svaret från Spelbolaget kom inte fram. Spelet kan ha lämnats in: kontrollera det "
+      "hos Spelbolaget innan du lämnar in igen.");
 
 // The body of rows 1..2 below for draw 12345, game 3, stake 2.
 const std::string TwoRowBody =
@@ -198,9 +199,15 @@ TEST_F(HandInTest, ChecksStopTheHandInBeforeAnythingIsSent) {
         {"an empty edit does nothing", "", "10", {}, {}},
         {"no draw list fetched", "1", "2", [&] { Model->DistributionFetched = 0; }, {NoDraw}},
         {"no draw chosen", "1", "2", [&] { Model->DrawNumber = 0; }, {NoDraw}},
-        {"a program folder that cannot be written to", "1", "2",
-         [&] { Model->ProgramFolder = UnwritableFolder(); }, {FolderNotWritable, BodyNotWritable}},
-        {"no betting host in the settings", "1", "2", [&] { UseServer(*Server, "BettingApiHost"); },
+        {"a program folder that cannot be written to",
+         "1",
+         "2",
+         [&] { Model->ProgramFolder = UnwritableFolder(); },
+         {FolderNotWritable, BodyNotWritable}},
+        {"no betting host in the settings",
+         "1",
+         "2",
+         [&] { UseServer(*Server, "BettingApiHost"); },
          {U("Inställningen BettingApiHost saknas i vindra.ini.")}},
     };
     for (const Case& c : cases) {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "mainwindow/MainWindowFixture.h"
+#include "model/OperatorSettings.h"
 #include "operator/Aktuelltprogram.h"
 #include "operator/core/OperatorRequests.h"
-#include "model/OperatorSettings.h"
 #include "support/FakeOperatorServer.h"
 #include "support/OperatorFixtures.h"
 #include "support/PatientHttpClient.h"
@@ -32,7 +32,8 @@ protected:
 
     void SetUp() override {
         // The windows take their clients while they are made.
-        Ctx.Http = std::make_shared<PatientHttpClientFactory>([this] { return Ctx.Settings.TrustedCertificatesFile(); });
+        Ctx.Http =
+            std::make_shared<PatientHttpClientFactory>([this] { return Ctx.Settings.TrustedCertificatesFile(); });
         MainWindowTest::SetUp();
         Server = std::make_unique<FakeOperatorServer>();
         UseServer(*Server);

@@ -10,8 +10,8 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "model/FileStore.h"
 #include "operator/Delsyst.h"
-#include "support/Pictures.h"
 #include "support/Patience.h"
+#include "support/Pictures.h"
 
 namespace vindra {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "context/Palette.h"
-#include "operator/OperatorWindowsFixture.h"
 #include "coordination/PublicDistributionFetch.h"
+#include "operator/OperatorWindowsFixture.h"
 #include "platform/HttpClient.h"
 #include "printing/Skriv.h"
 #include "reduction/Reduc.h"
@@ -191,12 +191,12 @@ TEST(OperatorRequests, TheHourglassShowsDuringEachRequestAndGoesOnEveryPath) {
     Button* fetch = ctx.Spelprogram->findChild<Button*>("Button1");
 
     probe->Answers = {test::DrawListJson({test::NumberedDraw(4)})};
-    fetch->Click();                  // a draw list
+    fetch->Click();  // a draw list
     ctx.Spelprogram->LNrClick(1);
-    FetchPublicDistribution(ctx);    // fails: no answer left
+    FetchPublicDistribution(ctx);  // fails: no answer left
     probe->Answers = {test::FuseXml(NumberedDistribution(4), 4)};
-    FetchPublicDistribution(ctx);    // a distribution
-    fetch->Click();                  // fails
+    FetchPublicDistribution(ctx);  // a distribution
+    fetch->Click();                // fails
 
     EXPECT_EQ(probe->Seen, std::vector<bool>(4, true));
     EXPECT_FALSE(fakes.Work.Busy());

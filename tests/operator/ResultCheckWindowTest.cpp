@@ -11,8 +11,8 @@
 #include "operator/Retta.h"
 #include "operator/core/ResultCheck.h"
 #include "printing/core/CouponBuilder.h"
-#include "support/Pictures.h"
 #include "support/Patience.h"
+#include "support/Pictures.h"
 
 namespace vindra {
 namespace {
@@ -160,8 +160,8 @@ TEST_F(ResultCheckWindowTest, ColumnsAndFrameFollowTheMatchCountAndEmptyLinesSta
         SCOPED_TRACE(n);
         // Three rows that can still win at 0-0 everywhere, none the winner.
         // The third row's goals stand with the last live team.
-        std::vector<std::vector<int>> rows = {{1, 0, 0, 0, 0, 0, 0, 0}, {0, 2, 0, 0, 0, 0, 0, 0},
-                                              {0, 0, 0, 0, 0, 0, 0, 0}};
+        std::vector<std::vector<int>> rows = {
+            {1, 0, 0, 0, 0, 0, 0, 0}, {0, 2, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}};
         rows.back()[static_cast<std::size_t>(2 * n - 1)] = 3;
         UseRows(n, rows);
         Open();

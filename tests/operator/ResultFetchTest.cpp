@@ -61,8 +61,8 @@ protected:
     };
     Snapshot Take() const {
         Snapshot s{Scores(), {}, {}, Model->MatchCount};
-        for (Label* l : {R->LMatch[1], R->LMatch[2], R->LMatch[3], R->LMatch[4], R->Lsvarsalternativ,
-                         R->Aktuelltodds, R->LSpelstopp}) {
+        for (Label* l : {R->LMatch[1], R->LMatch[2], R->LMatch[3], R->LMatch[4], R->Lsvarsalternativ, R->Aktuelltodds,
+                         R->LSpelstopp}) {
             s.Texts.push_back(l->Caption());
             s.Shown.push_back(!l->isHidden());
         }
@@ -152,8 +152,7 @@ TEST_F(ResultFetchTest, BothFailingShowsTheMessageBlanksTheListAndKeepsTheRest) 
 
 TEST_F(ResultFetchTest, AnAnswerThatDoesNotFitOrCannotBeReadWholeChangesNothing) {
     UseMatches(4);
-    const std::string whole =
-        DrawResultJson(NumberedEvents({"1-0", "2-2", "0-1", "3-3"}));
+    const std::string whole = DrawResultJson(NumberedEvents({"1-0", "2-2", "0-1", "3-3"}));
     const struct {
         const char* Name;
         std::string Answer;

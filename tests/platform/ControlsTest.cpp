@@ -59,15 +59,15 @@ TEST_F(Fixture, SpinEditReadsTypedTextAndClampsOnExit) {
     };
     const Case cases[] = {
         {"1500", 1500, 1500, "1500"},
-        {"", 0, 0, ""},                    // empty reads as the minimum
-        {"abc", 0, 0, "abc"},              // non-numeric reads as the minimum
-        {"-5", -5, 0, "0"},                // out of range stands until the edit is left
+        {"", 0, 0, ""},        // empty reads as the minimum
+        {"abc", 0, 0, "abc"},  // non-numeric reads as the minimum
+        {"-5", -5, 0, "0"},    // out of range stands until the edit is left
         {"20000000", 20000000, 10000000, "10000000"},
         // More digits than 32 bits hold: above the maximum, not nothing.
         {"99999999999", INT32_MAX, 10000000, "10000000"},
         {"123456789012345678901234567890", INT32_MAX, 10000000, "10000000"},
         {"-99999999999999999999", INT32_MIN, 0, "0"},
-        {"+", 0, 0, "+"},                  // a lone sign reads as the minimum
+        {"+", 0, 0, "+"},  // a lone sign reads as the minimum
         {"12x", 0, 0, "12x"},
     };
     for (const Case& c : cases) {
@@ -85,7 +85,7 @@ TEST_F(Fixture, SpinEditReadsTypedTextAndClampsOnExit) {
     EXPECT_EQ(runs, 1);
     se->SetValue(10000000);  // same text: no handler
     EXPECT_EQ(runs, 1);
-    se->StepUp();            // at the top: stays
+    se->StepUp();  // at the top: stays
     EXPECT_EQ(se->Value(), 10000000);
     se->StepDown();
     EXPECT_EQ(se->Value(), 9999000);
@@ -97,7 +97,10 @@ TEST_F(Fixture, LabelsTakeClicksOnlyWhileVisibleAndEnabled) {
     int clicks = 0, downs = 0;
     MouseButton last = MouseButton::Left;
     l->OnClick = [&] { ++clicks; };
-    l->OnMouseDown = [&](MouseButton b) { ++downs; last = b; };
+    l->OnMouseDown = [&](MouseButton b) {
+        ++downs;
+        last = b;
+    };
     form.show();
     QTest::mouseClick(l, Qt::RightButton);
     EXPECT_EQ(downs, 1);

@@ -19,8 +19,8 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
-#include "support/TestDoubles.h"
 #include "support/Patience.h"
+#include "support/TestDoubles.h"
 
 using namespace vindra;
 
@@ -176,12 +176,10 @@ TEST(EventRules, RadioButtonsOfOneParentAreOneGroup) {
     auto* groupB = new QWidget(&form);
     groupB->setGeometry(150, 0, 150, 200);
     RadioButton* a[3];
-    for (int i = 0; i < 3; ++i)
-        a[i] = new RadioButton(&form, QString("A%1").arg(i), 0, i * 25, 100, 20, "a");
+    for (int i = 0; i < 3; ++i) a[i] = new RadioButton(&form, QString("A%1").arg(i), 0, i * 25, 100, 20, "a");
     auto* b = new RadioButton(groupB, "B0", 0, 0, 100, 20, "b");
     std::vector<QString> runs;
-    for (RadioButton* r : {a[0], a[1], a[2], b})
-        r->OnClick = [&runs, r] { runs.push_back(r->objectName()); };
+    for (RadioButton* r : {a[0], a[1], a[2], b}) r->OnClick = [&runs, r] { runs.push_back(r->objectName()); };
     auto checked = [&] {
         QString s;
         for (RadioButton* r : {a[0], a[1], a[2], b}) s += r->Checked() ? '1' : '0';

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "model/OperatorSettings.h"
 #include "operator/core/DrawList.h"
 #include "operator/core/OperatorRequests.h"
-#include "model/OperatorSettings.h"
 #include "operator/core/PublicDistribution.h"
 #include "support/FakeOperatorServer.h"
 #include "support/OperatorFixtures.h"

@@ -29,26 +29,27 @@ TEST_F(LayoutFixture, EveryRowBecomesItsControlWithTheNamedProperties) {
     Memo* memo = nullptr;
     StringGrid* grid = nullptr;
     std::vector<QWidget*> group;
-    const std::vector<QWidget*> made = BuildControls(&form, {
-        ControlSpec(ControlKind::Shape, "Frame", 5, 5, 200, 100).Frame(colors::Maroon),
-        ControlSpec(&title, "Title", 10, 10, 120, 14, "Förbjudet")
-            .Fill(colors::Red)
-            .Centre()
-            .Pixels(14)
-            .Bold()
-            .Ink(colors::White)
-            .Into(group),
-        ControlSpec(ControlKind::Label, "Right", 10, 30, 50, 14, "12345")
-            .Align(Qt::AlignRight | Qt::AlignTop)
-            .Indent(2)
-            .Hidden(),
-        ControlSpec(&edit, "E", 10, 50, 40, 21, "40").MaxLength(2).Into(group),
-        ControlSpec(&spin, "Spin", 60, 50, 70, 21).Range(1, 100, 5).Step(10),
-        ControlSpec(&bar, "Bar", 10, 80, 17, 150).Range(1, 16, 3).Step(5),
-        ControlSpec(&ok, "OK", 150, 200, 75, 25, "OK").Default().Disabled(),
-        ControlSpec(&memo, "Memo", 200, 10, 150, 80, "rad ett").VScroll(Qt::ScrollBarAsNeeded),
-        ControlSpec(&grid, "Grid", 200, 100, 150, 80).Grid(5, 2),
-    });
+    const std::vector<QWidget*> made =
+        BuildControls(&form, {
+                                 ControlSpec(ControlKind::Shape, "Frame", 5, 5, 200, 100).Frame(colors::Maroon),
+                                 ControlSpec(&title, "Title", 10, 10, 120, 14, "Förbjudet")
+                                     .Fill(colors::Red)
+                                     .Centre()
+                                     .Pixels(14)
+                                     .Bold()
+                                     .Ink(colors::White)
+                                     .Into(group),
+                                 ControlSpec(ControlKind::Label, "Right", 10, 30, 50, 14, "12345")
+                                     .Align(Qt::AlignRight | Qt::AlignTop)
+                                     .Indent(2)
+                                     .Hidden(),
+                                 ControlSpec(&edit, "E", 10, 50, 40, 21, "40").MaxLength(2).Into(group),
+                                 ControlSpec(&spin, "Spin", 60, 50, 70, 21).Range(1, 100, 5).Step(10),
+                                 ControlSpec(&bar, "Bar", 10, 80, 17, 150).Range(1, 16, 3).Step(5),
+                                 ControlSpec(&ok, "OK", 150, 200, 75, 25, "OK").Default().Disabled(),
+                                 ControlSpec(&memo, "Memo", 200, 10, 150, 80, "rad ett").VScroll(Qt::ScrollBarAsNeeded),
+                                 ControlSpec(&grid, "Grid", 200, 100, 150, 80).Grid(5, 2),
+                             });
 
     // Table order is stacking order, the last row on top.
     ASSERT_EQ(made.size(), 9u);
@@ -96,10 +97,12 @@ TEST_F(LayoutFixture, ARepeatedBlockIsMovedAndNumberedOncePerBlock) {
     Table<Label*, 1, 3> heads{};
     Table<Edit*, 1, 3> limits{};
     for (int k = 1; k <= 3; ++k)
-        BuildControls(&form, {
-            {&heads[k], "LV%1", 10, 20, 60, 14, "Villkor %1"},
-            {&limits[k], "E%1Min", 10, 40, 30, 21, "0"},
-        }, BlockOffset{100 * (k - 1), 5 * (k - 1), k});
+        BuildControls(&form,
+                      {
+                          {&heads[k], "LV%1", 10, 20, 60, 14, "Villkor %1"},
+                          {&limits[k], "E%1Min", 10, 40, 30, 21, "0"},
+                      },
+                      BlockOffset{100 * (k - 1), 5 * (k - 1), k});
 
     for (int k = 1; k <= 3; ++k) {
         ASSERT_TRUE(heads[k] && limits[k]);

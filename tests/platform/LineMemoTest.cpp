@@ -18,8 +18,8 @@
 
 #include "platform/Controls.h"
 #include "platform/LineMemo.h"
-#include "support/Pictures.h"
 #include "support/Patience.h"
+#include "support/Pictures.h"
 
 using namespace vindra;
 
@@ -83,7 +83,6 @@ protected:
     QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(memo, key, modifiers); }
 };
-
 
 // Line height, left margin, font and the selection's colours: the list looks
 // as the text memo with the same text looks, at its top, scrolled, and with
@@ -320,8 +319,7 @@ TEST_F(LineMemoTest, ClickGivesTheFocusAndNothingEditsTheText) {
     QGuiApplication::clipboard()->setText("klistrat");
     Key(Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(memo, "abc 1");
-    for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Tab})
-        QTest::keyClick(memo, k);
+    for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Tab}) QTest::keyClick(memo, k);
     memo->setFocus();
     Key(Qt::Key_X, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);

@@ -6,9 +6,9 @@
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
-#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +68,9 @@ TEST_F(LongWorkForm, ALeftPressStopsTheWorkAndReachesNoControlWhileOtherInputWai
 TEST_F(LongWorkForm, ADialogOpenedDuringTheWorkTakesItsOwnInputUnderTheArrow) {
     QtDialogs dialogs("Kavett Vindra");
     std::vector<Qt::CursorShape> cursors;  // over each dialog
-    auto shape = [] { return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor; };
+    auto shape = [] {
+        return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+    };
     // Acts on the dialog once it is up, from inside its modal loop. A dialog
     // that the act leaves open is closed after a while, so that the test
     // fails instead of waiting for ever.
@@ -138,13 +140,10 @@ TEST_F(LongWorkForm, ALoopThatChecksBetweenStepsEndsOnAPressThatComesDuringIt) {
 TEST_F(LongWorkForm, TheCursorComesBackWhenTheWorkFailsAndWhenItNests) {
     try {
         LongWorkScope outer(work);
-        {
-            LongWorkScope inner(work);
-        }
+        { LongWorkScope inner(work); }
         EXPECT_TRUE(Hourglass());  // the outer work still runs
         throw std::runtime_error("fel");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_FALSE(Hourglass());
     EXPECT_FALSE(work.LeftButtonPressed());  // outside long work: no press
     QTest::mouseClick(button, Qt::LeftButton);

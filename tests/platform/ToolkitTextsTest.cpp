@@ -36,8 +36,8 @@
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
 #include "platform/ToolkitSwedish.h"
-#include "support/Pictures.h"
 #include "support/Patience.h"
+#include "support/Pictures.h"
 
 using namespace vindra;
 
@@ -120,8 +120,8 @@ const QString Markup[] = {"<b>x</b>", R"(<a href="file:///etc/passwd">x</a>)", "
     if (label.openExternalLinks()) return ::testing::AssertionFailure() << "opens links";
     const int literal = QFontMetrics(label.font()).horizontalAdvance(text);
     if (label.sizeHint().width() < literal)
-        return ::testing::AssertionFailure() << "laid out narrower than the literal text: "
-                                             << label.sizeHint().width() << " < " << literal;
+        return ::testing::AssertionFailure()
+               << "laid out narrower than the literal text: " << label.sizeHint().width() << " < " << literal;
     return ::testing::AssertionSuccess();
 }
 
@@ -212,13 +212,19 @@ TEST(MessageBoxSize, AnyTextFitsTheScreenAndOkStaysOnIt) {
 TEST(MessageBoxSize, AShortTextIsShownWholeALongOneIsCutVisibly) {
     QtDialogs dialogs("Kavett Vindra");
     QString shown;
-    ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) { shown = box.text(); box.accept(); });
+    ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
     dialogs.Message("Fyll i poängen!");
     EXPECT_EQ(shown, "Fyll i poängen!");
 
     QStringList many;
     for (int i = 1; i <= 400; ++i) many << "Rad " + QString::number(i);
-    ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) { shown = box.text(); box.accept(); });
+    ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
     dialogs.Message(many.join('\n'));
     EXPECT_TRUE(shown.startsWith("Rad 1\nRad 2\n"));
     EXPECT_TRUE(shown.endsWith(QString::fromUtf8("\n…")));
@@ -274,7 +280,7 @@ TEST(ToolkitLanguage, TheToolkitsOwnTextsAreSwedishAndTheProgramsStayAsWritten) 
         const char* Source;
         const char* Swedish;
     } cases[] = {
-        {"QPlatformTheme", "Cancel", "Avbryt"},       // the standard buttons
+        {"QPlatformTheme", "Cancel", "Avbryt"},  // the standard buttons
         {"QPlatformTheme", "Save", "Spara"},
         {"QFileDialog", "File &name:", "Fil&namn:"},  // the file dialogs
         {"QFileDialog", "Look in:", "Leta i:"},
@@ -284,12 +290,12 @@ TEST(ToolkitLanguage, TheToolkitsOwnTextsAreSwedishAndTheProgramsStayAsWritten) 
         {"QPrintWidget", "P&roperties", "&Egenskaper"},
         {"QPrintWidget", "&Name:", "&Namn:"},
         {"QPrintPropertiesDialog", "Printer Properties", "Skrivaregenskaper"},  // its properties
-        {"QPageSize", "Envelope C5", "Kuvert C5"},          // the paper sizes' English words
+        {"QPageSize", "Envelope C5", "Kuvert C5"},                              // the paper sizes' English words
         {"QPageSize", "Executive (7.5 x 10 in)", "Executive (7,5 x 10 tum)"},
         {"QPageSize", "A4", "A4"},
-        {"QFontDatabase", "Any", "Alla"},                   // the font dialog
+        {"QFontDatabase", "Any", "Alla"},  // the font dialog
         {"QFontDatabase", "Bold", "Fet"},
-        {"QLineEdit", "&Undo", "&Ångra"},             // the edits' menus
+        {"QLineEdit", "&Undo", "&Ångra"},  // the edits' menus
         {"QWidgetTextControl", "&Paste", "Klistra &in"},
     };
     for (const auto& c : cases)
@@ -408,15 +414,19 @@ TEST(ToolkitLanguage, TheFileDialogShowsItsPlacesSizesAndDatesInSwedish) {
         auto* files = d.findChild<QTreeView*>("treeView");
         ASSERT_NE(sidebar, nullptr);
         ASSERT_NE(files, nullptr);
-        for (int r = 0; r < sidebar->model()->rowCount(); ++r) places << sidebar->model()->index(r, 0).data().toString();
+        for (int r = 0; r < sidebar->model()->rowCount(); ++r)
+            places << sidebar->model()->index(r, 0).data().toString();
         // The folder is read in the background: wait until the file is listed.
         QModelIndex file;
-        (void)QTest::qWaitFor([&] {
-            const QModelIndex root = files->rootIndex();
-            for (int r = 0; r < files->model()->rowCount(root); ++r)
-                if (files->model()->index(r, 0, root).data().toString() == "sex.txt") file = files->model()->index(r, 0, root);
-            return file.isValid();
-        }, vindra::test::PatientMs);
+        (void)QTest::qWaitFor(
+            [&] {
+                const QModelIndex root = files->rootIndex();
+                for (int r = 0; r < files->model()->rowCount(root); ++r)
+                    if (files->model()->index(r, 0, root).data().toString() == "sex.txt")
+                        file = files->model()->index(r, 0, root);
+                return file.isValid();
+            },
+            vindra::test::PatientMs);
         ASSERT_TRUE(file.isValid());
         size = file.siblingAtColumn(1).data().toString();
         date = file.siblingAtColumn(3).data().toString();
@@ -467,7 +477,8 @@ TEST(ToolkitLanguage, TheFontDialogShowsStyleNamesInSwedishAndTheChosenOneIsTheF
     const std::optional<FontDescription> chosen = dialogs.ChooseFont(FontDescription{"Liberation Sans", 10});
 
     for (const char* style : {"Normal", "Fet", "Kursiv", "Fet kursiv"}) EXPECT_TRUE(styles.contains(style)) << style;
-    for (const char* style : {"Regular", "Bold", "Italic", "Bold Italic"}) EXPECT_FALSE(styles.contains(style)) << style;
+    for (const char* style : {"Regular", "Bold", "Italic", "Bold Italic"})
+        EXPECT_FALSE(styles.contains(style)) << style;
     EXPECT_EQ(shownStyle, "Normal");
     EXPECT_EQ(writingSystem, "Alla");
     ASSERT_TRUE(chosen.has_value());
@@ -485,7 +496,7 @@ TEST(ToolkitLanguage, StyleNamesOfFontsReadInSwedish) {
         {"Bold Italic", "Fet kursiv"},
         {"Condensed Bold Oblique", "Smal fet lutande"},
         {"SemiBold", "Halvfet"},
-        {"Fet", "Fet"},      // already Swedish
+        {"Fet", "Fet"},         // already Swedish
         {"W3 Bold", "W3 fet"},  // a word it does not know stays
         {"", ""},
     };
@@ -507,8 +518,7 @@ TEST(OpenDialog, TakesANameThatDoesNotExistAndLeavesTheCheckToTheProgram) {
         // A dialog that refuses the name says so in a box of its own.
         QTimer::singleShot(0, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* refusal = qobject_cast<QMessageBox*>(w); refusal && refusal->isVisible())
-                    refusal->reject();
+                if (auto* refusal = qobject_cast<QMessageBox*>(w); refusal && refusal->isVisible()) refusal->reject();
         });
         QTest::keyClick(name, Qt::Key_Return);
         typed = true;

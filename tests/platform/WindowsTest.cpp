@@ -15,8 +15,8 @@
 
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
-#include "support/XWindows.h"
 #include "support/Patience.h"
+#include "support/XWindows.h"
 
 using namespace vindra;
 
@@ -35,8 +35,7 @@ struct RealModalShowing {
 
 // A left click as the window system delivers it, in the middle of w.
 void ClickAt(QWidget* w) {
-    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
-                      w->mapTo(w->window(), w->rect().center()));
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
 }
 
 // Once the window system has framed the shown window (when a window manager
@@ -75,13 +74,11 @@ TEST(ModalWindows, AWindowShownOverAModalOneTakesInputAndStopsLongWork) {
         QtLongWork work;
         {
             LongWorkScope scope(work);
-            QTimer::singleShot(20, &help, [&] {
-                QTest::mousePress(help.windowHandle(), Qt::LeftButton, {}, QPoint(150, 100));
-            });
+            QTimer::singleShot(20, &help,
+                               [&] { QTest::mousePress(help.windowHandle(), Qt::LeftButton, {}, QPoint(150, 100)); });
             QElapsedTimer guard;
             guard.start();
-            while (!(stopped = scope.LeftButtonPressed()) && guard.elapsed() < 5000) {
-            }
+            while (!(stopped = scope.LeftButtonPressed()) && guard.elapsed() < 5000) {}
         }
         QTest::mouseRelease(help.windowHandle(), Qt::LeftButton, {}, QPoint(150, 100));
         // Its buttons take clicks.

@@ -85,8 +85,9 @@ TEST_F(NotesWindow, ReadsTheAnnouncedLinesAndSavesUnderTheFullPath) {
     Dialogs.FileNames.push_back(deep);
     W->Button1->Click();
     const std::string saved = Folder.filePath(QString(210, 'a') + "/mina.anteckningar.bmm").toStdString();
-    EXPECT_EQ(ReadFile(saved), "Arial\r\n9\r\nejFet\r\nejKursiv\r\nejUnderstruken\r\nejGenomstruken\r\n"
-                               "298\r\n4\r\n80\r\n2\r\nett\r\ntv\xE5\r\n");
+    EXPECT_EQ(ReadFile(saved),
+              "Arial\r\n9\r\nejFet\r\nejKursiv\r\nejUnderstruken\r\nejGenomstruken\r\n"
+              "298\r\n4\r\n80\r\n2\r\nett\r\ntv\xE5\r\n");
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
@@ -164,8 +165,9 @@ TEST_F(NotesWindow, TheFontDialogAndTheClearButton) {
 }
 
 TEST_F(NotesWindow, ALongLinePrintsAsTheLinesTheBoxShows) {
-    W->Memo1->SetText("Det här är en lång rad som bryts av rutan eftersom den är mycket bredare än "
-                      "spalten och därför visas på flera rader i anteckningarna\nslut");
+    W->Memo1->SetText(
+        "Det här är en lång rad som bryts av rutan eftersom den är mycket bredare än "
+        "spalten och därför visas på flera rader i anteckningarna\nslut");
     W->SpinEdit1->SetValue(7);
     const NotesForPrint p = W->ForPrint();
     ASSERT_GE(p.Lines.size(), 3u);

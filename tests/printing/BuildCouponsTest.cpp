@@ -36,8 +36,7 @@ protected:
         Mark(4, 1, 1);
         Btn("Button13")->Click();
         ASSERT_EQ(Model->RowCount, 4);
-        for (Button* b : {W->Knappkopior, W->KnappSeKup, W->Knappkup, Ctx.Fyllikup->Skrivknapp})
-            b->setEnabled(false);
+        for (Button* b : {W->Knappkopior, W->KnappSeKup, W->Knappkup, Ctx.Fyllikup->Skrivknapp}) b->setEnabled(false);
         Model->HandedIn = 1;
         Dialogs.Clear();
     }

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "app/AllWindows.h"
-#include "mainwindow/Huvf.h"
 #include "coordination/SystemReset.h"
+#include "mainwindow/Huvf.h"
 #include "printing/Sekuponger.h"
 
 using namespace vindra;
@@ -31,7 +31,9 @@ protected:
             f.Activate();
         };
     }
-    void TearDown() override { Form::ModalHook() = [](Form&) {}; }
+    void TearDown() override {
+        Form::ModalHook() = [](Form&) {};
+    }
 
     // Coupon k holds the goals of each live team given by sets[t-1].
     void SetCoupon(int k, const std::vector<std::set<int>>& sets) {
@@ -216,13 +218,12 @@ TEST_F(CouponView, SpinButtonsStepByOneTenAndHundredWithinTheCoupons) {
         bool Up;
         int Expected;
     } steps[] = {
-        {"SpinButton1", false, 1},  {"SpinButton2", false, 1},  {"SpinButton3", false, 1},
-        {"SpinButton3", true, 101}, {"SpinButton3", true, 150}, {"SpinButton1", true, 150},
-        {"SpinButton2", true, 150}, {"SpinButton3", true, 150}, {"SpinButton3", false, 50},
-        {"SpinButton3", false, 1},  {"SpinButton2", true, 11},  {"SpinButton1", true, 12},
-        {"SpinButton1", false, 11}, {"SpinButton2", false, 1},  {"SpinButton2", true, 11},
-        {"SpinButton2", true, 21},  {"SpinButton3", true, 121}, {"SpinButton2", true, 131},
-        {"SpinButton2", true, 141}, {"SpinButton2", true, 150}, {"SpinButton2", false, 140},
+        {"SpinButton1", false, 1},   {"SpinButton2", false, 1},  {"SpinButton3", false, 1},  {"SpinButton3", true, 101},
+        {"SpinButton3", true, 150},  {"SpinButton1", true, 150}, {"SpinButton2", true, 150}, {"SpinButton3", true, 150},
+        {"SpinButton3", false, 50},  {"SpinButton3", false, 1},  {"SpinButton2", true, 11},  {"SpinButton1", true, 12},
+        {"SpinButton1", false, 11},  {"SpinButton2", false, 1},  {"SpinButton2", true, 11},  {"SpinButton2", true, 21},
+        {"SpinButton3", true, 121},  {"SpinButton2", true, 131}, {"SpinButton2", true, 141}, {"SpinButton2", true, 150},
+        {"SpinButton2", false, 140},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.Spin) + (s.Up ? " up" : " down"));

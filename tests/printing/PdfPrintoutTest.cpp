@@ -40,8 +40,7 @@ TEST(PdfPrintout, ATwoMatchSystemReadsBackAsPrinted) {
     // A4 is 595 x 842 points: 2099 x 2970 pixels at 254 dpi.
     ASSERT_NEAR(printer.PageWidthPx(), 2100, 1);
     ASSERT_EQ(printer.PageWidthMm(), 210);
-    PlatformServices services{fakes.Dialogs, printer, fakes.Clock, fakes.Random, fakes.Work,
-                              fakes.Browser};
+    PlatformServices services{fakes.Dialogs, printer, fakes.Clock, fakes.Random, fakes.Work, fakes.Browser};
     AppContext ctx{*model, services};
     CreateAllWindows(ctx);
     {
@@ -68,9 +67,8 @@ TEST(PdfPrintout, ATwoMatchSystemReadsBackAsPrinted) {
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("595.") || info.contains("595 x")) << info.toStdString();
     const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
-    for (const char* expected : {"Vårt system", "Vindra nr 1", "Insats:1", "Systemramen", "FC",
-                                 "Förbjudna tipstecken", "Match 2: 1", "Kup. 1",
-                                 "Andelar: Åsa, Ärlig och Örjan"})
+    for (const char* expected : {"Vårt system", "Vindra nr 1", "Insats:1", "Systemramen", "FC", "Förbjudna tipstecken",
+                                 "Match 2: 1", "Kup. 1", "Andelar: Åsa, Ärlig och Örjan"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 

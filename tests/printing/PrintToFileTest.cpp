@@ -221,7 +221,7 @@ TEST_F(PrintToFile, TheJobsFileFollowsTheWritersRules) {
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_GE(PdfPages(real), 1);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(real.toLocal8Bit().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 

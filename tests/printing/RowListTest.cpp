@@ -69,8 +69,8 @@ TEST(RowListLine, NumberRightAlignedThenTheMatches) {
 TEST_F(RowList, HeadingsForComputedReducedAndMissingRows) {
     ComputedRows(3);
     Open();
-    EXPECT_EQ(Lines(), (QStringList{"Ej reducerat", "", "    1.   1-0    1-2", "    2.   2-0    1-2",
-                                    "    3.   3-0    1-2"}));
+    EXPECT_EQ(Lines(),
+              (QStringList{"Ej reducerat", "", "    1.   1-0    1-2", "    2.   2-0    1-2", "    3.   3-0    1-2"}));
     EXPECT_EQ(S.SE1->Value(), 1);
     EXPECT_EQ(S.SE2->Value(), 3);
     EXPECT_EQ(S.SE2->Maximum(), 3);
@@ -95,8 +95,8 @@ TEST_F(RowList, VisaListsTheRangeWithinTheSet) {
     ComputedRows(12);
     Open();
     Show(5, 7);
-    EXPECT_EQ(Lines(), (QStringList{"Ej reducerat", "", "    5.   5-0    1-2", "    6.   6-0    1-2",
-                                    "    7.   7-0    1-2"}));
+    EXPECT_EQ(Lines(),
+              (QStringList{"Ej reducerat", "", "    5.   5-0    1-2", "    6.   6-0    1-2", "    7.   7-0    1-2"}));
     Show(5, 3);
     EXPECT_EQ(Lines(), (QStringList{"Ej reducerat", ""}));
     // A typed number beyond the rows comes back to the last row on leaving the edit.

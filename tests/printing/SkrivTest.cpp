@@ -58,8 +58,7 @@ TEST_F(SkrivWindow, RefusalsBeginNoJob) {
     W->Button3->Click();
     EXPECT_EQ(Dialogs.Messages,
               (std::vector<QString>{"Det finns inga kuponger. Klicka på \"Minska antalet kuponger\".",
-                                    "Från 5 till 3??   Ändra!",
-                                    "För liten skrivyta. Välj mindre tecken/marginal."}));
+                                    "Från 5 till 3??   Ändra!", "För liten skrivyta. Välj mindre tecken/marginal."}));
     EXPECT_EQ(Printer.Documents, 0);
     W->SETmarg->SetValue(117);
     W->Button3->Click();
@@ -78,8 +77,7 @@ TEST_F(SkrivWindow, PrintsTheWholeSystemInOneJob) {
     Ctx.Vindra->ESpeldatum->SetText("4 maj");
     Model->MatchSignAllowed[1][2] = 0;
     Ctx.Anteckningar->Memo1->SetText("Andelar: Åsa och Örjan");
-    for (CheckBox* box : {W->CBRamen, W->CBOvrigt, W->CBKupong, W->CBAnteckningar, W->CBNr,
-                          W->CBMatchvillkor})
+    for (CheckBox* box : {W->CBRamen, W->CBOvrigt, W->CBKupong, W->CBAnteckningar, W->CBNr, W->CBMatchvillkor})
         Click(box);
     // The printer's font was left elsewhere: the printout takes its own.
     Printer.SetFont(FontDescription{"Courier", 20});

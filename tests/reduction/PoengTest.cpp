@@ -37,11 +37,8 @@ TEST_F(PoengWindow, ClosingSetsThePayoutSwitchByWhetherTheIntervalIsInForce) {
         bool InForce;
         bool CloseBox;  // the close box instead of "Tillbaka"
     } cases[] = {
-        {"0", "10000000", false, false},
-        {"1000", "10000000", true, false},
-        {"0", "10000000", false, true},
-        {"0", "9999999", true, true},
-        {"0", "20000000", false, false},  // still no upper bound
+        {"0", "10000000", false, false}, {"1000", "10000000", true, false}, {"0", "10000000", false, true},
+        {"0", "9999999", true, true},    {"0", "20000000", false, false},  // still no upper bound
     };
     EXPECT_FALSE(W->CBPoeng->Checked());
     EXPECT_FALSE(W->CBPoeng->isEnabled());

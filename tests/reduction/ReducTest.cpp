@@ -28,9 +28,8 @@ TEST_F(ReducWindow, PointCellsKeep0To100AndOtherwiseTheirValueOnLeaving) {
         int Points;
         const char* Shown;
     } cases[] = {
-        {"37", 37, "37"},    {"150", 100, "100"}, {"-1", 100, "100"}, {"0", 0, "0"},
-        {"64", 64, "64"},    {"abc", 64, "64"},   {"", 64, "64"},     {"101", 100, "100"},
-        {"100", 100, "100"},
+        {"37", 37, "37"},  {"150", 100, "100"}, {"-1", 100, "100"},  {"0", 0, "0"},       {"64", 64, "64"},
+        {"abc", 64, "64"}, {"", 64, "64"},      {"101", 100, "100"}, {"100", 100, "100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -189,10 +188,8 @@ TEST_F(ReducWindow, UnreducedTransferGivesThePercentagesOfTheTeamsInPlay) {
     R->Button4->Click();
     const struct {
         int Team, Goal, Points;
-    } cases[] = {{1, 0, 20}, {1, 4, 20}, {1, 5, 0}, {2, 1, 50}, {2, 3, 0}, {3, 0, 100}, {4, 0, 100},
-                 {5, 0, 33}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Model->ReductionPoints[c.Team][c.Goal], c.Points) << c.Team << "/" << c.Goal;
+    } cases[] = {{1, 0, 20}, {1, 4, 20}, {1, 5, 0}, {2, 1, 50}, {2, 3, 0}, {3, 0, 100}, {4, 0, 100}, {5, 0, 33}};
+    for (const auto& c : cases) EXPECT_EQ(Model->ReductionPoints[c.Team][c.Goal], c.Points) << c.Team << "/" << c.Goal;
     for (int t = 1; t <= TeamCount; ++t)
         for (int g = 0; g <= GoalF; ++g) ASSERT_EQ(Cell(t, g)->Text(), R->L[t][g]->Caption());
 }
@@ -339,8 +336,8 @@ TEST_F(ReducWindow, InfoShowsTheHelpWindowBesideIt) {
     EXPECT_TRUE(ModalShown.empty());
     EXPECT_EQ(help.Caption(), "Reducering");
     const QStringList lines = help.Memo1->Text().split('\n');
-    for (const char* heading : {"Reducering", "1. Rak reducering", "2. Varierande reducering. ",
-                                "Poäng", "Oreducerat system", "Reducerat system"})
+    for (const char* heading : {"Reducering", "1. Rak reducering", "2. Varierande reducering. ", "Poäng",
+                                "Oreducerat system", "Reducerat system"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(heading))) << heading;
     EXPECT_TRUE(help.Memo1->isReadOnly());
     SavePicture(&help, "InfoReduc");

@@ -24,9 +24,9 @@ namespace vindra::test {
 class ScriptedRun : public PlatformLongRun {
 public:
     using PlatformLongRun::PlatformLongRun;
-    std::deque<int> Draws;         // served first, in order
-    std::mt19937 Generator{11};    // then draws from this
-    std::set<int> ClicksAt;        // click checks (from 1) that find a press
+    std::deque<int> Draws;       // served first, in order
+    std::mt19937 Generator{11};  // then draws from this
+    std::set<int> ClicksAt;      // click checks (from 1) that find a press
     int ChecksMade = 0;
     // A run that draws past this has gone wrong: it fails instead of hanging.
     int DrawCap = 5'000'000;

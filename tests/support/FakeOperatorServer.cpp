@@ -58,8 +58,8 @@ void MakeCertificate(Cert& cert, Key& key, const char* subject, long serial, X50
     X509_gmtime_adj(X509_getm_notAfter(x), 7 * 24 * 3600);
     X509_set_pubkey(x, key.Value);
     X509_NAME* name = X509_get_subject_name(x);
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Vindra test"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Vindra test"), -1, -1,
+                               0);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(subject), -1, -1, 0);
     X509* signer = issuer ? issuer : x;
     X509_set_issuer_name(x, X509_get_subject_name(signer));
@@ -80,7 +80,8 @@ void MakeCertificate(Cert& cert, Key& key, const char* subject, long serial, X50
 void WritePem(const std::string& file, X509* cert, EVP_PKEY* key) {
     FILE* f = std::fopen(file.c_str(), "wb");
     if (!f) Fail("cannot write " + file);
-    const bool ok = cert ? PEM_write_X509(f, cert) : PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
+    const bool ok =
+        cert ? PEM_write_X509(f, cert) : PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
     std::fclose(f);
     if (!ok) Fail("cannot write " + file);
 }
@@ -179,7 +180,8 @@ FakeOperatorServer::FakeOperatorServer(ServerIdentity identity, ServerTls tls) {
     server_->Post(".*", handler);
 
     FakeResponse drawList;
-    drawList.Body = DrawListJson({NumberedDraw(2, "12345", 3), NumberedDraw(3, "123456", 10), NumberedDraw(4, "4711", 1)});
+    drawList.Body =
+        DrawListJson({NumberedDraw(2, "12345", 3), NumberedDraw(3, "123456", 10), NumberedDraw(4, "4711", 1)});
     Serve("GET", DrawListPath, drawList, true);
     FakeResponse fuse;
     fuse.Body = FuseXml(NumberedDistribution(4), 4);
@@ -214,8 +216,7 @@ FakeOperatorServer::~FakeOperatorServer() {
     if (thread_.joinable()) thread_.join();
 }
 
-void FakeOperatorServer::Serve(const std::string& method, const std::string& path, FakeResponse response,
-                               bool keyed) {
+void FakeOperatorServer::Serve(const std::string& method, const std::string& path, FakeResponse response, bool keyed) {
     std::lock_guard lock(mutex_);
     for (Route& r : routes_)
         if (r.Method == method && r.Path == path) {

@@ -61,8 +61,8 @@ inline std::string DrawListJson(const std::vector<FixtureDraw>& draws, bool pret
         if (n > 0) out += comma;
         out += "{" + key("betIndex") + std::to_string(n + 1) + comma + key("drawNumber") + d.DrawNumber + comma +
                key("openTime") + text(d.OpenTime) + comma + key("closeTime") + text(d.CloseTime) + comma +
-               key("turnover") + text(d.Turnover) + comma + key("sport") + text(d.Sport) + comma +
-               key("sportId") + "1" + comma + key("description") + text(d.Description) + comma + key("events") + "[";
+               key("turnover") + text(d.Turnover) + comma + key("sport") + text(d.Sport) + comma + key("sportId") +
+               "1" + comma + key("description") + text(d.Description) + comma + key("events") + "[";
         for (std::size_t m = 0; m < d.Matches.size(); ++m) {
             const FixtureMatch& match = d.Matches[m];
             if (m > 0) out += comma;
@@ -152,8 +152,10 @@ inline constexpr const char* WagerPaymentAddress = "https://betala.spelbolaget.e
 // address follows unless it is empty.
 inline std::string WagerReplyJson(const std::string& paymentAddress = WagerPaymentAddress,
                                   const std::string& laterAddress = "https://www.spelbolaget.example/villkor") {
-    std::string out = "{\"wager\":{\"wagerId\":\"W-98765\",\"status\":\"registered\",\"rows\":2},"
-                      "\"paymentUrl\":\"" + paymentAddress + "\"";
+    std::string out =
+        "{\"wager\":{\"wagerId\":\"W-98765\",\"status\":\"registered\",\"rows\":2},"
+        "\"paymentUrl\":\"" +
+        paymentAddress + "\"";
     if (!laterAddress.empty()) out += ",\"termsUrl\":\"" + laterAddress + "\"";
     return out + "}";
 }

@@ -15,10 +15,10 @@ namespace vindra::test {
 
 class ScriptedDialogs : public Dialogs {
 public:
-    std::vector<QString> Messages;   // every information message, in order
-    std::vector<QString> Questions;  // every Yes/No question, in order
-    std::deque<Reply> Answers;       // answers to the next questions; empty: No
-    std::deque<QString> FileNames;   // answers to the next file dialogs; empty: cancelled
+    std::vector<QString> Messages;                     // every information message, in order
+    std::vector<QString> Questions;                    // every Yes/No question, in order
+    std::deque<Reply> Answers;                         // answers to the next questions; empty: No
+    std::deque<QString> FileNames;                     // answers to the next file dialogs; empty: cancelled
     std::deque<std::optional<FontDescription>> Fonts;  // answers to font dialogs; empty: cancelled
     std::vector<FontDescription> FontsOffered;         // the font each font dialog opened with
 
@@ -85,8 +85,8 @@ public:
     int WidthPx = 4960, HeightPx = 7016, WidthMm = 210, HeightMm = 297;
     bool IsPortrait = true;
     FontDescription CurrentFont{"Tahoma", 8};  // the canvas font: kept from job to job
-    bool BeginFails = false;   // BeginDoc answers false and starts nothing
-    bool SetupAccepts = true;  // the answer of the set-up dialog
+    bool BeginFails = false;                   // BeginDoc answers false and starts nothing
+    bool SetupAccepts = true;                  // the answer of the set-up dialog
     // False: a machine without printers where no file has been chosen yet;
     // an accepted set-up then chooses printing to the file SetupFile.
     bool Destination = true;
@@ -159,9 +159,7 @@ public:
         Texts.push_back({Pages, x, y, text, CurrentFont});
         if (File && InDocument) File->Append((text + "\n").toStdString());
     }
-    void Line(int x1, int y1, int x2, int y2, int w) override {
-        Lines.push_back({Pages, x1, y1, x2, y2, w});
-    }
+    void Line(int x1, int y1, int x2, int y2, int w) override { Lines.push_back({Pages, x1, y1, x2, y2, w}); }
     void NewPage() override { ++Pages; }
     void EndDoc() override {
         InDocument = false;

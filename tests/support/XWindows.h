@@ -4,11 +4,11 @@
 // and whether a window manager runs; and a raise as a window manager makes
 // one. Only under the xcb platform; elsewhere nothing.
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 namespace vindra::test {
 
@@ -57,15 +57,14 @@ inline bool WindowManagerRuns() {
     xcb_connection_t* c = XConnection();
     if (!c) return false;
     const char name[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
     if (!atom) return false;
     const xcb_atom_t check = atom->atom;
     std::free(atom);
     if (check == XCB_ATOM_NONE) return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
     const bool runs = reply && xcb_get_property_value_length(reply) == sizeof(xcb_window_t);
     std::free(reply);
     return runs;
@@ -81,12 +80,11 @@ inline bool XStackedAbove(QWidget& a, QWidget& b) {
     int at = -1, bt = -1;
     if (WindowManagerRuns()) {
         const char name[] = "_NET_CLIENT_LIST_STACKING";
-        xcb_intern_atom_reply_t* atom =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
         const xcb_atom_t list = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(atom);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, XRoot(), list, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, XRoot(), list, XCB_ATOM_WINDOW, 0, 4096), nullptr);
         if (reply) {
             const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
             const int n = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_window_t));

@@ -27,8 +27,7 @@ int BuildResultList(const SystemModel& m, int match, int condition, ResultList& 
     for (int home = 0; home <= GoalF; ++home)
         for (int away = 0; away <= GoalF; ++away) {
             const int r = ResultCodeOf(home, away);
-            const bool bothMarked =
-                m.GoalMarks[2 * match - 1][home] != 0 && m.GoalMarks[2 * match][away] != 0;
+            const bool bothMarked = m.GoalMarks[2 * match - 1][home] != 0 && m.GoalMarks[2 * match][away] != 0;
             if (bothMarked || marks[r] == 1) list[++count] = static_cast<Byte>(r);
         }
     for (int i = count + 1; i <= 121; ++i) list[i] = 0;

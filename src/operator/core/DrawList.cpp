@@ -124,8 +124,9 @@ DrawChoiceReading ReadDrawChoice(std::string_view gameNumberText, std::string_vi
         }
         const auto percent = ReadInteger(text);
         if (!percent || *percent < 0 || *percent > 100) {
-            r.Error = "Spelet kan inte väljas: kryssfördelningen i spelprogrammet innehåller "
-                      "något som inte är ett heltal 0–100.";
+            r.Error =
+                "Spelet kan inte väljas: kryssfördelningen i spelprogrammet innehåller "
+                "något som inte är ett heltal 0–100.";
             return r;
         }
         choice.Distribution[2 * m - 1 + s][g] = static_cast<Byte>(*percent);

@@ -32,8 +32,7 @@ FuseReading ReadFuseAnswer(std::string_view answer, int matchCount) {
     r.FetchedAt = ToUtf8(WithoutControlCharacters(Copy(R, k + 14, 16)));
 
     const int teams = matchCount == 4 ? 8 : matchCount == 3 ? 6 : 4;
-    static const Text Alternatives[10] = {U"0", U"1", U"2", U"3", U"4",
-                                          U"5", U"6", U"7", U"8", U"9"};
+    static const Text Alternatives[10] = {U"0", U"1", U"2", U"3", U"4", U"5", U"6", U"7", U"8", U"9"};
     for (int t = 1; t <= teams; ++t) {
         const bool home = t % 2 == 1;
         for (int a = 0; a <= 10; ++a) {
@@ -46,8 +45,7 @@ FuseReading ReadFuseAnswer(std::string_view answer, int matchCount) {
             } else {
                 // Ten or more: the anchor with F, or one with 10; the later
                 // of those present is read.
-                p = std::max(PosInFirstHundred(Anchor(home, U"F"), R),
-                             PosInFirstHundred(Anchor(home, U"10"), R));
+                p = std::max(PosInFirstHundred(Anchor(home, U"F"), R), PosInFirstHundred(Anchor(home, U"10"), R));
                 if (p == 0) continue;
             }
             const long long s = p + 31;

@@ -14,8 +14,8 @@ namespace vindra {
 std::string FuseRequestXml(std::string_view drawNumberText);
 
 struct FuseReading {
-    bool Ok = false;        // every value was a whole number 0..100
-    std::string FetchedAt;  // the answer's 16-character time, without control characters
+    bool Ok = false;              // every value was a whole number 0..100
+    std::string FetchedAt;        // the answer's 16-character time, without control characters
     TeamGoalGrid<Byte> Values{};  // teams beyond 2 x the match count stay 0
 };
 

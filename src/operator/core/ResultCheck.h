@@ -22,9 +22,9 @@ constexpr int CheckListLines = 10;
 // The check's own tables; each check overwrites them. About 1.6 MB, so it
 // lives on the heap (CreateResultCheckState).
 struct ResultCheckState {
-    Table<Byte, 1, 8> CheckScore{};                // goals of team 1..8
-    Table<Integer, 1, MaxRows> GoalDistance{};     // per row of the current set
-    Table<Integer, 1, MaxRows> AliveRows{};        // row numbers with a distance below 100
+    Table<Byte, 1, 8> CheckScore{};             // goals of team 1..8
+    Table<Integer, 1, MaxRows> GoalDistance{};  // per row of the current set
+    Table<Integer, 1, MaxRows> AliveRows{};     // row numbers with a distance below 100
     Integer AliveRowCount = 0;
 };
 
@@ -53,11 +53,11 @@ void ExchangeSortPasses(Integer* alive, int count, const Integer* distance, int 
 
 // What "Rätta" shows after a check.
 struct CheckOutcome {
-    bool NoRows = false;            // "Det finns inga rader att rätta."; nothing else changed
-    bool WinningRowFound = false;   // "Raden finns"
-    bool ShowCouponButton = false;  // "Visa kupongnr": the winning row is there and coupons are built
-    Integer MoreGoalsCount = 0;     // alive rows other than the winning row
-    std::string MoreGoalsCaption;   // "Rader med fler mål, " n " st"
+    bool NoRows = false;              // "Det finns inga rader att rätta."; nothing else changed
+    bool WinningRowFound = false;     // "Raden finns"
+    bool ShowCouponButton = false;    // "Visa kupongnr": the winning row is there and coupons are built
+    Integer MoreGoalsCount = 0;       // alive rows other than the winning row
+    std::string MoreGoalsCaption;     // "Rader med fler mål, " n " st"
     std::vector<Integer> ListedRows;  // up to ten row numbers of the current set, nearest first
     // Cell texts of each listed row, team 1..8: the decimal goal (ten is "10").
     std::vector<Table<std::string, 1, 8>> ListedCells;

@@ -113,8 +113,7 @@ std::optional<Integer> ReadInteger(std::u32string_view s) {
         if (value > static_cast<long long>(std::numeric_limits<Integer>::max()) + 1) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
-        return std::nullopt;
+    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max()) return std::nullopt;
     return static_cast<Integer>(value);
 }
 
@@ -128,9 +127,7 @@ Text WithoutControlCharacters(std::u32string_view s) {
     return out;
 }
 
-std::string WithoutControlCharactersUtf8(std::u32string_view s) {
-    return ToUtf8(WithoutControlCharacters(s));
-}
+std::string WithoutControlCharactersUtf8(std::u32string_view s) { return ToUtf8(WithoutControlCharacters(s)); }
 
 std::string DigitsOnly(std::string_view s) {
     std::string out;

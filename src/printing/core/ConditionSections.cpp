@@ -82,8 +82,7 @@ void PrintLetterCountTable(PrintJob& job, const SystemModel& m) {
     const int y = cur.Y;
     job.Text(x0, y - job.Lines(0.2), "Tillåtna antal");
     job.Rule(x0, y + lh, x0 + 4 * c, y + lh);
-    for (int l = 1; l <= 4; ++l)
-        job.Text(x0 + (l - 1) * c, y + job.Lines(1.2), std::string(" ") + LetterTexts[l]);
+    for (int l = 1; l <= 4; ++l) job.Text(x0 + (l - 1) * c, y + job.Lines(1.2), std::string(" ") + LetterTexts[l]);
     job.Rule(x0, y + job.Lines(2.2), x0 + 4 * c, y + job.Lines(2.2));
     const int bottom = y + job.Lines(0.4) + (2 * mc + 3) * lh;
     job.Rule(x0, y + lh, x0, bottom);
@@ -113,8 +112,7 @@ struct MatchList {
 
 TeamNames DefaultTeamNames() {
     TeamNames names;
-    for (int t = 1; t <= TeamCount; ++t)
-        names[t] = std::string(t % 2 ? "Hemmalag " : "Bortalag ") + Num((t + 1) / 2);
+    for (int t = 1; t <= TeamCount; ++t) names[t] = std::string(t % 2 ? "Hemmalag " : "Bortalag ") + Num((t + 1) / 2);
     return names;
 }
 
@@ -169,9 +167,8 @@ void PrintQuickConditions(PrintJob& job, const SystemModel& m) {
     }
 
     // Forbidden numbers of home wins, draws and away wins.
-    static const char* const kinds[4] = {"", "Förbjudet antal hemmavinster: ",
-                                          "Förbjudet antal oavgjorda: ",
-                                          "Förbjudet antal bortavinster: "};
+    static const char* const kinds[4] = {
+        "", "Förbjudet antal hemmavinster: ", "Förbjudet antal oavgjorda: ", "Förbjudet antal bortavinster: "};
     std::vector<std::string> kindLines;
     for (int k = 1; k <= 3; ++k) {
         auto counts = Picked(0, 4, [&](int n) { return m.SignCountAllowed[k][n] == 0; });
@@ -185,8 +182,8 @@ void PrintQuickConditions(PrintJob& job, const SystemModel& m) {
 
     // Goal limits other than those of the match count.
     const int homeAway = 10 * mc, total = 20 * mc;
-    if (m.HomeGoalsMin > 0 || m.HomeGoalsMax < homeAway || m.AwayGoalsMin > 0 ||
-        m.AwayGoalsMax < homeAway || m.TotalGoalsMin > 0 || m.TotalGoalsMax < total) {
+    if (m.HomeGoalsMin > 0 || m.HomeGoalsMax < homeAway || m.AwayGoalsMin > 0 || m.AwayGoalsMax < homeAway ||
+        m.TotalGoalsMin > 0 || m.TotalGoalsMax < total) {
         cur.Need(4);
         cur.BlankLine();
         cur.PrintLine("Tillåtet antal mål");
@@ -232,10 +229,12 @@ void PrintGroupConditions(PrintJob& job, const SystemModel& m) {
         }
         cur.PrintLine("Förbjudet antal markerade:" + BlankBeforeList(counts));
     };
-    block("Markerade mål", 20, [&](int mt, int v) { return m.GroupGoalSumMarks[mt][v] == 1; },
-          [&](int n) { return m.GroupGoalSumCountAllowed[n] == 0; });
-    block("Markerade målskillnader", 10, [&](int mt, int v) { return m.GroupGoalDiffMarks[mt][v] == 1; },
-          [&](int n) { return m.GroupGoalDiffCountAllowed[n] == 0; });
+    block(
+        "Markerade mål", 20, [&](int mt, int v) { return m.GroupGoalSumMarks[mt][v] == 1; },
+        [&](int n) { return m.GroupGoalSumCountAllowed[n] == 0; });
+    block(
+        "Markerade målskillnader", 10, [&](int mt, int v) { return m.GroupGoalDiffMarks[mt][v] == 1; },
+        [&](int n) { return m.GroupGoalDiffCountAllowed[n] == 0; });
 }
 
 // ---------------------------------------------------------------- 3. match conditions
@@ -255,12 +254,11 @@ void PrintMatchConditions(PrintJob& job, const SystemModel& m) {
             cur.PrintLine(Range(m.MatchConditionGoalsMin[i], m.MatchConditionGoalsMax[i]) + " mål. Ej " +
                           BlankAfterList(goals) + "av matcherna.");
         if (m.MatchConditionTotalMin[i] > 0 || m.MatchConditionTotalMax[i] < 20 * mc)
-            cur.PrintLine("Totalt antal mål: " +
-                          Range(m.MatchConditionTotalMin[i], m.MatchConditionTotalMax[i]));
+            cur.PrintLine("Totalt antal mål: " + Range(m.MatchConditionTotalMin[i], m.MatchConditionTotalMax[i]));
         const auto diffs = Picked(0, mc, [&](int n) { return m.MatchConditionDiffCounts[i][n] == 1; });
         if (!diffs.empty())
-            cur.PrintLine("Målskillnad: " + Range(m.MatchConditionDiffMin[i], m.MatchConditionDiffMax[i]) +
-                          ". Ej " + BlankAfterList(diffs) + "av matcherna.");
+            cur.PrintLine("Målskillnad: " + Range(m.MatchConditionDiffMin[i], m.MatchConditionDiffMax[i]) + ". Ej " +
+                          BlankAfterList(diffs) + "av matcherna.");
     }
 }
 
@@ -437,8 +435,7 @@ void PrintDigitConditions(PrintJob& job, const SystemModel& m) {
     for (const char* l : lines) cur.PrintLine(l);
 }
 
-void PrintConditionSections(PrintJob& job, const SystemModel& m, const ConditionGates& gates,
-                            const TeamNames& teams) {
+void PrintConditionSections(PrintJob& job, const SystemModel& m, const ConditionGates& gates, const TeamNames& teams) {
     if (gates.Quick) PrintQuickConditions(job, m);
     if (gates.Group) PrintGroupConditions(job, m);
     if (gates.Match) PrintMatchConditions(job, m);

@@ -14,15 +14,15 @@ namespace vindra {
 // Which sections print: the printout's box ticked and, for the kinds the
 // main window switches, its "aktiv" switch ticked too.
 struct ConditionGates {
-    bool Quick = false;    // CBOvrigt
-    bool Group = false;    // CBMarkeringar and CBMarkering
-    bool Match = false;    // CBMatchvillkor and CBMvlk
-    bool Team = false;     // CBLagvillkor and CBlagvlk
-    bool Goal = false;     // CBMalvillkor and CBMalsk
-    bool Letter = false;   // CBABCDVillkor and CBADvlk
-    bool Result = false;   // CBMatchresultat and CBSperr
-    bool Payout = false;   // CBUtd and CBPoeng
-    bool Digit = false;    // CBNr of both windows
+    bool Quick = false;   // CBOvrigt
+    bool Group = false;   // CBMarkeringar and CBMarkering
+    bool Match = false;   // CBMatchvillkor and CBMvlk
+    bool Team = false;    // CBLagvillkor and CBlagvlk
+    bool Goal = false;    // CBMalvillkor and CBMalsk
+    bool Letter = false;  // CBABCDVillkor and CBADvlk
+    bool Result = false;  // CBMatchresultat and CBSperr
+    bool Payout = false;  // CBUtd and CBPoeng
+    bool Digit = false;   // CBNr of both windows
 };
 
 // The names of teams 1 to 8 as the team-condition window labels them.
@@ -31,8 +31,7 @@ TeamNames DefaultTeamNames();
 
 // The sections in their order, each when its gate is open. A goal grid
 // printed above them has left its right edge in job.GridRight.
-void PrintConditionSections(PrintJob& job, const SystemModel& m, const ConditionGates& gates,
-                            const TeamNames& teams);
+void PrintConditionSections(PrintJob& job, const SystemModel& m, const ConditionGates& gates, const TeamNames& teams);
 
 void PrintQuickConditions(PrintJob& job, const SystemModel& m);
 void PrintGroupConditions(PrintJob& job, const SystemModel& m);

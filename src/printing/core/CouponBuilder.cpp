@@ -349,9 +349,7 @@ std::array<int, 9> CouponPositionOrder(const SystemModel& m, int positions) {
     return order;
 }
 
-CouponBuildResult BuildCouponsCore(SystemModel& m, LongRun& run) {
-    return Build(m, run, FastPasses, FastSort);
-}
+CouponBuildResult BuildCouponsCore(SystemModel& m, LongRun& run) { return Build(m, run, FastPasses, FastSort); }
 
 CouponBuildResult BuildCouponsLiteral(SystemModel& m, LongRun& run) {
     return Build(
@@ -364,9 +362,7 @@ CouponBuildResult BuildCouponsLiteral(SystemModel& m, LongRun& run) {
         LiteralSort);
 }
 
-std::string CouponCountText(int count) {
-    return std::to_string(count) + (count > 1 ? " kuponger" : " kupong");
-}
+std::string CouponCountText(int count) { return std::to_string(count) + (count > 1 ? " kuponger" : " kupong"); }
 
 bool CouponCoversRow(const CouponRecord& coupon, const Row& row, int matchCount) {
     for (int t = 1; t <= 2 * matchCount; ++t)
@@ -376,8 +372,7 @@ bool CouponCoversRow(const CouponRecord& coupon, const Row& row, int matchCount)
 
 Integer CouponRowCount(const CouponRecord& coupon, int matchCount) {
     Integer product = 1;
-    for (int t = 1; t <= 2 * matchCount; ++t)
-        product *= std::popcount(static_cast<std::uint32_t>(coupon.TeamMask[t]));
+    for (int t = 1; t <= 2 * matchCount; ++t) product *= std::popcount(static_cast<std::uint32_t>(coupon.TeamMask[t]));
     return product;
 }
 

@@ -15,9 +15,7 @@ double GoalRowMm(int g) { return 13.5 + 4.5 * g; }
 double GameBoxMm(int n) { return 16 + 7.77 * n; }
 double DayBoxMm(int d) { return 74 + 7.77 * d; }
 
-CouponMark Mark(double x, double y, std::string text) {
-    return {RoundHalfEven(x), RoundHalfEven(y), std::move(text)};
-}
+CouponMark Mark(double x, double y, std::string text) { return {RoundHalfEven(x), RoundHalfEven(y), std::move(text)}; }
 
 }  // namespace
 
@@ -48,11 +46,9 @@ CouponSettingsReading ReadCouponSettings(std::string_view fileBytes, const Coupo
         if (v) s.Numbering = *v;
         return v.has_value();
     };
-    r.Complete = number(s.Top, CouponMarginMin, CouponMarginMax) &&
-                 number(s.Left, CouponMarginMin, CouponMarginMax) &&
-                 number(s.HeightStretch, StretchMin, StretchMax) &&
-                 number(s.WidthStretch, StretchMin, StretchMax) && text(s.Font.Name) &&
-                 size(s.Font.Size) && skip() && ReadFontStyles(in, s.Font) && numbering() &&
+    r.Complete = number(s.Top, CouponMarginMin, CouponMarginMax) && number(s.Left, CouponMarginMin, CouponMarginMax) &&
+                 number(s.HeightStretch, StretchMin, StretchMax) && number(s.WidthStretch, StretchMin, StretchMax) &&
+                 text(s.Font.Name) && size(s.Font.Size) && skip() && ReadFontStyles(in, s.Font) && numbering() &&
                  number(s.NumberLeft, NumberPlaceMin, NumberPlaceMax) &&
                  number(s.NumberTop, NumberPlaceMin, NumberPlaceMax);
     if (!r.Complete) s.Font.Size = CouponFallbackPoints;
@@ -123,13 +119,12 @@ int StakeOf(const StakeBoxes& boxes) {
     return sum;
 }
 
-std::vector<CouponMark> CouponSheetMarks(const CouponLayout& c, const SheetChoice& choice,
-                                         const CouponRecord& coupon, int matchCount, int k,
-                                         int couponCount) {
+std::vector<CouponMark> CouponSheetMarks(const CouponLayout& c, const SheetChoice& choice, const CouponRecord& coupon,
+                                         int matchCount, int k, int couponCount) {
     std::vector<CouponMark> marks;
     if (choice.Numbering)
-        marks.push_back(Mark(c.NumberX, c.NumberY,
-                             "Kup " + std::to_string(k) + " (" + std::to_string(couponCount) + ")"));
+        marks.push_back(
+            Mark(c.NumberX, c.NumberY, "Kup " + std::to_string(k) + " (" + std::to_string(couponCount) + ")"));
     if (choice.GameNumber >= 1 && choice.GameNumber <= 10)
         marks.push_back(Mark(c.GameX[choice.GameNumber], c.TopY, "X"));
     for (int t = 1; t <= 2 * matchCount; ++t)
@@ -137,8 +132,7 @@ std::vector<CouponMark> CouponSheetMarks(const CouponLayout& c, const SheetChoic
             if (coupon.TeamMask[t] & (1 << g)) marks.push_back(Mark(c.TeamX[t], c.RowY[g], "X"));
     for (int i = 0; i < 7; ++i)
         if (choice.Stake[i]) marks.push_back(Mark(c.DayX[i + 1], c.RowY[0], "X"));
-    if (choice.PlayDay >= 1 && choice.PlayDay <= 7)
-        marks.push_back(Mark(c.DayX[choice.PlayDay], c.TopY, "X"));
+    if (choice.PlayDay >= 1 && choice.PlayDay <= 7) marks.push_back(Mark(c.DayX[choice.PlayDay], c.TopY, "X"));
     return marks;
 }
 

@@ -24,15 +24,15 @@ constexpr int NumberPlaceMin = 0, NumberPlaceMax = 200;
 constexpr int CouponFallbackPoints = 10;
 
 struct CouponSettings {
-    int Top = 350;           // topp, tenths of a millimetre
-    int Left = 250;          // Venster, tenths of a millimetre
-    int HeightStretch = 100; // Justhojd, 100 = none
-    int WidthStretch = 100;  // Justbredd
+    int Top = 350;            // topp, tenths of a millimetre
+    int Left = 250;           // Venster, tenths of a millimetre
+    int HeightStretch = 100;  // Justhojd, 100 = none
+    int WidthStretch = 100;   // Justbredd
     PrintFont Font = DesignPrintFont();
-    bool Portrait = true;    // written only; reading changes nothing
-    bool Numbering = true;   // CBNumrera
-    int NumberLeft = 85;     // LegeV, millimetres
-    int NumberTop = 23;      // LegeT
+    bool Portrait = true;   // written only; reading changes nothing
+    bool Numbering = true;  // CBNumrera
+    int NumberLeft = 85;    // LegeV, millimetres
+    int NumberTop = 23;     // LegeT
     bool operator==(const CouponSettings&) const = default;
 };
 
@@ -81,8 +81,7 @@ struct SheetChoice {
 // The marks of coupon k, in drawing order: "Kup k (count)", the game
 // number, the goals of the live teams, the stake, the play day.
 std::vector<CouponMark> CouponSheetMarks(const CouponLayout& layout, const SheetChoice& choice,
-                                         const CouponRecord& coupon, int matchCount, int k,
-                                         int couponCount);
+                                         const CouponRecord& coupon, int matchCount, int k, int couponCount);
 // Every box but the play days: "Testkupong", all game numbers, all 8 x 11
 // goal cells, all stake boxes.
 std::vector<CouponMark> TestCouponMarks(const CouponLayout& layout, bool numbering);

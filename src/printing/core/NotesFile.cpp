@@ -30,8 +30,8 @@ NotesReading ReadNotesFile(std::string_view fileBytes, const NotesState& start) 
         if (v) n.Font.Name = *v;
         return v.has_value();
     };
-    r.Complete = name() && number(n.Font.Size) && ReadFontStyles(in, n.Font) &&
-                 number(n.MemoWidth) && number(n.ExtraMarginMm) && number(n.MemoLeft) && lines();
+    r.Complete = name() && number(n.Font.Size) && ReadFontStyles(in, n.Font) && number(n.MemoWidth) &&
+                 number(n.ExtraMarginMm) && number(n.MemoLeft) && lines();
     if (!r.Complete) n.Font.Size = NotesFallbackPoints;
     return r;
 }

@@ -10,7 +10,7 @@ namespace vindra {
 using PrintFont = FontDescription;
 
 // The fonts the windows start with.
-inline PrintFont DesignPrintFont() { return PrintFont{}; }                    // "MS Sans Serif", 8
-inline PrintFont DesignMemoFont() { return PrintFont{"Arial", 8}; }         // the notes box itself
+inline PrintFont DesignPrintFont() { return PrintFont{}; }           // "MS Sans Serif", 8
+inline PrintFont DesignMemoFont() { return PrintFont{"Arial", 8}; }  // the notes box itself
 
 }  // namespace vindra

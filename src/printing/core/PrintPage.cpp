@@ -12,8 +12,7 @@ double FontPixels(double points, double pxPerMmV) { return points * pxPerMmV / 2
 
 int LineHeightOf(double fontPx) { return RoundHalfEven(fontPx + fontPx / 6); }
 
-PageValues ComputePageValues(const PageGeometry& g, double fontPoints, int topMarginMm,
-                             int sideMarginMm) {
+PageValues ComputePageValues(const PageGeometry& g, double fontPoints, int topMarginMm, int sideMarginMm) {
     PageValues p;
     p.VertSizeMm = g.VertSizeMm;
     p.HorzSizeMm = g.HorzSizeMm;
@@ -28,15 +27,12 @@ PageValues ComputePageValues(const PageGeometry& g, double fontPoints, int topMa
     p.LeftMargin = RoundHalfEven(sideMarginMm * p.PxPerMmH);
     p.PrintableHeight = p.PageHeight - 2 * p.TopMargin;
     p.PrintableWidth = p.PageWidth - 2 * p.LeftMargin;
-    p.LinesPerPage = p.LineHeight > 0
-                         ? RoundHalfEven(static_cast<double>(p.PrintableHeight) / p.LineHeight)
-                         : 0;
+    p.LinesPerPage = p.LineHeight > 0 ? RoundHalfEven(static_cast<double>(p.PrintableHeight) / p.LineHeight) : 0;
     return p;
 }
 
 bool PrintAreaTooSmall(const PageValues& page, int widestLineWidth) {
-    return page.LineHeight <= 0 || page.LinesPerPage < MinimumLinesPerPage ||
-           widestLineWidth > page.PrintableWidth;
+    return page.LineHeight <= 0 || page.LinesPerPage < MinimumLinesPerPage || widestLineWidth > page.PrintableWidth;
 }
 
 PrintCursor::PrintCursor(PrintCanvas& canvas, const PageValues& page)

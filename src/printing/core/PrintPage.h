@@ -50,8 +50,7 @@ double FontPixels(double points, double pxPerMmV);
 // A line of that font: F + F / 6, rounded.
 int LineHeightOf(double fontPx);
 
-PageValues ComputePageValues(const PageGeometry& page, double fontPoints, int topMarginMm,
-                             int sideMarginMm);
+PageValues ComputePageValues(const PageGeometry& page, double fontPoints, int topMarginMm, int sideMarginMm);
 
 // The text that must fit across the printable width.
 inline const std::string WidestPrintedLine = "Högsta tillåtna radprodukt: 1 000 000 00";

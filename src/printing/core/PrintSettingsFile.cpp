@@ -42,10 +42,9 @@ PrintSettingsReading ReadPrintSettings(std::string_view fileBytes, const PrintSe
         if (*v == "Portrett" || *v == "Landskap") s.Orientation = *v;
         return true;
     };
-    r.Complete = flag("ramen", s.Frame) && flag("ovrigt", s.Other) &&
-                 flag("kuponger", s.CouponsRows) && flag("anteckningar", s.Notes) &&
-                 margin(s.TopMarginMm) && margin(s.SideMarginMm) && flag("alla", s.All) &&
-                 flag("del", s.Part) && text(s.Font.Name) && size(s.Font.Size) && styles() &&
+    r.Complete = flag("ramen", s.Frame) && flag("ovrigt", s.Other) && flag("kuponger", s.CouponsRows) &&
+                 flag("anteckningar", s.Notes) && margin(s.TopMarginMm) && margin(s.SideMarginMm) &&
+                 flag("alla", s.All) && flag("del", s.Part) && text(s.Font.Name) && size(s.Font.Size) && styles() &&
                  orientation();
     return r;
 }

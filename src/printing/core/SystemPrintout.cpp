@@ -91,11 +91,10 @@ void PrintHeader(PrintJob& job, const SystemModel& m, const PrintoutTexts& texts
     if (m.SelectedDraw > 0) game += "   Spelstopp: " + texts.DrawClose;
     cur.PrintLine(game);
     if (m.RowsReduced == 0) {
-        cur.PrintLine("Systemets storlek: " + Num(m.RowCount) + " rader     Inom ramen: " +
-                      Num(m.FullSystemSize) + " rader");
+        cur.PrintLine("Systemets storlek: " + Num(m.RowCount) + " rader     Inom ramen: " + Num(m.FullSystemSize) +
+                      " rader");
     } else {
-        cur.PrintLine("Oreducerat: " + Num(m.RowCount) + " rader     Inom ramen: " +
-                      Num(m.FullSystemSize) + " rader");
+        cur.PrintLine("Oreducerat: " + Num(m.RowCount) + " rader     Inom ramen: " + Num(m.FullSystemSize) + " rader");
         cur.PrintLine("Reducerat till " + Num(m.ReducedRowCount) + " rader");
     }
     cur.BlankLine();
@@ -143,8 +142,7 @@ void PrintPublicGrid(PrintJob& job, const SystemModel& m, bool besideFrame) {
     const GridColumns c = ColumnsFrom(job, x0, mc);
     const int y0 = job.Cursor.Y;
     job.Pen = job.Page.GridPen();
-    DrawGridFrame(job, c, mc, "Folkets tips [%] " + m.DistributionFetchedAt,
-                  "Folkets tips [%] 2007-07-29 23:44");
+    DrawGridFrame(job, c, mc, "Folkets tips [%] " + m.DistributionFetchedAt, "Folkets tips [%] 2007-07-29 23:44");
     const int half = RoundHalfEven(c.MatchWidth / 2.0);
     const int pad = RoundHalfEven((half - job.Width("3A")) / 2.0);
     for (int t = 1; t <= 2 * mc; ++t)
@@ -237,8 +235,8 @@ void PrintNotes(PrintJob& job, const NotesForPrint& notes) {
     job.Canvas.SetFont(job.Font);
 }
 
-void PrintSystem(PrintJob& job, const SystemModel& m, const PrintoutTexts& texts,
-                 const PrintoutChoice& choice, PrintoutRange range, const NotesForPrint& notes) {
+void PrintSystem(PrintJob& job, const SystemModel& m, const PrintoutTexts& texts, const PrintoutChoice& choice,
+                 PrintoutRange range, const NotesForPrint& notes) {
     job.Canvas.SetFont(job.Font);
     job.Pen = job.Page.ThickPen();
     job.Cursor.Y = job.Page.TopMargin;

@@ -15,10 +15,10 @@ namespace vindra {
 
 // What the printout window asks for.
 struct PrintoutChoice {
-    bool Frame = false;    // CBRamen
-    bool Public = false;   // CBFolket
-    bool Coupons = false;  // CBKupong
-    bool Notes = false;    // CBAnteckningar
+    bool Frame = false;      // CBRamen
+    bool Public = false;     // CBFolket
+    bool Coupons = false;    // CBKupong
+    bool Notes = false;      // CBAnteckningar
     bool PartRange = false;  // RBdel
     int From = 1, To = 1;    // SEfran, SEtill
     ConditionGates Conditions;
@@ -59,8 +59,8 @@ void PrintNotes(PrintJob& job, const NotesForPrint& notes);
 
 // Everything after the job has begun: the font, the sections in order, the
 // font set back to the printout's at the end.
-void PrintSystem(PrintJob& job, const SystemModel& m, const PrintoutTexts& texts,
-                 const PrintoutChoice& choice, PrintoutRange range, const NotesForPrint& notes);
+void PrintSystem(PrintJob& job, const SystemModel& m, const PrintoutTexts& texts, const PrintoutChoice& choice,
+                 PrintoutRange range, const NotesForPrint& notes);
 
 // The coupon template of the match count: " 0 0   0 0 " and so on.
 std::string CouponTemplate(int matchCount);

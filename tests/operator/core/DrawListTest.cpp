@@ -46,7 +46,8 @@ TEST(DrawList, AtMostTenOfTwelveDrawsAreTaken) {
     for (int n = 1; n <= 12; ++n) draws.push_back(NumberedDraw(2, std::to_string(1000 + n)));
     const auto entries = CutDrawList(DrawListJson(draws));
     ASSERT_EQ(entries.size(), 10u);
-    for (int n = 1; n <= 10; ++n) EXPECT_EQ(entries[static_cast<std::size_t>(n - 1)].NumberText, std::to_string(1000 + n));
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(entries[static_cast<std::size_t>(n - 1)].NumberText, std::to_string(1000 + n));
 }
 
 TEST(DrawList, AnAnswerWithoutBetIndexHasNoDraw) {
@@ -84,11 +85,10 @@ TEST(DrawList, MatchesBeyondTwoNeedTheirEventAndTheirDistribution) {
     struct Case {
         int Events, WithDistribution, MatchCount;
     } cases[] = {
-        {2, 4, 2},  // two events only
-        {3, 4, 3},  // four "description" texts and a third distribution
-        {3, 2, 2},  // four "description" texts, no third distribution
-        {4, 4, 4},
-        {4, 3, 3},  // the fourth event without its distribution
+        {2, 4, 2},             // two events only
+        {3, 4, 3},             // four "description" texts and a third distribution
+        {3, 2, 2},             // four "description" texts, no third distribution
+        {4, 4, 4}, {4, 3, 3},  // the fourth event without its distribution
         {4, 2, 2},
     };
     for (const Case& c : cases) {
@@ -128,7 +128,9 @@ TEST(DrawList, ShortGarbledOrPrettyPrintedAnswersCutWithoutFailing) {
 TEST(DrawList, MatchNamesAndShownTextsHoldNoControlCharacters) {
     FixtureDraw draw = NumberedDraw(2);
     draw.Matches[0].Name = "Malmö\r\nFF - AIK\t";
-    draw.Sport = "Fot\x01" "boll";
+    draw.Sport =
+        "Fot\x01"
+        "boll";
     const auto entries = CutDrawList(DrawListJson({draw}));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].MatchName[1], "MalmöFF - AIK");

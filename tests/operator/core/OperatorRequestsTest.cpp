@@ -31,10 +31,12 @@ TEST(OperatorAddresses, KeyAndRequestXmlArePercentEncoded) {
 
     EXPECT_EQ(DrawListUrl(settings),
               "https://draws.example.test:8443/external/1/draw/vindra/draws?accesskey=k%20y%26accesskey%3Dx");
-    EXPECT_EQ(DrawResultUrl(settings, 12345, false),
-              "https://draws.example.test:8443/external/1/draw/vindra/draws/12345/result?accesskey=k%20y%26accesskey%3Dx");
-    EXPECT_EQ(DrawResultUrl(settings, 0, true),
-              "https://draws.example.test:8443/external/1/draw/vindra/draws/0/forecast?accesskey=k%20y%26accesskey%3Dx");
+    EXPECT_EQ(
+        DrawResultUrl(settings, 12345, false),
+        "https://draws.example.test:8443/external/1/draw/vindra/draws/12345/result?accesskey=k%20y%26accesskey%3Dx");
+    EXPECT_EQ(
+        DrawResultUrl(settings, 0, true),
+        "https://draws.example.test:8443/external/1/draw/vindra/draws/0/forecast?accesskey=k%20y%26accesskey%3Dx");
 
     const std::string fuse = FuseUrl(settings, " 4711");
     const std::string prefix = "https://www.example.test/isapi/mHandler.dll?";

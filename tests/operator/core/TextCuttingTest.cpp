@@ -12,9 +12,18 @@ TEST(TextCutting, CopyClampsPositionAndLengthAndNeverThrows) {
         long long I, N;
         const char32_t* Expected;
     } cases[] = {
-        {1, 3, U"abc"},  {3, 2, U"cd"},  {0, 2, U"ab"},        {-50, 2, U"ab"},      {5, 10, U"ef"},
-        {6, 1, U"f"},    {7, 1, U""},    {2, 0, U""},          {2, -4, U""},         {LLONG_MIN, 2, U"ab"},
-        {2, LLONG_MAX, U"bcdef"},        {LLONG_MAX, LLONG_MAX, U""},
+        {1, 3, U"abc"},
+        {3, 2, U"cd"},
+        {0, 2, U"ab"},
+        {-50, 2, U"ab"},
+        {5, 10, U"ef"},
+        {6, 1, U"f"},
+        {7, 1, U""},
+        {2, 0, U""},
+        {2, -4, U""},
+        {LLONG_MIN, 2, U"ab"},
+        {2, LLONG_MAX, U"bcdef"},
+        {LLONG_MAX, LLONG_MAX, U""},
     };
     for (const Case& c : cases) EXPECT_EQ(Copy(U"abcdef", c.I, c.N), c.Expected) << c.I << ", " << c.N;
 }
@@ -45,7 +54,9 @@ TEST(TextCutting, AnswersAreCutAsCharactersNotBytes) {
     EXPECT_EQ(Pos(U"H", t), 9);
     // A broken byte sequence becomes one replacement character each time.
     EXPECT_EQ(ToText("a\xC3"), U"a\uFFFD");
-    EXPECT_EQ(ToText("\xFF" "b"), U"\uFFFDb");
+    EXPECT_EQ(ToText("\xFF"
+                     "b"),
+              U"\uFFFDb");
     EXPECT_EQ(ToUtf8(ToText("\xE2\x82")), "\xEF\xBF\xBD");
 }
 
@@ -54,10 +65,24 @@ TEST(TextCutting, IntegerReadingAllowsLeadingBlanksAndASignOnly) {
         const char* Text;
         std::optional<Integer> Value;
     } cases[] = {
-        {"12", 12},   {"  7", 7},          {"-3", -3},           {"+4", 4},          {"007", 7},
-        {"", {}},     {" ", {}},           {"-", {}},            {"12.5", {}},       {"3 ", {}},
-        {"F", {}},    {"1e3", {}},         {"$1F", {}},          {"٣", {}},          {"2147483647", 2147483647},
-        {"2147483648", {}},                {"-2147483648", INT_MIN},                 {"99999999999999999999", {}},
+        {"12", 12},
+        {"  7", 7},
+        {"-3", -3},
+        {"+4", 4},
+        {"007", 7},
+        {"", {}},
+        {" ", {}},
+        {"-", {}},
+        {"12.5", {}},
+        {"3 ", {}},
+        {"F", {}},
+        {"1e3", {}},
+        {"$1F", {}},
+        {"٣", {}},
+        {"2147483647", 2147483647},
+        {"2147483648", {}},
+        {"-2147483648", INT_MIN},
+        {"99999999999999999999", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadInteger(std::string_view(c.Text)), c.Value) << '"' << c.Text << '"';
 }
@@ -71,7 +96,9 @@ TEST(TextCutting, BlanksAndDigitsReadTheWholeDigitRun) {
 }
 
 TEST(TextCutting, ControlCharactersAreRemoved) {
-    EXPECT_EQ(ToUtf8(WithoutControlCharacters(ToText("Lag\r\nA\t - \x7F" "B\xC2\x85"))), "LagA - B");
+    EXPECT_EQ(ToUtf8(WithoutControlCharacters(ToText("Lag\r\nA\t - \x7F"
+                                                     "B\xC2\x85"))),
+              "LagA - B");
     EXPECT_EQ(DigitsOnly(" 12 3a4"), "1234");
 }
 

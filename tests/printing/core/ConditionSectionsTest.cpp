@@ -26,31 +26,42 @@ void Nothing(SystemModel&) {}
 
 const Section Sections[] = {
     {"untouched quick conditions print nothing", 2, Nothing, [](ConditionGates& g) { g.Quick = true; }, {}},
-    {"forbidden signs", 4, [](SystemModel& m) { m.MatchSignAllowed[2][2] = m.MatchSignAllowed[2][3] = 0; },
-     [](ConditionGates& g) { g.Quick = true; }, {"Förbjudna tipstecken", "Match 2: X2"}},
-    {"forbidden goal totals and differences", 4,
+    {"forbidden signs",
+     4,
+     [](SystemModel& m) { m.MatchSignAllowed[2][2] = m.MatchSignAllowed[2][3] = 0; },
+     [](ConditionGates& g) { g.Quick = true; },
+     {"Förbjudna tipstecken", "Match 2: X2"}},
+    {"forbidden goal totals and differences",
+     4,
      [](SystemModel& m) {
          m.MatchGoalsAllowed[1][0] = m.MatchGoalsAllowed[1][3] = m.MatchGoalsAllowed[1][5] = 0;
          m.MatchGoalsAllowed[3][20] = 0;
          m.MatchDiffAllowed[2][1] = 0;
      },
      [](ConditionGates& g) { g.Quick = true; },
-     {"Förbjudna antal mål i matcherna", "Match 1: 0,3,5", "Match 3: 20", "Förbjudna målskillnader",
-      "Match 2: 1"}},
-    {"forbidden home wins 0 and 4", 4,
+     {"Förbjudna antal mål i matcherna", "Match 1: 0,3,5", "Match 3: 20", "Förbjudna målskillnader", "Match 2: 1"}},
+    {"forbidden home wins 0 and 4",
+     4,
      [](SystemModel& m) { m.SignCountAllowed[1][0] = m.SignCountAllowed[1][4] = 0; },
-     [](ConditionGates& g) { g.Quick = true; }, {"Förbjudet antal hemmavinster: 0,4"}},
-    {"a four-match home maximum of 35", 4, [](SystemModel& m) { m.HomeGoalsMax = 35; },
+     [](ConditionGates& g) { g.Quick = true; },
+     {"Förbjudet antal hemmavinster: 0,4"}},
+    {"a four-match home maximum of 35",
+     4,
+     [](SystemModel& m) { m.HomeGoalsMax = 35; },
      [](ConditionGates& g) { g.Quick = true; },
      {"Tillåtet antal mål", "Hemma: 0 - 35", "Borta: 0 - 40", "Totalt: 0 - 80"}},
-    {"untouched two-match limits", 2,
+    {"untouched two-match limits",
+     2,
      [](SystemModel& m) { m.HomeGoalsMax = m.AwayGoalsMax = 20, m.TotalGoalsMax = 40; },
-     [](ConditionGates& g) { g.Quick = true; }, {}},
-    {"a two-match total minimum", 2,
+     [](ConditionGates& g) { g.Quick = true; },
+     {}},
+    {"a two-match total minimum",
+     2,
      [](SystemModel& m) { m.HomeGoalsMax = m.AwayGoalsMax = 20, m.TotalGoalsMax = 40, m.TotalGoalsMin = 1; },
      [](ConditionGates& g) { g.Quick = true; },
      {"Tillåtet antal mål", "Hemma: 0 - 20", "Borta: 0 - 20", "Totalt: 1 - 40"}},
-    {"group signs and goal sums", 2,
+    {"group signs and goal sums",
+     2,
      [](SystemModel& m) {
          m.GroupSignCountAllowed[1] = 0;
          m.GroupSignMarks[1][1] = m.GroupSignMarks[1][2] = m.GroupSignMarks[2][3] = 1;
@@ -58,9 +69,10 @@ const Section Sections[] = {
          m.GroupGoalSumMarks[1][2] = m.GroupGoalSumMarks[1][3] = 1;
      },
      [](ConditionGates& g) { g.Group = true; },
-     {"Markerade tipstecken", "Match 1: 1X   Match 2: 2", "Förbjudna antal markerade tecken: 1",
-      "Markerade mål", "Match 1: 2, 3", "Match 2: -", "Förbjudet antal markerade: 0"}},
-    {"match conditions: one covering nothing, one covering both", 2,
+     {"Markerade tipstecken", "Match 1: 1X   Match 2: 2", "Förbjudna antal markerade tecken: 1", "Markerade mål",
+      "Match 1: 2, 3", "Match 2: -", "Förbjudet antal markerade: 0"}},
+    {"match conditions: one covering nothing, one covering both",
+     2,
      [](SystemModel& m) {
          m.MatchConditionActive[1] = 1;  // no match covered
          m.MatchConditionActive[3] = 1;
@@ -73,7 +85,8 @@ const Section Sections[] = {
      [](ConditionGates& g) { g.Match = true; },
      {"Matchvillkor 3. Match nr 1 2 ", "0 - 20 mål. Ej 0 av matcherna.", "Totalt antal mål: 0 - 30",
       "Målskillnad: 0 - 4. Ej 2 av matcherna."}},
-    {"a team condition", 2,
+    {"a team condition",
+     2,
      [](SystemModel& m) {
          m.TeamConditionActive[2] = 1;
          m.TeamConditionTeams[2][1] = m.TeamConditionTeams[2][4] = 1;
@@ -85,7 +98,8 @@ const Section Sections[] = {
      [](ConditionGates& g) { g.Team = true; },
      {"Lagvillkor 2", "Valda: Hemmalag 1 Bortalag 2 ", "0 - 5 mål. Ej 1 lag.",
       "Största skillnaden i antal gjorda mål: 1 - 10"}},
-    {"a goal condition marking F", 2,
+    {"a goal condition marking F",
+     2,
      [](SystemModel& m) {
          m.GoalConditionActive[1] = 1;
          m.GoalConditionMarks[1][1][10] = 1;
@@ -94,7 +108,8 @@ const Section Sections[] = {
      },
      [](ConditionGates& g) { g.Goal = true; },
      {"Målvillkor 1", "Match 1: H 10  B 0 1 ", "Ej tillåtna antal markerade: 0 "}},
-    {"a letter-group condition in match 3", 3,
+    {"a letter-group condition in match 3",
+     3,
      [](SystemModel& m) {
          m.LetterConditionActive[4] = 1;
          m.LetterConditionMarks[4][5][1] = m.LetterConditionMarks[4][5][3] = 1;
@@ -102,11 +117,13 @@ const Section Sections[] = {
      },
      [](ConditionGates& g) { g.Letter = true; },
      {"ABCD-villkor 4", "Match 3: Hemmalag A C  Bortalag ", "Förbjudna antal markerade: 2 "}},
-    {"an any-match result condition without marks", 2,
+    {"an any-match result condition without marks",
+     2,
      [](SystemModel& m) { m.AnyMatchResultCounts[5][0] = m.AnyMatchResultCounts[5][2] = 1; },
      [](ConditionGates& g) { g.Result = true; },
      {"Resultat bland alla matcher, villkor nr 5", "Förbjudet antal valda resultat: 02"}},
-    {"a per-match result condition", 2,
+    {"a per-match result condition",
+     2,
      [](SystemModel& m) {
          m.PerMatchResultCounts[7][1] = 1;
          m.PerMatchResultMarks[2][7][ResultCodeOf(1, 0)] = 1;
@@ -114,13 +131,15 @@ const Section Sections[] = {
          m.PerMatchResultMarks[3][7][ResultCodeOf(0, 0)] = 1;  // match 3 is not live
      },
      [](ConditionGates& g) { g.Result = true; },
-     {"Resultat i valda matcher, villkor nr 7", "Match 2:  1 - 0, F - 2",
-      "Förbjudet antal valda resultat: 1"}},
-    {"the payout interval in full", 2, Nothing, [](ConditionGates& g) { g.Payout = true; },
+     {"Resultat i valda matcher, villkor nr 7", "Match 2:  1 - 0, F - 2", "Förbjudet antal valda resultat: 1"}},
+    {"the payout interval in full",
+     2,
+     Nothing,
+     [](ConditionGates& g) { g.Payout = true; },
      {"Ungefärligt utdelningsintervall: 0 - 10000000 kr"}},
-    {"goal digits all at may", 2, Nothing, [](ConditionGates& g) { g.Digit = true; },
-     {"Villkor på målsiffror"}},
-    {"goal digits: singles are never printed", 2,
+    {"goal digits all at may", 2, Nothing, [](ConditionGates& g) { g.Digit = true; }, {"Villkor på målsiffror"}},
+    {"goal digits: singles are never printed",
+     2,
      [](SystemModel& m) {
          m.DigitPatterns[singlar] = PatternMustOccur;
          m.DigitPatterns[attatal] = PatternMustNotOccur;
@@ -129,14 +148,15 @@ const Section Sections[] = {
          m.DigitPatterns[fyrtalotriss] = PatternMustOccur;
      },
      [](ConditionGates& g) { g.Digit = true; },
-     {"Villkor på målsiffror", "Ett par måste finnas", "Fyrtal och tretal måste finnas",
-      "Sjutal får ej finnas"}},
-    {"closed gates print nothing", 2,
+     {"Villkor på målsiffror", "Ett par måste finnas", "Fyrtal och tretal måste finnas", "Sjutal får ej finnas"}},
+    {"closed gates print nothing",
+     2,
      [](SystemModel& m) {
          m.MatchSignAllowed[1][1] = 0;
          m.TeamConditionActive[1] = 1;
      },
-     [](ConditionGates&) {}, {}},
+     [](ConditionGates&) {},
+     {}},
 };
 
 TEST(ConditionSections, EachSetUpPrintsItsLines) {
@@ -161,10 +181,10 @@ TEST(ConditionSections, ResultListsRunTenToALine) {
     const auto texts = BuildResultTexts();
     const Lines lines = ResultListLines("Match 1: ", codes, texts);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0],
-              "Match 1:  0 - 0, 0 - 1, 0 - 2, 0 - 3, 0 - 4, 0 - 5, 0 - 6, 0 - 7, 0 - 8, 0 - 9");
-    EXPECT_EQ(lines[1], std::string(12, ' ') + " 0 - F, 1 - 0, 1 - 1, 1 - 2, 1 - 3, 1 - 4, 1 - 5, 1 - 6, "
-                                                "1 - 7, 1 - 8");
+    EXPECT_EQ(lines[0], "Match 1:  0 - 0, 0 - 1, 0 - 2, 0 - 3, 0 - 4, 0 - 5, 0 - 6, 0 - 7, 0 - 8, 0 - 9");
+    EXPECT_EQ(lines[1], std::string(12, ' ') +
+                            " 0 - F, 1 - 0, 1 - 1, 1 - 2, 1 - 3, 1 - 4, 1 - 5, 1 - 6, "
+                            "1 - 7, 1 - 8");
     EXPECT_EQ(lines[2], std::string(12, ' ') + " 1 - 9, 1 - F, 2 - 0");
     // Exactly ten give one line; none give none.
     codes.resize(10);

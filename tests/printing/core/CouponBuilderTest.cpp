@@ -224,9 +224,9 @@ TEST(CouponBuilder, PositionsGoByCountOfMarkedAlternatives) {
 struct EdgeCase {
     std::string Name;
     int Matches;
-    std::vector<Goals> Marks;     // per live team
-    std::vector<Goals> Rows;      // the current row set
-    bool Reduced;                 // rows go to ReducedRows; Rows get a decoy
+    std::vector<Goals> Marks;  // per live team
+    std::vector<Goals> Rows;   // the current row set
+    bool Reduced;              // rows go to ReducedRows; Rows get a decoy
     std::vector<CouponGoals> Expected;
 };
 
@@ -347,8 +347,8 @@ TEST(CouponBuilder, FastBuildGivesTheLiteralRecords) {
         }
         if (chance(50)) std::shuffle(rows.begin(), rows.end(), rng);
         StoreRows(m, rows, chance(50));
-        const std::string where = "round " + std::to_string(round) + ", " + std::to_string(matches) +
-                                  " matches, " + std::to_string(rows.size()) + " rows";
+        const std::string where = "round " + std::to_string(round) + ", " + std::to_string(matches) + " matches, " +
+                                  std::to_string(rows.size()) + " rows";
 
         // Both builds against the second builder, which shares nothing with them.
         const std::vector<test::ReferenceCoupon> reference = test::ReferenceCoupons(m);

@@ -30,15 +30,15 @@ TEST(CouponFilling, PositionsFollowMarginsAndStretches) {
     const double w = 1283.9;
     const struct {
         double Plain, Stretched;
-    } xs[] = {{c.TeamX[1], wide.TeamX[1]}, {c.TeamX[4], wide.TeamX[4]}, {c.GameX[10], wide.GameX[10]},
+    } xs[] = {{c.TeamX[1], wide.TeamX[1]},
+              {c.TeamX[4], wide.TeamX[4]},
+              {c.GameX[10], wide.GameX[10]},
               {c.DayX[7], wide.DayX[7]}};
-    for (const auto& x : xs)
-        EXPECT_NEAR(x.Stretched, x.Plain + x.Plain * 10 * (x.Plain - 250) / (1000 * w), 1e-9);
+    for (const auto& x : xs) EXPECT_NEAR(x.Stretched, x.Plain + x.Plain * 10 * (x.Plain - 250) / (1000 * w), 1e-9);
     EXPECT_DOUBLE_EQ(wide.TeamX[1], 250);  // column 1 stays
     // Rows grow with their own distance from the top edge; the top line and
     // the number do not move.
-    for (int g : {0, 5, 10})
-        EXPECT_NEAR(wide.RowY[g], c.RowY[g] * (1 + 10 * c.RowY[g] / (1000 * 585.0)), 1e-9);
+    for (int g : {0, 5, 10}) EXPECT_NEAR(wide.RowY[g], c.RowY[g] * (1 + 10 * c.RowY[g] / (1000 * 585.0)), 1e-9);
     EXPECT_DOUBLE_EQ(wide.TopY, 350);
     EXPECT_DOUBLE_EQ(wide.NumberY, c.NumberY);
 }
@@ -48,7 +48,7 @@ TEST(CouponFilling, ASheetMarksNumberGameGoalsStakeAndDay) {
     CouponRecord coupon;
     coupon.TeamMask[1] = 0b101;  // goals 0 and 2
     coupon.TeamMask[2] = 1 << 10;
-    coupon.TeamMask[5] = 1;      // beyond two matches
+    coupon.TeamMask[5] = 1;  // beyond two matches
     SheetChoice choice;
     choice.GameNumber = 3;
     choice.PlayDay = 6;
@@ -57,7 +57,7 @@ TEST(CouponFilling, ASheetMarksNumberGameGoalsStakeAndDay) {
     // Game box 3 at 16 + 23.31 mm, day boxes 2, 4 (the stake 2 + 5) and 6.
     const std::vector<CouponMark> expected = {
         {1100, 580, "Kup 3 (12)"}, {643, 350, "X"},  {250, 485, "X"},  {250, 575, "X"},
-        {328, 935, "X"},          {1145, 485, "X"}, {1301, 485, "X"}, {1456, 350, "X"},
+        {328, 935, "X"},           {1145, 485, "X"}, {1301, 485, "X"}, {1456, 350, "X"},
     };
     EXPECT_EQ(marks, expected);
 

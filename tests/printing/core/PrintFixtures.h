@@ -31,13 +31,9 @@ public:
         return n;
     }
     void SetFont(const PrintFont& f) override { Font = f; }
-    int TextWidth(const std::string& s) override {
-        return Characters(s) * 4 * static_cast<int>(Font.Points() + 0.5);
-    }
+    int TextWidth(const std::string& s) override { return Characters(s) * 4 * static_cast<int>(Font.Points() + 0.5); }
     void TextOut(int x, int y, const std::string& s) override { Texts.push_back({Page, x, y, s, Font}); }
-    void Line(int x1, int y1, int x2, int y2, int pen) override {
-        Lines.push_back({Page, x1, y1, x2, y2, pen});
-    }
+    void Line(int x1, int y1, int x2, int y2, int pen) override { Lines.push_back({Page, x1, y1, x2, y2, pen}); }
     void NewPage() override { ++Page; }
 
     const Text* Find(const std::string& value) const {

@@ -2,9 +2,9 @@
 // pens.
 #include <gtest/gtest.h>
 
+#include "PrintFixtures.h"
 #include "printing/core/PrintPage.h"
 #include "printing/core/Rounding.h"
-#include "PrintFixtures.h"
 
 namespace vindra {
 namespace {
@@ -13,7 +13,7 @@ TEST(PrintRounding, HalvesGoToTheEvenNeighbourAndTruncationTowardZero) {
     const struct {
         double X;
         int Rounded, Truncated;
-    } cases[] = {{12.5, 12, 12}, {37.5, 38, 37}, {13.49, 13, 13}, {0.5, 0, 0},
+    } cases[] = {{12.5, 12, 12}, {37.5, 38, 37}, {13.49, 13, 13},  {0.5, 0, 0},
                  {-2.5, -2, -2}, {-3.5, -4, -3}, {36.745, 37, 36}, {2.51, 3, 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(RoundHalfEven(c.X), c.Rounded) << c.X;

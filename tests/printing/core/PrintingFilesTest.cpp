@@ -17,8 +17,8 @@ std::string Crlf(std::initializer_list<const char*> lines) {
 
 TEST(PrintSettingsFile, WritesFifteenLinesForDefaultsAndAChangedState) {
     EXPECT_EQ(PrintSettingsBytes(PrintSettings{}),
-              Crlf({"ejramen", "ejovrigt", "ejkuponger", "ejanteckningar", "15", "15", "alla", "ejdel",
-                    "MS Sans Serif", "8", "ejFet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", ""}));
+              Crlf({"ejramen", "ejovrigt", "ejkuponger", "ejanteckningar", "15", "15", "alla", "ejdel", "MS Sans Serif",
+                    "8", "ejFet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", ""}));
     PrintSettings s;
     s.Frame = s.Notes = true;
     s.TopMarginMm = 20;
@@ -28,9 +28,8 @@ TEST(PrintSettingsFile, WritesFifteenLinesForDefaultsAndAChangedState) {
     s.Font = {"Ärlig Sans", 11, true, false, true, true};
     s.Orientation = "Landskap";
     EXPECT_EQ(PrintSettingsBytes(s),
-              Crlf({"ramen", "ejovrigt", "ejkuponger", "anteckningar", "20", "7", "ejalla", "del",
-                    "\xC4rlig Sans", "11", "Fet", "ejKursiv", "Understruken", "Genomstruken",
-                    "Landskap"}));
+              Crlf({"ramen", "ejovrigt", "ejkuponger", "anteckningar", "20", "7", "ejalla", "del", "\xC4rlig Sans",
+                    "11", "Fet", "ejKursiv", "Understruken", "Genomstruken", "Landskap"}));
     const auto back = ReadPrintSettings(PrintSettingsBytes(s), PrintSettings{});
     EXPECT_TRUE(back.Complete);
     EXPECT_EQ(back.Settings, s);
@@ -49,10 +48,13 @@ TEST(PrintSettingsFile, DamagedFilesApplyTheirLinesUpToTheFault) {
         {"cut after line 6", Crlf({"ramen", "ovrigt", "kuponger", "anteckningar", "22", "33"}), ticked},
         {"a margin that is no number",
          Crlf({"ramen", "ovrigt", "kuponger", "anteckningar", "22", "x33", "ejalla", "del"}),
-         [&] { PrintSettings p = ticked; p.SideMarginMm = 15; return p; }()},
+         [&] {
+             PrintSettings p = ticked;
+             p.SideMarginMm = 15;
+             return p;
+         }()},
         {"margins brought into 1..1000 and both radios unticked",
-         Crlf({"ejramen", "nej", "", "Anteckningar", "0", "5000", "ejalla", "ejdel", "Arial", "-16",
-               "Fet", "Kursiv"}),
+         Crlf({"ejramen", "nej", "", "Anteckningar", "0", "5000", "ejalla", "ejdel", "Arial", "-16", "Fet", "Kursiv"}),
          [] {
              PrintSettings p;
              p.TopMarginMm = 1;
@@ -62,12 +64,16 @@ TEST(PrintSettingsFile, DamagedFilesApplyTheirLinesUpToTheFault) {
              return p;
          }()},
         {"an orientation word is kept",
-         Crlf({"ejramen", "ejovrigt", "ejkuponger", "ejanteckningar", "15", "15", "alla", "ejdel",
-               "MS Sans Serif", "8", "ejFet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "Portrett"}),
-         [] { PrintSettings p; p.Orientation = "Portrett"; return p; }()},
+         Crlf({"ejramen", "ejovrigt", "ejkuponger", "ejanteckningar", "15", "15", "alla", "ejdel", "MS Sans Serif", "8",
+               "ejFet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "Portrett"}),
+         [] {
+             PrintSettings p;
+             p.Orientation = "Portrett";
+             return p;
+         }()},
         {"any other orientation keeps the printer's",
-         Crlf({"ejramen", "ejovrigt", "ejkuponger", "ejanteckningar", "15", "15", "alla", "ejdel",
-               "MS Sans Serif", "8", "ejFet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "portrait"}),
+         Crlf({"ejramen", "ejovrigt", "ejkuponger", "ejanteckningar", "15", "15", "alla", "ejdel", "MS Sans Serif", "8",
+               "ejFet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "portrait"}),
          PrintSettings{}},
     };
     for (const auto& c : cases) {
@@ -75,9 +81,9 @@ TEST(PrintSettingsFile, DamagedFilesApplyTheirLinesUpToTheFault) {
         EXPECT_EQ(r.Settings, c.Expected) << c.Name;
     }
     // A size line that is no number keeps the font's size; the styles stay.
-    const auto r = ReadPrintSettings(Crlf({"ramen", "ovrigt", "kuponger", "anteckningar", "15", "15",
-                                           "alla", "ejdel", "Courier", "tio", "Fet"}),
-                                     PrintSettings{});
+    const auto r = ReadPrintSettings(
+        Crlf({"ramen", "ovrigt", "kuponger", "anteckningar", "15", "15", "alla", "ejdel", "Courier", "tio", "Fet"}),
+        PrintSettings{});
     EXPECT_FALSE(r.Complete);
     EXPECT_EQ(r.Settings.Font, (PrintFont{"Courier", 8}));
     // A cell height stays a cell height when written back.
@@ -92,8 +98,8 @@ TEST(NotesFile, RoundTripAndTheAnnouncedNumberOfLines) {
     n.MemoLeft = 77;
     n.Lines = {"Andelar: Åsa 2, Örjan 1", "", "Insats 2 kr per rad"};
     const std::string bytes = NotesFileBytes(n);
-    EXPECT_EQ(bytes, Crlf({"Arial", "9", "ejFet", "Kursiv", "ejUnderstruken", "ejGenomstruken", "298",
-                           "12", "77", "3", "Andelar: \xC5sa 2, \xD6rjan 1", "", "Insats 2 kr per rad"}));
+    EXPECT_EQ(bytes, Crlf({"Arial", "9", "ejFet", "Kursiv", "ejUnderstruken", "ejGenomstruken", "298", "12", "77", "3",
+                           "Andelar: \xC5sa 2, \xD6rjan 1", "", "Insats 2 kr per rad"}));
     NotesReading r = ReadNotesFile(bytes, NotesState{});
     EXPECT_TRUE(r.Complete);
     EXPECT_EQ(r.Notes, n);
@@ -102,8 +108,8 @@ TEST(NotesFile, RoundTripAndTheAnnouncedNumberOfLines) {
     EXPECT_EQ(r.Notes, n);
 
     // N = 2 with three lines after it: two lines.
-    const std::string two = Crlf({"Arial", "9", "Fet", "ejKursiv", "ejUnderstruken", "ejGenomstruken",
-                                  "310", "0", "71", "2", "ett", "tv\xE5", "tre"});
+    const std::string two = Crlf({"Arial", "9", "Fet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "310", "0", "71",
+                                  "2", "ett", "tv\xE5", "tre"});
     r = ReadNotesFile(two, NotesState{});
     EXPECT_TRUE(r.Complete);
     EXPECT_EQ(r.Notes.Lines, (std::vector<std::string>{"ett", "två"}));
@@ -114,17 +120,16 @@ TEST(NotesFile, DamagedFilesKeepWhatWasReadWithATenPointFont) {
     NotesState start;
     start.Lines = {"gammal"};
     // Fewer lines than announced: the two read stay.
-    auto r = ReadNotesFile(Crlf({"Arial", "12", "Fet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "200",
-                                 "3", "90", "4", "a", "b"}),
-                           start);
+    auto r = ReadNotesFile(
+        Crlf({"Arial", "12", "Fet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "200", "3", "90", "4", "a", "b"}),
+        start);
     EXPECT_FALSE(r.Complete);
     EXPECT_EQ(r.Notes.Font, (PrintFont{"Arial", 10, true}));
     EXPECT_EQ(r.Notes.MemoWidth, 200);
     EXPECT_EQ(r.Notes.MemoLeft, 90);
     EXPECT_EQ(r.Notes.Lines, (std::vector<std::string>{"a", "b"}));
     // A width that is no number: the name and styles stay, nothing after.
-    r = ReadNotesFile(Crlf({"Times", "12", "ejFet", "Kursiv", "ejUnderstruken", "ejGenomstruken", "bred"}),
-                      start);
+    r = ReadNotesFile(Crlf({"Times", "12", "ejFet", "Kursiv", "ejUnderstruken", "ejGenomstruken", "bred"}), start);
     EXPECT_EQ(r.Notes.Font, (PrintFont{"Times", 10, false, true}));
     EXPECT_EQ(r.Notes.MemoWidth, 310);
     EXPECT_TRUE(r.Notes.Lines.empty());
@@ -132,8 +137,8 @@ TEST(NotesFile, DamagedFilesKeepWhatWasReadWithATenPointFont) {
 
 TEST(CouponSettingsFile, WritesFourteenLinesAndReadsUpToTheFault) {
     EXPECT_EQ(CouponSettingsBytes(CouponSettings{}),
-              Crlf({"350", "250", "100", "100", "MS Sans Serif", "8", "Portrait", "ejFet", "ejKursiv",
-                    "ejUnderstruken", "ejGenomstruken", "ja", "85", "23"}));
+              Crlf({"350", "250", "100", "100", "MS Sans Serif", "8", "Portrait", "ejFet", "ejKursiv", "ejUnderstruken",
+                    "ejGenomstruken", "ja", "85", "23"}));
     CouponSettings s;
     s.Top = -40;
     s.Left = 120;
@@ -145,8 +150,8 @@ TEST(CouponSettingsFile, WritesFourteenLinesAndReadsUpToTheFault) {
     s.NumberLeft = 100;
     s.NumberTop = 5;
     const std::string bytes = CouponSettingsBytes(s);
-    EXPECT_EQ(bytes, Crlf({"-40", "120", "110", "95", "Arial", "12", "Landscape", "Fet", "ejKursiv",
-                           "ejUnderstruken", "Genomstruken", "nej", "100", "5"}));
+    EXPECT_EQ(bytes, Crlf({"-40", "120", "110", "95", "Arial", "12", "Landscape", "Fet", "ejKursiv", "ejUnderstruken",
+                           "Genomstruken", "nej", "100", "5"}));
     auto r = ReadCouponSettings(bytes, CouponSettings{});
     EXPECT_TRUE(r.Complete);
     s.Portrait = true;  // the orientation line changes nothing

@@ -39,8 +39,7 @@ protected:
 TEST_F(SystemPrintoutTest, ChecksTheCouponsAndTheRangeBeforeAnyJob) {
     PrintoutChoice c;
     c.Coupons = true;
-    EXPECT_EQ(CheckPrintout(c, M).Message,
-              "Det finns inga kuponger. Klicka på \"Minska antalet kuponger\".");
+    EXPECT_EQ(CheckPrintout(c, M).Message, "Det finns inga kuponger. Klicka på \"Minska antalet kuponger\".");
     M.CouponsBuilt = 1;
     M.CouponCount = 12;
     auto s = CheckPrintout(c, M);
@@ -181,8 +180,10 @@ TEST_F(CouponPrintoutTest, CouponsWrapByPerRowAndStopAtTheLastCoupon) {
     const struct {
         const char* Title;
         int X, Y;
-    } titles[] = {{"Kup. 1", 150 + 80, 187 - 3}, {"Kup. 2", 572 + 80, 184},
-                  {"Kup. 4", 1417 + 80, 184}, {"Kup. 5", 150 + 80, 409 - 3}};
+    } titles[] = {{"Kup. 1", 150 + 80, 187 - 3},
+                  {"Kup. 2", 572 + 80, 184},
+                  {"Kup. 4", 1417 + 80, 184},
+                  {"Kup. 5", 150 + 80, 409 - 3}};
     for (const auto& t : titles) {
         const auto* text = Canvas.Find(t.Title);
         ASSERT_NE(text, nullptr) << t.Title;

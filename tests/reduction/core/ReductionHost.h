@@ -20,10 +20,10 @@ namespace vindra::testing {
 class ReductionHost : public RecordingHost, public LongRun {
 public:
     // Scripted input.
-    std::deque<int> Draws;      // served first, in order
+    std::deque<int> Draws;  // served first, in order
     bool RandomAfterScript = false;
     std::mt19937 Generator{1};
-    std::set<int> ClicksAt;     // click check numbers (from 1) that find a press
+    std::set<int> ClicksAt;  // click check numbers (from 1) that find a press
 
     // A run that keeps drawing past this many draws has gone wrong: the test
     // fails instead of hanging.
@@ -33,14 +33,14 @@ public:
     int DrawsMade = 0;
     std::vector<int> DrawSizes;  // the n of every draw, in order
     int ChecksMade = 0;
-    std::vector<int> ReducedCounts;       // LKRader
-    std::vector<bool> StoppedShown;       // LAvbr
+    std::vector<int> ReducedCounts;  // LKRader
+    std::vector<bool> StoppedShown;  // LAvbr
     std::vector<bool> BusyCursor;
-    std::vector<int> UnreducedCounts;     // LAntalRader
-    std::vector<bool> RemoveEnabled;      // Button1
+    std::vector<int> UnreducedCounts;  // LAntalRader
+    std::vector<bool> RemoveEnabled;   // Button1
     int DistributionClears = 0;
     std::vector<TeamGoalGrid<Integer>> DistributionWrites;
-    std::vector<int> CouponCounts;        // LAntalkuponger
+    std::vector<int> CouponCounts;            // LAntalkuponger
     std::vector<bool> CouponButtonsDisabled;  // the flag: coupon filling too
 
     int Uniform(int n) override {

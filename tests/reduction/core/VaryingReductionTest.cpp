@@ -32,9 +32,7 @@ std::deque<int> TeamOneDraws(std::initializer_list<int> draws) {
 
 TEST(VaryingReduction, PointsAreTheChanceOfEachGoal) {
     // Points 0, 30, 0, 70: r 0-29 give goal 1, 30-99 give goal 3.
-    const struct {
-        int Draw, Goal;
-    } cases[] = {{0, 1}, {29, 1}, {30, 3}, {99, 3}};
+    const struct { int Draw, Goal; } cases[] = {{0, 1}, {29, 1}, {30, 3}, {99, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Draw);
         auto m = CreateModel();
@@ -103,9 +101,8 @@ TEST(VaryingReduction, FewerDrawableRowsThanTheTargetEndOnlyAtTheClick) {
     EXPECT_EQ(ReduceVarying(*m, host, host, 8), ReductionResult::StoppedByClick);
     EXPECT_EQ(host.ChecksMade, 40);
     EXPECT_TRUE(host.Draws.empty());
-    EXPECT_EQ(ReducedRowsOf(*m), (std::vector<Row>{MakeRow({1, 0, 0, 0}), MakeRow({3, 0, 0, 0}),
-                                                   MakeRow({5, 0, 0, 0}), MakeRow({7, 0, 0, 0}),
-                                                   MakeRow({9, 0, 0, 0})}));
+    EXPECT_EQ(ReducedRowsOf(*m), (std::vector<Row>{MakeRow({1, 0, 0, 0}), MakeRow({3, 0, 0, 0}), MakeRow({5, 0, 0, 0}),
+                                                   MakeRow({7, 0, 0, 0}), MakeRow({9, 0, 0, 0})}));
     EXPECT_EQ(m->RowsReduced, 1);
     EXPECT_EQ(host.StoppedShown, std::vector<bool>{true});
     EXPECT_EQ(host.LastSystemCount(), "5 rader");
@@ -178,8 +175,8 @@ struct VaryingOutcome {
     bool operator==(const VaryingOutcome&) const = default;
 };
 
-VaryingOutcome RunVarying(const std::function<void(SystemModel&, RecordingHost&)>& setup, bool literal,
-                          unsigned seed, int target, int clickAt) {
+VaryingOutcome RunVarying(const std::function<void(SystemModel&, RecordingHost&)>& setup, bool literal, unsigned seed,
+                          int target, int clickAt) {
     auto m = CreateModel();
     ReductionHost host;
     setup(*m, host);
@@ -266,7 +263,7 @@ std::vector<FaultFixture> FaultFixtures() {
              for (int t = 1; t <= 4; ++t)
                  for (int g = 0; g <= 3; ++g) m.PublicDistribution[t][g] = 50;
              for (int g = 1; g <= 3; ++g) m.PublicDistribution[1][g] = 10;  // odds 52: too high
-             m.PublicDistribution[1][0] = 90;                                // odds 5.8
+             m.PublicDistribution[1][0] = 90;                               // odds 5.8
              m.PayoutMax = 20;
              allOn(m);
              ComputeRows(m, host);
@@ -292,11 +289,10 @@ TEST(VaryingReduction, KeepsOnlyRowsOfTheComputedSystem) {
             const std::vector<Row> computed = ComputedRowsOf(*m);
             int outside = 0;
             for (const Row& r : CandidateRows(*m))
-                if (RowPassesFilter(*m, s, r) && !std::binary_search(computed.begin(), computed.end(), r,
-                                                                     [&](const Row& a, const Row& b) {
-                                                                         return RowKey(a, m->MatchCount) <
-                                                                                RowKey(b, m->MatchCount);
-                                                                     }))
+                if (RowPassesFilter(*m, s, r) &&
+                    !std::binary_search(computed.begin(), computed.end(), r, [&](const Row& a, const Row& b) {
+                        return RowKey(a, m->MatchCount) < RowKey(b, m->MatchCount);
+                    }))
                     ++outside;
             ASSERT_GT(outside, 0);
         }
