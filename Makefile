@@ -15,12 +15,13 @@ UNITY_FLAG := $(if $(UNITY),-DCMAKE_UNITY_BUILD=$(UNITY))
 # translations (its own dialogs in Swedish), the fonts that stand in for the
 # designed fonts (Liberation Sans/Serif/Mono, DejaVu Sans), the desktop's
 # browser opener, the PDF tools that the printout tests read their output
-# with, and the virtual X server the window tests run on.
+# with, the virtual X server the window tests run on, and the style and
+# include checks' tools.
 PKGS := cmake g++ make qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n \
         libgtest-dev libgmock-dev libbenchmark-dev \
         libcurl4-openssl-dev libcpp-httplib-dev libssl-dev pkg-config \
         fontconfig fonts-liberation fonts-dejavu-core xdg-utils poppler-utils \
-        xvfb xauth
+        xvfb xauth clang-format python3
 
 # Root installs directly, everyone else through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -28,7 +29,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # behaviour stops the test that caused it.
 SAN_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build run test test-asan test-asan-core bench clean
+.PHONY: deps configure build run test test-asan test-asan-core bench check-includes format-check clean
 
 deps:
 	@missing=$$(for p in $(PKGS); do \
@@ -82,6 +83,15 @@ test-asan-core: deps
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/*_bench; do echo "== $$(basename $$b)"; $$b; done
+
+# Each source file alone, with a normal build's flags, over the built folder:
+# what a unity build leaves unchecked. Only the compiler's checks, no code.
+check-includes: build
+	.ci/check-includes $(BUILD) $(JOBS)
+
+# The sources in the style .clang-format gives.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
