@@ -281,12 +281,11 @@ int QtPrinter::TextWidth(const QString& text) {
     return QFontMetrics(DeviceFont(), JobDevice()).horizontalAdvance(text);
 }
 
-// The set-up only chooses the printer and its settings, so its confirm
-// button does not say "Skriv ut".
+// The set-up only chooses the printer and its settings: its caption and
+// confirm button say so, as the print set-up of a Swedish desktop does, and
+// not "Skriv ut".
 bool QtPrinter::Setup() {
     QPrintDialog dlg(printer_.get(), DialogParent());
-    // The set-up only chooses the printer: its caption and confirm button
-    // say so, as the print set-up of a Swedish desktop does.
     dlg.setWindowTitle(QString::fromUtf8("Utskriftsformat"));
     for (auto* buttons : dlg.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
         if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText("OK");
