@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -101,16 +102,25 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// The flush and the rename the writer makes: the system's own.
+constinit DurableWriteCalls durableCalls{::fsync, ::rename};
+
 // Flushes the folder's entries, so that the rename itself survives a power
 // cut. Some file systems cannot flush a folder; the file is in place anyway.
 void FlushFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    (void)::fsync(fd);
+    (void)durableCalls.Flush(fd);
     ::close(fd);
 }
 
 }  // namespace
+
+DurableWriteCalls UseDurableWriteCalls(const DurableWriteCalls& calls) {
+    const DurableWriteCalls replaced = durableCalls;
+    durableCalls = calls;
+    return replaced;
+}
 
 // A new temporary file in folder, made by this call alone (O_EXCL), with
 // the mode the umask gives a new file. Its descriptor is closed, and the
@@ -156,7 +166,9 @@ private:
     bool kept_ = false;
 };
 
-ReplacingFile::ReplacingFile(const fs::path& chosen) : opened_(Open(chosen)) { failed_ = opened_; }
+// Open sets target_ and temporary_, so it runs in the body, once every
+// member is made.
+ReplacingFile::ReplacingFile(const fs::path& chosen) { opened_ = Open(chosen); }
 
 FileWriteResult ReplacingFile::Open(const fs::path& chosen) {
     int error = 0;
@@ -196,19 +208,21 @@ FileWriteResult ReplacingFile::Open(const fs::path& chosen) {
 ReplacingFile::~ReplacingFile() = default;
 
 bool ReplacingFile::Append(std::string_view bytes) {
-    if (!temporary_ || !failed_) return false;
-    if (const int e = WriteAll(temporary_->Fd(), bytes)) failed_ = Failure(e);
-    return failed_.Ok;
+    if (!temporary_ || !written_) return false;
+    if (const int e = WriteAll(temporary_->Fd(), bytes)) written_ = Failure(e);
+    return written_.Ok;
 }
 
 FileWriteResult ReplacingFile::Commit() {
     if (!temporary_) return opened_;
     // On every way out below the temporary file goes with the writer.
     const std::unique_ptr<Temporary> temporary = std::move(temporary_);
-    if (!failed_) return failed_;
-    if (::fsync(temporary->Fd()) != 0) return Failure(errno);
+    if (!written_) return written_;
+    // The bytes reach the disk before the name does, and the folder's new
+    // entry after it.
+    if (durableCalls.Flush(temporary->Fd()) != 0) return Failure(errno);
     if (const int e = temporary->Close()) return Failure(e);
-    if (::rename(temporary->Path().c_str(), target_.c_str()) != 0) return Failure(errno);
+    if (durableCalls.Rename(temporary->Path().c_str(), target_.c_str()) != 0) return Failure(errno);
     temporary->Keep();
     FlushFolder(target_.has_parent_path() ? target_.parent_path() : fs::path("."));
     return {true, 0, {}};

@@ -68,8 +68,21 @@ private:
     std::unique_ptr<Temporary> temporary_;
     std::filesystem::path target_;  // the file the links lead to
     FileWriteResult opened_;
-    FileWriteResult failed_;  // the first failed Append
+    // The pieces written so far: success until an Append fails, then that
+    // first failure.
+    FileWriteResult written_{true, 0, {}};
 };
+
+// The system calls that let a replaced file survive a power cut: the flush
+// of a file or a folder to the disk (fsync) and the rename of the new file
+// over the old one. The writer makes them through this table, which holds
+// the system's own calls; UseDurableWriteCalls puts others in their place
+// (to watch the order they come in) and gives back the ones it replaced.
+struct DurableWriteCalls {
+    int (*Flush)(int fd);
+    int (*Rename)(const char* from, const char* to);
+};
+DurableWriteCalls UseDurableWriteCalls(const DurableWriteCalls& calls);
 
 // Why a read was refused.
 enum class FileReadStatus {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "model/FileStore.h"
 
@@ -289,6 +290,64 @@ TEST_F(FileStoreTest, TheOneWriterFollowsLinksKeepsModesAndNamesTheCause) {
         EXPECT_FALSE(HasTemporaryFile(dir)) << "no temporary file is left";
     }
     ::umask(oldMask);
+}
+
+// The writer's flushes and its rename as they reach the system, in order:
+// what each flush was given (by its inode, named once the write is done)
+// and the name each rename put in place.
+struct DurableStep {
+    bool Rename = false;
+    ino_t Flushed = 0;
+    fs::path To;
+};
+std::vector<DurableStep> durableSteps;
+
+int WatchedFlush(int fd) {
+    struct stat st {};
+    durableSteps.push_back({false, ::fstat(fd, &st) == 0 ? st.st_ino : 0, {}});
+    return ::fsync(fd);
+}
+int WatchedRename(const char* from, const char* to) {
+    durableSteps.push_back({true, 0, to});
+    return ::rename(from, to);
+}
+
+ino_t InodeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The new bytes reach the disk before the rename makes them the file, and
+// the folder that holds the file is flushed after it, so that a power cut
+// leaves the old file or the new one. Through a link from another folder,
+// the folder flushed is the one the link leads to.
+TEST_F(FileStoreTest, TheFileIsFlushedBeforeTheRenameAndItsFolderAfterIt) {
+    const fs::path folder = folder_ / "mapp";
+    const fs::path file = folder / "system.vdr";
+    fs::create_directory(folder);
+    Put(file, "gammalt");
+    fs::create_symlink(file, folder_ / U8("länk.vdr"));
+
+    durableSteps.clear();
+    const DurableWriteCalls system = UseDurableWriteCalls({WatchedFlush, WatchedRename});
+    const FileWriteResult result = WriteFileReplacing(folder_ / U8("länk.vdr"), "nytt");
+    UseDurableWriteCalls(system);
+    ASSERT_TRUE(result) << result.Reason;
+    ASSERT_EQ(Get(file), "nytt");
+
+    std::vector<std::string> steps;
+    for (const DurableStep& step : durableSteps) {
+        if (step.Rename)
+            steps.push_back("rename to " + PathText(step.To));
+        else if (step.Flushed == InodeOf(file))
+            steps.push_back("flush the new file");
+        else if (step.Flushed == InodeOf(folder))
+            steps.push_back("flush the file's folder");
+        else
+            steps.push_back("flush something else");
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"flush the new file", "rename to " + PathText(file),
+                                               "flush the file's folder"}));
 }
 
 // A full disk, on a small file system of its own where the test may mount
