@@ -218,15 +218,15 @@ TEST_F(ReducWindow, PublicTransferGivesTheStoredSharesWhileTheCellsShowTheCaptio
 
 TEST_F(ReducWindow, StraightAndVaryingRunsThroughTheWindow) {
     ComputeTenRows();
+    BuildCoupons();
     OpenReductionWindow();
     EXPECT_TRUE(R->RBVarreduc->Checked());
     QTest::mouseClick(R->RBRakreduc, Qt::LeftButton);
     ASSERT_TRUE(R->RBRakreduc->Checked());
     EXPECT_FALSE(R->RBVarreduc->Checked());
 
-    // Straight, 4 of 10: the marked rows are kept; a repeated draw is drawn again.
-    W->Knappkopior->setEnabled(true);
-    Ctx.Fyllikup->Skrivknapp->setEnabled(true);
+    // Straight, 4 of 10: the marked rows are kept; a repeated draw is drawn
+    // again. The coupons built before are gone.
     TypeInto(R->Edit1, "4");
     Run->Draws = {0, 3, 3, 5, 9};
     R->Button2->Click();
@@ -243,19 +243,21 @@ TEST_F(ReducWindow, StraightAndVaryingRunsThroughTheWindow) {
     EXPECT_TRUE(R->Button1->isEnabled());
     EXPECT_EQ(W->LSystem->Caption(), "4 rader");
     EXPECT_EQ(W->LAntalkuponger->Caption(), "4");
+    EXPECT_EQ(Model->CouponsBuilt, 0);
     EXPECT_FALSE(W->Knappkopior->isEnabled());
     EXPECT_FALSE(Ctx.Fyllikup->Skrivknapp->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone again
 
     // Varying with the unreduced percentages as points: team 1 by fifths,
-    // team 2 by halves. A click at the third check stops the run after that
-    // draw, which is still kept.
+    // team 2 by halves. A click at the run's third check (the checks count on
+    // from the coupon build's) stops the run after that draw, which is still
+    // kept.
     QTest::mouseClick(R->RBVarreduc, Qt::LeftButton);
     ASSERT_TRUE(R->RBVarreduc->Checked());
     R->Button4->Click();
     TypeInto(R->Edit1, "8");
     Run->Draws = {0, 0, 0, 0, /* again: */ 19, 49, 0, 0, /* */ 99, 99, 0, 0};
-    Run->ClicksAt = {3};
+    Run->ClicksAt = {Run->ChecksMade + 3};
     R->Button2->Click();
     ASSERT_EQ(Model->ReducedRowCount, 2);
     EXPECT_EQ(Model->ReducedRows[1][1], 0);
@@ -292,9 +294,17 @@ TEST_F(ReducWindow, StraightAndVaryingRunsThroughTheWindow) {
         EXPECT_EQ(Model->ReducedRowCount, 2);
     }
 
-    // "Ta bort all reducering": the computed rows are current again.
-    R->Button1->Click();
+    // "Ta bort all reducering", after the player built coupons of the
+    // reduced rows: the computed rows are current again and the coupons are
+    // gone.
+    R->Button3->Click();
+    BuildCoupons();
+    OpenReductionWindow();
+    QTest::mouseClick(R->Button1, Qt::LeftButton);
     EXPECT_EQ(Model->RowsReduced, 0);
+    EXPECT_EQ(Model->CouponsBuilt, 0);
+    EXPECT_FALSE(W->Knappkopior->isEnabled());
+    EXPECT_FALSE(Ctx.Fyllikup->Skrivknapp->isEnabled());
     EXPECT_EQ(R->LKRader->Caption(), "0");
     EXPECT_EQ(R->X[1][0]->Caption(), "0");
     EXPECT_FALSE(R->X[1][0]->Bold());

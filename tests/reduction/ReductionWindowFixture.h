@@ -15,6 +15,7 @@
 
 #include "coordination/PlatformLongRun.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "printing/Fyllkupong.h"
 #include "reduction/Poeng.h"
 #include "reduction/Reduc.h"
 
@@ -71,6 +72,16 @@ protected:
         Mark(4, 0, 2);
         Btn("Button13")->Click();
         ASSERT_EQ(Model->RowCount, 10);
+    }
+
+    // "Minska antalet kup." on the main window, as the player builds the
+    // coupons of the current rows: "Skriva kopior" and the coupon-filling
+    // window's print button become enabled.
+    void BuildCoupons() {
+        Btn("KnappMinskaKup")->Click();
+        ASSERT_EQ(Model->CouponsBuilt, 1);
+        ASSERT_TRUE(W->Knappkopior->isEnabled());
+        ASSERT_TRUE(Ctx.Fyllikup->Skrivknapp->isEnabled());
     }
 
     // "Reducera, se kryssfördelningar": the window is shown modally and,
