@@ -55,8 +55,8 @@ public:
     // "Minska antalet kuponger".
     virtual void BuildCoupons() {}
     // "Reducera" and "Ta bort all reducering" of the reduction window.
-    virtual void RunReduction() {}
-    virtual void RemoveAllReduction() {}
+    virtual void ReduceRows() {}
+    virtual void DropReduction() {}
 
     // ---- Other windows ----
     virtual void Show(WindowId /*window*/) {}

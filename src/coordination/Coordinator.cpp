@@ -42,9 +42,9 @@ void Coordinator::ChooseDraw(int n) { vindra::ChooseDraw(ctx_, n); }
 
 void Coordinator::BuildCoupons() { vindra::BuildCoupons(ctx_); }
 
-void Coordinator::RunReduction() { vindra::RunReduction(ctx_); }
+void Coordinator::ReduceRows() { vindra::ReduceRows(ctx_); }
 
-void Coordinator::RemoveAllReduction() { vindra::RemoveAllReduction(ctx_); }
+void Coordinator::DropReduction() { vindra::DropReduction(ctx_); }
 
 // ---------------------------------------------------------------- Other windows
 

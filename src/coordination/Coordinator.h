@@ -28,8 +28,8 @@ public:
     void FetchPublicDistribution() override;
     void ChooseDraw(int n) override;
     void BuildCoupons() override;
-    void RunReduction() override;
-    void RemoveAllReduction() override;
+    void ReduceRows() override;
+    void DropReduction() override;
 
     void Show(WindowId window) override;
     void ShowModal(WindowId window) override;

@@ -19,10 +19,12 @@ void DisableCouponButtons(AppContext& ctx) {
     if (ctx.Fyllikup) ctx.Fyllikup->DisableCouponPrinting();
 }
 
-// The end of "Reducera": the messages, the limit edits, the varying run's
-// counts, then for a run that kept rows "Ta bort all reducering" enabled,
-// the reduced distribution, the counts, the coupon count, LAntalRader and
-// the coupon buttons.
+// The end of "Reducera", in this order: the messages of a refused target,
+// the goal-limit edits the varying run's filter rewrote, the counts the
+// varying run ended with; then, for a run that kept rows, "Ta bort all
+// reducering" enabled, the reduced distribution (cleared, then written, the
+// window repainted), the main window's counts, its coupon count, the
+// computed row count (LAntalRader), and last the built coupons gone.
 void ShowReductionRun(AppContext& ctx, const ReductionRun& run) {
     for (const std::string& text : run.Messages) ctx.Dlg.Message(Utf8(text));
     if (run.LimitTextsTaken && ctx.Model.LimitTexts) ShowGoalLimitTexts(ctx, *ctx.Model.LimitTexts);
@@ -37,9 +39,10 @@ void ShowReductionRun(AppContext& ctx, const ReductionRun& run) {
     DisableCouponButtons(ctx);
 }
 
-// The end of "Ta bort all reducering": the counts, LAntalRader, the coupon
-// count, LKRader "0", the reduced distribution cleared, "Ta bort all
-// reducering" disabled, then the coupon buttons.
+// The end of "Ta bort all reducering", in this order: the main window's
+// counts, the computed row count (LAntalRader), the coupon count, LKRader
+// "0", the reduced distribution cleared, "Ta bort all reducering" disabled,
+// and last the built coupons gone.
 void ShowReductionRemoved(AppContext& ctx, const ReductionRemoved& removed) {
     ShowRowCountTexts(ctx, removed.Counts);
     ctx.Reducera->ShowUnreducedRowCount(removed.RowCount);
@@ -58,12 +61,12 @@ void ShowReducedDistribution(AppContext& ctx, const TeamGoalGrid<Integer>& perce
 }
 
 // Both buttons are the reduction window's; the main window shows their counts.
-void RunReduction(AppContext& ctx) {
+void ReduceRows(AppContext& ctx) {
     if (!ctx.Vindra || !ctx.Reducera || !ctx.Host || !ctx.Run) return;
     ShowReductionRun(ctx, RunReduction(ctx.Model, *ctx.Host, *ctx.Run, ctx.Reducera->ChosenMethod()));
 }
 
-void RemoveAllReduction(AppContext& ctx) {
+void DropReduction(AppContext& ctx) {
     if (!ctx.Vindra || !ctx.Reducera) return;
     ShowReductionRemoved(ctx, RemoveAllReduction(ctx.Model));
 }

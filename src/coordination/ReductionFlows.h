@@ -11,9 +11,10 @@ namespace vindra {
 // "Reducera": the method chosen in the reduction window, run with the
 // hourglass, then its result shown. Nothing happens before the main and
 // reduction windows exist.
-void RunReduction(AppContext& ctx);
-// "Ta bort all reducering", then its result shown.
-void RemoveAllReduction(AppContext& ctx);
+void ReduceRows(AppContext& ctx);
+// "Ta bort all reducering": the reduction removed, then the computed rows
+// shown as the current set again.
+void DropReduction(AppContext& ctx);
 
 // The 88 reduced-distribution cells X<t><g>: cleared, then each written with
 // its percentage, bold above 0, and the window repainted. After a run and

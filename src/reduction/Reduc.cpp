@@ -300,9 +300,9 @@ void TReducera::ColourCellsByMarks() {
 
 // ---------------------------------------------------------------- Buttons
 
-void TReducera::Button1Click() { ctx_.Actions->RemoveAllReduction(); }
+void TReducera::Button1Click() { ctx_.Actions->DropReduction(); }
 
-void TReducera::Button2Click() { ctx_.Actions->RunReduction(); }
+void TReducera::Button2Click() { ctx_.Actions->ReduceRows(); }
 
 void TReducera::Button3Click() { CloseForm(); }
 

@@ -23,7 +23,8 @@ namespace vindra {
 // Texts the reduction shows. The first two are returned in
 // ReductionRun::Messages (a refused target, before any run); the next two
 // are shown inside the run through EngineHost::ShowMessage; the last is the
-// caption of the window's LAvbr, shown through EngineHost::ShowReductionStopped.
+// notice that a click stopped a varying run, shown and hidden through
+// EngineHost::ShowReductionStopped.
 inline constexpr const char* TargetTooHighMessage = "För många rader.";
 inline constexpr const char* TargetTooLowMessage = "Antal rader? Ändra!.";
 inline constexpr const char* PointsMissingMessage = "Fyll i poängen!";
@@ -31,8 +32,8 @@ inline constexpr const char* ReducedStoreFullMessage = "För många rader. Avbry
 inline constexpr const char* ReductionStoppedText = "Reduceringen är avbruten!";
 
 enum class ReductionMethod {
-    Varying,   // RBVarreduc, "Varierande reducering"
-    Straight,  // RBRakreduc, "Rak reducering"
+    Varying,   // "Varierande reducering": rows drawn goal by goal, weighted by the points
+    Straight,  // "Rak reducering": a uniform random choice of the computed rows
 };
 
 enum class ReductionResult {
@@ -48,41 +49,38 @@ constexpr bool Refused(ReductionResult r) {
     return r == ReductionResult::TargetRefused || r == ReductionResult::PointsMissing;
 }
 
-// A run that kept rows, for the caller to show in this order: "Ta bort all
-// reducering" enabled, the reduced distribution (the X cells cleared, then
-// written from Percent, the window repainted), the main window's counts, its
-// coupon count, the computed row count (LAntalRader), then the built coupons
-// gone (the main window's Knappkopior and the coupon-filling window's
-// Skrivknapp disabled).
+// A run that kept rows: the reduced rows are the current set, a reduction
+// stands that can be removed, and any built coupons are gone.
 struct ReductionKept {
-    TeamGoalGrid<Integer> Percent{};  // ReducedGoalPercent
-    RowCountTexts Counts;
-    int CouponCount = 0;  // CouponCount, the reduced row count
-    int RowCount = 0;     // RowCount
+    TeamGoalGrid<Integer> Percent{};  // ReducedGoalPercent, the reduced distribution
+    RowCountTexts Counts;             // the row counts of the new current set
+    int CouponCount = 0;              // CouponCount, now the reduced row count
+    int RowCount = 0;                 // RowCount, the computed rows
     bool operator==(const ReductionKept&) const = default;
 };
 
-// What "Reducera" or a varying run leaves to show, for the caller to show in
-// this order: the messages (a refused target), the limit edits (when
-// LimitTextsTaken, from the model's LimitTexts, which the varying run's row
-// filter rewrote with the values it used), the counts the varying run ended
-// with, then Kept when the run kept rows. A straight run and a refusal give
-// no counts.
+// What "Reducera" or a varying run leaves to show.
 struct ReductionRun {
     ReductionResult Result = ReductionResult::Reduced;
+    // Why the target was refused; empty when it was taken.
     std::vector<std::string> Messages;
+    // The varying run's row filter rewrote the model's LimitTexts with the
+    // goal limits it used; they are to be shown again.
     bool LimitTextsTaken = false;
+    // The row counts the varying run ended with; none after a straight run
+    // or a refusal.
     std::optional<RowCountTexts> Counts;
+    // Set when the run kept rows.
     std::optional<ReductionKept> Kept;
     bool operator==(const ReductionRun&) const = default;
 };
 
-// The "Reducera" button: checks ReductionTarget against RowCount (returning
-// "För många rader." and/or "Antal rader? Ändra!."), then with the hourglass
-// shown hides LAvbr, drops the built coupons (the main window's Knappkopior
-// disabled through the host) and runs the chosen reduction. After a run that
-// kept rows it counts the reduced distribution, makes the reduced rows the
-// current set and returns what to show in Kept.
+// The "Reducera" run: checks ReductionTarget against RowCount (returning
+// "För många rader." and/or "Antal rader? Ändra!."), then in the run's busy
+// state (the hourglass) hides the stop notice, drops the built coupons (CouponsBuilt
+// = 0, the host told through DisableCopiesButton) and runs the chosen
+// reduction. After a run that kept rows it counts the reduced distribution,
+// makes the reduced rows the current set and returns what to show in Kept.
 ReductionRun RunReduction(SystemModel& m, EngineHost& host, LongRun& run, ReductionMethod method);
 
 // The varying run with target 1 <= target < RowCount. Refuses with
@@ -104,19 +102,17 @@ ReductionRun ReduceVaryingLiteral(SystemModel& m, EngineHost& host, LongRun& run
 // of range is refused silently (TargetRefused).
 ReductionResult ReduceStraight(SystemModel& m, EngineHost& host, LongRun& run, int target);
 
-// "Ta bort all reducering", for the caller to show in this order: Counts,
-// the computed row count (LAntalRader), the coupon count, LKRader "0", the
-// reduced distribution cleared and "Ta bort all reducering" disabled, then
-// the built coupons gone (Knappkopior and Skrivknapp disabled).
+// A reduction removed: the computed rows are the current set again, no
+// reduction stands, and any built coupons are gone.
 struct ReductionRemoved {
-    RowCountTexts Counts;
-    int RowCount = 0;     // RowCount
-    int CouponCount = 0;  // CouponCount, now the computed row count
+    RowCountTexts Counts;  // the row counts of the computed rows
+    int RowCount = 0;      // RowCount, the computed rows
+    int CouponCount = 0;   // CouponCount, now the computed row count
     bool operator==(const ReductionRemoved&) const = default;
 };
 
 // "Ta bort all reducering": the computed rows become the current set again;
-// the reduced rows and their distribution are kept but no longer shown.
+// the reduced rows and their distribution are kept but no longer current.
 ReductionRemoved RemoveAllReduction(SystemModel& m);
 
 // A whole percentage: part x 100 / whole in floating point, rounded to the
