@@ -77,10 +77,11 @@ struct ReductionRun {
 
 // The "Reducera" run: checks ReductionTarget against RowCount (returning
 // "För många rader." and/or "Antal rader? Ändra!."), then in the run's busy
-// state (the hourglass) hides the stop notice, drops the built coupons (CouponsBuilt
-// = 0, the host told through DisableCopiesButton) and runs the chosen
-// reduction. After a run that kept rows it counts the reduced distribution,
-// makes the reduced rows the current set and returns what to show in Kept.
+// state (the hourglass) hides the stop notice, drops the built coupons
+// (CouponsBuilt = 0, the host told through DisableCopiesButton) and runs the
+// chosen reduction. After a run that kept rows it counts the reduced
+// distribution, makes the reduced rows the current set and returns what to
+// show in Kept.
 ReductionRun RunReduction(SystemModel& m, EngineHost& host, LongRun& run, ReductionMethod method);
 
 // The varying run with target 1 <= target < RowCount. Refuses with
