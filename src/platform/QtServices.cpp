@@ -131,6 +131,24 @@ void QtDialogs::Message(const QString& text) {
     ExecProgramDialog(box);
 }
 
+// The selectable text is the box's second label, which the box wraps within
+// its width without breaking the text itself, so that a copy of it is the
+// text as given.
+void QtDialogs::MessageWithSelectableText(const QString& text, const QString& selectable) {
+    QMessageBox box(QMessageBox::NoIcon, title_, QString(), QMessageBox::Ok, DialogParent());
+    box.setInformativeText(selectable);
+    if (auto* below = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
+        below->setTextFormat(Qt::PlainText);
+        below->setOpenExternalLinks(false);
+        below->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Tab reaches it too, not only a click.
+        below->setFocusPolicy(Qt::StrongFocus);
+    }
+    // After the second label: the box lays itself out anew when it gets one.
+    SetUpMessageBox(box, text);
+    ExecProgramDialog(box);
+}
+
 Reply QtDialogs::Ask(const QString& text) {
     QMessageBox box(QMessageBox::Question, title_, QString(), QMessageBox::NoButton, DialogParent());
     SetUpMessageBox(box, text);
@@ -415,11 +433,15 @@ int MtRandom::Uniform(int n) {
 
 // ---------------------------------------------------------------- browser
 
-bool QtBrowser::Open(const QString& url, BrowserWindow) {
+bool Browser::CanOpen(const QString& url) {
     const QUrl u(url, QUrl::StrictMode);
     const QString scheme = u.scheme().toLower();
-    if (!u.isValid() || (scheme != "http" && scheme != "https") || u.host().isEmpty()) return false;
-    return QDesktopServices::openUrl(u);
+    return u.isValid() && (scheme == "http" || scheme == "https") && !u.host().isEmpty();
+}
+
+bool QtBrowser::Open(const QString& url, BrowserWindow) {
+    if (!CanOpen(url)) return false;
+    return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 }  // namespace vindra

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,8 +181,14 @@ TEST(Browser, OpensOnlyWebAddressesThroughTheDesktopService) {
         {"https://", false},
         {"/bin/sh -c ls", false},
         {"", false},
+        // What a strict reading of an address refuses.
+        {"https://spel.example/betala?id={42}", false},
+        {"https://spel.example/betala?a|b", false},
+        {"https://spel.example/betala?id=%zz", false},
+        {"https://spel.example:99999/betala", false},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(Browser::CanOpen(c.Url), c.Opens) << c.Url;
         desktop.Opened.clear();
         for (BrowserWindow w : {BrowserWindow::Shown, BrowserWindow::Hidden}) {
             EXPECT_EQ(browser.Open(c.Url, w), c.Opens) << c.Url;
@@ -192,6 +199,59 @@ TEST(Browser, OpensOnlyWebAddressesThroughTheDesktopService) {
         }
     }
     for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+// ---------------------------------------------------------------- message boxes
+
+// The text below a message can be selected by mouse and by keyboard, and it
+// stays plain text: markup shows as it is, and nothing in it opens.
+TEST(MessageBoxes, TheSelectableTextIsSelectedByMouseAndKeyboardAsPlainText) {
+    QtDialogs dialogs("Kavett Vindra");
+    const QString message = QString::fromUtf8("Öppna adressen nedan i webbläsaren:");
+    const QString address = "https://spel.example/<b>betala</b>?id={42}";
+    bool seen = false;
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&, poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return QTimer::singleShot(10, *poll);
+        seen = true;
+        // Every way out closes the box.
+        struct CloseBox {
+            QMessageBox* Box;
+            ~CloseBox() { Box->accept(); }
+        } close{box};
+        auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+        auto* below = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(below, nullptr);
+        EXPECT_EQ(text->text(), message);
+        EXPECT_EQ(text->textInteractionFlags(), Qt::NoTextInteraction);
+        EXPECT_EQ(below->text(), address);
+        EXPECT_EQ(below->textFormat(), Qt::PlainText);
+        EXPECT_FALSE(below->openExternalLinks());
+
+        // A drag across it, from its first line to the end of its last.
+        const QRect r = below->contentsRect();
+        const int halfLine = below->fontMetrics().height() / 2;
+        const QPoint start(r.left(), r.top() + halfLine), end(r.right(), r.bottom() - halfLine);
+        QTest::mousePress(below, Qt::LeftButton, {}, start);
+        QTest::mouseMove(below, end);
+        QTest::mouseRelease(below, Qt::LeftButton, {}, end);
+        EXPECT_EQ(below->selectedText().toStdString(), address.toStdString()) << "by mouse";
+
+        // Tab reaches it; the cursor keys select.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box, vindra::test::PatientMs));
+        box->button(QMessageBox::Ok)->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_TRUE(below->hasFocus());
+        QTest::keyClick(below, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(below->selectedText().toStdString(), "");
+        QTest::keyClick(below, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(below->selectedText().toStdString(), address.toStdString()) << "by keyboard";
+    };
+    QTimer::singleShot(0, *poll);
+    dialogs.MessageWithSelectableText(message, address);
+    EXPECT_TRUE(seen);
 }
 
 // ---------------------------------------------------------------- fonts and printer
