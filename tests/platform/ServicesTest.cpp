@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -203,8 +204,8 @@ TEST(Browser, OpensOnlyWebAddressesThroughTheDesktopService) {
 
 // ---------------------------------------------------------------- message boxes
 
-// The text below a message can be selected by mouse and by keyboard, and it
-// stays plain text: markup shows as it is, and nothing in it opens.
+// The text below a message stands on a line of its own, between the message
+// and OK, and can be selected by mouse and by keyboard; it stays plain text.
 TEST(MessageBoxes, TheSelectableTextIsSelectedByMouseAndKeyboardAsPlainText) {
     QtDialogs dialogs("Kavett Vindra");
     const QString message = QString::fromUtf8("Öppna adressen nedan i webbläsaren:");
@@ -221,33 +222,36 @@ TEST(MessageBoxes, TheSelectableTextIsSelectedByMouseAndKeyboardAsPlainText) {
             ~CloseBox() { Box->accept(); }
         } close{box};
         auto* text = box->findChild<QLabel*>("qt_msgbox_label");
-        auto* below = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+        auto* field = box->findChild<QLineEdit*>("SelectableText");
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
         ASSERT_NE(text, nullptr);
-        ASSERT_NE(below, nullptr);
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(ok, nullptr);
         EXPECT_EQ(text->text(), message);
         EXPECT_EQ(text->textInteractionFlags(), Qt::NoTextInteraction);
-        EXPECT_EQ(below->text(), address);
-        EXPECT_EQ(below->textFormat(), Qt::PlainText);
-        EXPECT_FALSE(below->openExternalLinks());
+        EXPECT_EQ(field->displayText(), address);
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_GE(field->y(), text->geometry().bottom());
+        EXPECT_GE(ok->mapTo(box, QPoint()).y(), field->geometry().bottom());
+        EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(address)) << "shown whole";
 
-        // A drag across it, from its first line to the end of its last.
-        const QRect r = below->contentsRect();
-        const int halfLine = below->fontMetrics().height() / 2;
-        const QPoint start(r.left(), r.top() + halfLine), end(r.right(), r.bottom() - halfLine);
-        QTest::mousePress(below, Qt::LeftButton, {}, start);
-        QTest::mouseMove(below, end);
-        QTest::mouseRelease(below, Qt::LeftButton, {}, end);
-        EXPECT_EQ(below->selectedText().toStdString(), address.toStdString()) << "by mouse";
-
-        // Tab reaches it; the cursor keys select.
+        // OK has the focus; Tab reaches the field, and the cursor keys select.
         ASSERT_TRUE(QTest::qWaitForWindowActive(box, vindra::test::PatientMs));
-        box->button(QMessageBox::Ok)->setFocus();
+        EXPECT_TRUE(ok->hasFocus());
         QTest::keyClick(box, Qt::Key_Tab);
-        EXPECT_TRUE(below->hasFocus());
-        QTest::keyClick(below, Qt::Key_Home, Qt::ControlModifier);
-        EXPECT_EQ(below->selectedText().toStdString(), "");
-        QTest::keyClick(below, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(below->selectedText().toStdString(), address.toStdString()) << "by keyboard";
+        EXPECT_TRUE(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Home);
+        EXPECT_EQ(field->selectedText().toStdString(), "");
+        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_EQ(field->selectedText().toStdString(), address.toStdString()) << "by keyboard";
+
+        // A drag across it.
+        field->deselect();
+        const QRect r = field->rect();
+        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
+        QTest::mouseMove(field, QPoint(r.right() - 1, r.center().y()));
+        QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(r.right() - 1, r.center().y()));
+        EXPECT_EQ(field->selectedText().toStdString(), address.toStdString()) << "by mouse";
     };
     QTimer::singleShot(0, *poll);
     dialogs.MessageWithSelectableText(message, address);
