@@ -134,9 +134,9 @@ void QtDialogs::Message(const QString& text) {
 
 // The selectable text stands in a read-only field on a line of its own below
 // the message: plain text whatever it holds, selected by mouse and keyboard
-// (Tab reaches it) and copied whole, as the player gave no line breaks to it.
-// The field is as wide as its text within half the screen; a longer text
-// scrolls in it.
+// (Tab reaches it) and copied whole: the message's wrapping puts no line
+// breaks into it. The field is as wide as its text within half the screen;
+// a longer text scrolls in it.
 void QtDialogs::MessageWithSelectableText(const QString& text, const QString& selectable) {
     QMessageBox box(QMessageBox::NoIcon, title_, QString(), QMessageBox::Ok, DialogParent());
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
