@@ -95,16 +95,21 @@ std::filesystem::path PathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-}  // namespace
-
-std::map<std::string, std::string> ParseSettingsText(std::string_view bytes) {
-    // A byte-order mark says how the file was saved (Notepad saves UTF-16 as
-    // "Unicode"); without one the text is UTF-8 when it reads as UTF-8.
+// The settings text as UTF-8. A byte-order mark says how the file was saved
+// (Notepad saves UTF-16 as "Unicode"); without one the text is UTF-8 when it
+// reads as UTF-8.
+std::string DecodeSettingsText(std::string_view bytes) {
     const bool marked =
         bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    const std::string text = marked               ? DecodeTextFile(bytes)
-                             : IsValidUtf8(bytes) ? std::string(bytes)
-                                                  : FromWindows1252(bytes);
+    return marked ? DecodeTextFile(bytes) : IsValidUtf8(bytes) ? std::string(bytes) : FromWindows1252(bytes);
+}
+
+// No settings text holds a NUL character, while text saved as UTF-16
+// without its byte-order mark, or as UTF-32, holds one beside every ASCII
+// character: such a file is in an encoding the reader does not know.
+bool HoldsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+std::map<std::string, std::string> ParseDecodedSettings(const std::string& text) {
     std::map<std::string, std::string> values;
     std::istringstream in(text);
     std::string line;
@@ -119,6 +124,12 @@ std::map<std::string, std::string> ParseSettingsText(std::string_view bytes) {
         if (!key.empty()) values[Lower(key)] = std::string(value);
     }
     return values;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ParseSettingsText(std::string_view bytes) {
+    return ParseDecodedSettings(DecodeSettingsText(bytes));
 }
 
 bool IsHostAndPort(std::string_view s) {
@@ -164,10 +175,20 @@ const std::map<std::string, std::string>& OperatorSettings::Values(const char* n
     if (!std::filesystem::is_regular_file(file, ec))
         throw SettingsError(std::string("Inställningen ") + needed + " saknas: filen " + FileName +
                             " finns inte i programmappen.");
+    const std::string unknownEncoding = std::string("Filen ") + FileName +
+                                        " i programmappen har en teckenkodning som programmet inte kan läsa. "
+                                        "Spara den som UTF-8.";
     // Its size and first line are checked before the rest is read.
-    const FileReadResult read = ReadFileChecked(file, MaxSettingsFileSize, IsTextLine);
+    bool nulInFirstLine = false;
+    const FileReadResult read = ReadFileChecked(file, MaxSettingsFileSize, [&](std::string_view line) {
+        nulInFirstLine = HoldsNul(line);
+        return IsTextLine(line);
+    });
+    if (nulInFirstLine) throw SettingsError(unknownEncoding);
     if (!read.Ok()) throw SettingsError(std::string("Filen ") + FileName + " i programmappen kunde inte läsas.");
-    values_ = ParseSettingsText(read.Bytes);
+    const std::string text = DecodeSettingsText(read.Bytes);
+    if (HoldsNul(text)) throw SettingsError(unknownEncoding);
+    values_ = ParseDecodedSettings(text);
     return *values_;
 }
 

@@ -11,7 +11,9 @@
 //
 // The file is read when a request first needs a setting. A missing file or
 // setting throws SettingsError, whose Swedish text names the setting and
-// never holds a value, so that no request is sent.
+// never holds a value, so that no request is sent. A file in an encoding
+// the reader does not know (UTF-16 without its byte-order mark, UTF-32)
+// throws one that asks for the file to be saved as UTF-8.
 
 #include <functional>
 #include <map>

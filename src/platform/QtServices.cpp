@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QIODevice>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -128,6 +129,41 @@ void SetUpMessageBox(QMessageBox& box, const QString& text) {
 void QtDialogs::Message(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title_, QString(), QMessageBox::Ok, DialogParent());
     SetUpMessageBox(box, text);
+    ExecProgramDialog(box);
+}
+
+// The selectable text stands in a read-only field on a line of its own below
+// the message: plain text whatever it holds, selected by mouse and keyboard
+// (Tab reaches it) and copied whole: the message's wrapping puts no line
+// breaks into it. The field is as wide as its text within half the screen;
+// a longer text scrolls in it.
+void QtDialogs::MessageWithSelectableText(const QString& text, const QString& selectable) {
+    QMessageBox box(QMessageBox::NoIcon, title_, QString(), QMessageBox::Ok, DialogParent());
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    QWidget* label = box.findChild<QLabel*>("qt_msgbox_label");
+    QWidget* buttons = box.findChild<QDialogButtonBox*>("qt_msgbox_buttonbox");
+    if (!grid || !label || !buttons || grid->indexOf(label) < 0) {
+        // A box laid out otherwise still shows the text, if not selectable.
+        SetUpMessageBox(box, text + '\n' + selectable);
+        ExecProgramDialog(box);
+        return;
+    }
+    SetUpMessageBox(box, text);
+    auto* field = new QLineEdit(selectable, &box);
+    field->setObjectName("SelectableText");
+    field->setReadOnly(true);
+    field->setCursorPosition(0);
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int half = screen ? screen->availableGeometry().width() / 2 : 400;
+    const QFontMetrics metrics = field->fontMetrics();
+    field->setMinimumWidth(std::min(metrics.horizontalAdvance(selectable) + 2 * metrics.averageCharWidth(), half));
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(buttons);
+    grid->addWidget(field, row + rows, column);
+    grid->addWidget(buttons, row + rows + 1, 0, 1, grid->columnCount());
+    // OK keeps the focus: Return still closes the box.
+    box.button(QMessageBox::Ok)->setFocus();
     ExecProgramDialog(box);
 }
 
@@ -415,11 +451,15 @@ int MtRandom::Uniform(int n) {
 
 // ---------------------------------------------------------------- browser
 
-bool QtBrowser::Open(const QString& url, BrowserWindow) {
+bool Browser::CanOpen(const QString& url) {
     const QUrl u(url, QUrl::StrictMode);
     const QString scheme = u.scheme().toLower();
-    if (!u.isValid() || (scheme != "http" && scheme != "https") || u.host().isEmpty()) return false;
-    return QDesktopServices::openUrl(u);
+    return u.isValid() && (scheme == "http" || scheme == "https") && !u.host().isEmpty();
+}
+
+bool QtBrowser::Open(const QString& url, BrowserWindow) {
+    if (!CanOpen(url)) return false;
+    return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 }  // namespace vindra

@@ -20,6 +20,7 @@ public:
     // title: the program's title, which every message box and question carries.
     explicit QtDialogs(const QString& title) : title_(title) {}
     void Message(const QString& text) override;
+    void MessageWithSelectableText(const QString& text, const QString& selectable) override;
     Reply Ask(const QString& text) override;
     QString OpenFileName(const QString& filter, const QString& initialName = QString()) override;
     QString SaveFileName(const QString& filter, const QString& initialName = QString(),
@@ -128,8 +129,8 @@ private:
     std::unique_ptr<InputHold> hold_;
 };
 
-// The desktop's browser through QDesktopServices. Only absolute http and
-// https addresses are opened. Hidden: the desktop service has no hidden
+// The desktop's browser through QDesktopServices. Only the addresses that
+// Browser::CanOpen takes are opened. Hidden: the desktop service has no hidden
 // mode, so the address goes to the browser the same way; the program raises
 // no window of its own for it.
 class QtBrowser : public Browser {

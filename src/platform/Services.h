@@ -26,6 +26,10 @@ public:
     virtual ~Dialogs() = default;
     // A plain information message with an OK button.
     virtual void Message(const QString& text) = 0;
+    // The same, with selectable on a line of its own below the text: plain
+    // text too, that the player can select by mouse and keyboard and copy
+    // (an address to open by hand). Nothing in it opens by itself.
+    virtual void MessageWithSelectableText(const QString& text, const QString& selectable) = 0;
     // A Yes/No question.
     virtual Reply Ask(const QString& text) = 0;
     // File dialogs: an empty text when cancelled. filter as in Qt ("System (*.vdr)").
@@ -160,11 +164,16 @@ private:
 enum class BrowserWindow { Shown, Hidden };
 
 // Opens an http or https address in the desktop's web browser, never through
-// a command line. False when the address is not such an address or the
-// desktop could not open it.
+// a command line. False when CanOpen refuses the address or the desktop
+// could not open it.
 class Browser {
 public:
     virtual ~Browser() = default;
+    // Whether url is an address the browser is given at all: an absolute
+    // http or https address with a host that parses strictly (no character
+    // an address may not hold, no broken escape, a port in range). Asked
+    // before anything that hangs on the address is opened.
+    static bool CanOpen(const QString& url);
     virtual bool Open(const QString& url, BrowserWindow window) = 0;
 };
 

@@ -95,6 +95,49 @@ TEST_F(SettingsFolder, EveryEncodingAnEditorSavesIsRead) {
     }
 }
 
+// The bytes of text in UTF-32 after mark (empty: none).
+std::string Utf32File(std::u16string_view text, bool bigEndian, std::string mark) {
+    for (const char16_t unit : text) {
+        const char b[4] = {0, 0, static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+        mark += bigEndian ? std::string(b, 4) : std::string{b[3], b[2], b[1], b[0]};
+    }
+    return mark;
+}
+
+// An encoding the reader cannot tell is named as the cause; every other
+// file that cannot be read keeps the plain message.
+TEST_F(SettingsFolder, AFileInAnEncodingThatCannotBeReadSaysSo) {
+    const std::string unknownEncoding =
+        "Filen vindra.ini i programmappen har en teckenkodning som programmet inte kan läsa. Spara den som UTF-8.";
+    const std::string unreadable = "Filen vindra.ini i programmappen kunde inte läsas.";
+    const std::u16string text = u"[Vindra]\r\nDrawApiHost=draws.example.test\r\n";
+    const std::u16string blankFirst = u"\r\nDrawApiHost=draws.example.test\r\n";
+    // UTF-16 without its byte-order mark: the bytes after the mark.
+    auto unmarked = [](std::u16string_view t, bool bigEndian) { return Utf16File(t, bigEndian).substr(2); };
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const std::string& Message;
+    } cases[] = {
+        {"UTF-16 little endian without a byte-order mark", unmarked(text, false), unknownEncoding},
+        {"UTF-16 big endian without a byte-order mark", unmarked(text, true), unknownEncoding},
+        {"the same after a blank first line", unmarked(blankFirst, false), unknownEncoding},
+        {"UTF-32 little endian", Utf32File(text, false, ""), unknownEncoding},
+        {"UTF-32 big endian with a byte-order mark", Utf32File(text, true, std::string("\0\0\xFE\xFF", 4)),
+         unknownEncoding},
+        {"UTF-32 little endian with a byte-order mark", Utf32File(text, false, std::string("\xFF\xFE\0\0", 4)),
+         unknownEncoding},
+        {"a control character in the first line", "Draw\x01ApiHost=draws.example.test\r\n", unreadable},
+        {"larger than any settings file", "DrawApiHost=draws.example.test\r\n" + std::string(70 * 1024, ';'),
+         unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Write(c.Bytes);
+        EXPECT_EQ(ErrorOf([&] { Settings().DrawApiHost(); }), c.Message);
+    }
+}
+
 TEST_F(SettingsFolder, TheFileIsReadWhenASettingIsFirstNeeded) {
     int asked = 0;
     OperatorSettings s([&] {

@@ -1,10 +1,12 @@
 // "Lämna in systemet till Spelbolaget" against the fake operator server: the
 // row count and range on activation, the checks that stop a hand-in before
 // anything is sent, the POST with its body and headers, the click-tracking
-// address and the payment page opened in the browser, a failed POST, a POST
-// whose answer was lost, and one wager per click. Also the help window's
+// address and the payment page opened in the browser, a payment page that
+// cannot be opened, a failed POST, a POST whose answer was lost, and one
+// wager per click. Also the help window's
 // button to the rights help.
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +49,9 @@ const QString FolderNotWritable = U("Programmet måste köras med admin.rättigh
 const QString NoDraw = U("Hämta först kupongen så att programmet vet vilken omgång det gäller.");
 const QString BodyNotWritable = U("Klicka på knappen Viktigt");
 const QString NothingHandedIn = U("Senast inlämnade rader är från 0 till 0");
+const QString PaymentPageNotOpened =
+    U("Raderna är inlämnade, men betalningssidan kunde inte öppnas i webbläsaren. Öppna adressen nedan i "
+      "webbläsaren och betala där:");
 const QString ReplyLost =
     U("Svaret från Spelbolaget kom inte fram. Spelet kan ha lämnats in: kontrollera det "
       "hos Spelbolaget innan du lämnar in igen.");
@@ -287,6 +292,50 @@ TEST_F(HandInTest, AReplyWithoutASafeAddressOpensNothingAndStillCounts) {
     }
 }
 
+// A payment address that passes the reply's own check but that the browser
+// is not given opens nothing, not even the click count; one that the
+// browser fails to open is tried after the click count. Either way the
+// player is told, with the address to open by hand, and the hand-in counts:
+// the operator holds the wager.
+TEST_F(HandInTest, APaymentPageThatCannotBeOpenedIsSaidWithItsAddress) {
+    const std::string opened = "hidden " + ClickAddress() + "\nshown ";
+    const struct {
+        const char* Name;
+        std::string Address;
+        bool BrowserOpens;
+        std::string Visits;  // as Visits() gives them
+    } cases[] = {
+        {"braces in the query", "https://betala.spelbolaget.example/kassa?id={42}", true, ""},
+        {"a bar", "https://betala.spelbolaget.example/kassa?a|b", true, ""},
+        {"a broken escape", "https://betala.spelbolaget.example/kassa?id=%zz", true, ""},
+        {"a port out of range", "https://betala.spelbolaget.example:99999/kassa", true, ""},
+        {"a browser that fails to open it", test::WagerPaymentAddress, false,
+         opened + test::WagerPaymentAddress + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ServeWager(200, WagerReplyJson(c.Address));
+        Fakes.Browser.Opens = c.BrowserOpens;
+        Fakes.Browser.Visits.clear();
+        Dialogs.Clear();
+        Model->HandedIn = 0;
+        H->Label7->SetCaption(NothingHandedIn);
+
+        HandIn("1", "2");
+
+        EXPECT_EQ(Wagers().size(), 1u);
+        Server->ClearRequests();
+        EXPECT_EQ(Visits(), c.Visits);
+        const QString address = QString::fromStdString(c.Address);
+        EXPECT_EQ(Lines(Dialogs.Messages), Lines({PaymentPageNotOpened + "\n" + address}));
+        EXPECT_EQ(Lines(Dialogs.SelectableTexts), Lines({address}));
+        EXPECT_EQ(Model->HandedIn, 1);
+        EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 1 till 2"));
+        EXPECT_FALSE(fs::exists(InFolder("test.txt")));
+        EXPECT_FALSE(Fakes.Work.Busy());
+    }
+}
+
 TEST_F(HandInTest, AFailedPostReachesTheErrorBoxAndCountsNothing) {
     const struct {
         const char* Name;
@@ -439,6 +488,33 @@ TEST_F(HandInTest, TheWagersAndTheNoticesLimitsHoldForTheirOwnRequestsOnly) {
             ADD_FAILURE() << e.what();
         }
     }
+}
+
+// The version notice must not hold up the start, so it asks for short
+// time-outs of its own; they hold for it alone: a wager after it, which the
+// operator may be slow to answer, has the client's own again. The patient
+// client keeps the time-outs asked for at each request.
+TEST_F(HandInTest, TheNoticesTimeOutsHoldForItsOwnRequestOnly) {
+    auto* client = dynamic_cast<test::PatientHttpClient*>(W->IdHTTP1.get());
+    ASSERT_NE(client, nullptr);
+    FakeResponse notice;
+    notice.Body = "Nu finns 9.4";
+    notice.ContentType = "text/plain; charset=utf-8";
+    Server->Serve("GET", "/SenasteVindra.txt", notice, false);
+    client->AskedAtRequests.clear();
+
+    W->hide();
+    W->Show();  // the notice
+    HandIn("1", "2");
+
+    auto text = [](std::chrono::milliseconds connect, std::chrono::milliseconds total) {
+        return std::to_string(connect.count()) + " ms to connect, " + std::to_string(total.count()) + " ms in all\n";
+    };
+    std::string asked;
+    for (const test::PatientHttpClient::Timeouts& t : client->AskedAtRequests) asked += text(t.Connect, t.Total);
+    EXPECT_EQ(asked, text(VersionNoticeConnectTime, VersionNoticeTotalTime) +
+                         text(CurlHttpClient::MaxConnectTime, CurlHttpClient::MaxTotalTime));
+    EXPECT_EQ(Wagers().size(), 1u);
 }
 
 // The click-tracking address is a setting: an http or https address opens

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,8 +182,14 @@ TEST(Browser, OpensOnlyWebAddressesThroughTheDesktopService) {
         {"https://", false},
         {"/bin/sh -c ls", false},
         {"", false},
+        // What a strict reading of an address refuses.
+        {"https://spel.example/betala?id={42}", false},
+        {"https://spel.example/betala?a|b", false},
+        {"https://spel.example/betala?id=%zz", false},
+        {"https://spel.example:99999/betala", false},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(Browser::CanOpen(c.Url), c.Opens) << c.Url;
         desktop.Opened.clear();
         for (BrowserWindow w : {BrowserWindow::Shown, BrowserWindow::Hidden}) {
             EXPECT_EQ(browser.Open(c.Url, w), c.Opens) << c.Url;
@@ -192,6 +200,62 @@ TEST(Browser, OpensOnlyWebAddressesThroughTheDesktopService) {
         }
     }
     for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+// ---------------------------------------------------------------- message boxes
+
+// The text below a message stands on a line of its own, between the message
+// and OK, and can be selected by mouse and by keyboard; it stays plain text.
+TEST(MessageBoxes, TheSelectableTextIsSelectedByMouseAndKeyboardAsPlainText) {
+    QtDialogs dialogs("Kavett Vindra");
+    const QString message = QString::fromUtf8("Öppna adressen nedan i webbläsaren:");
+    const QString address = "https://spel.example/<b>betala</b>?id={42}";
+    bool seen = false;
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&, poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return QTimer::singleShot(10, *poll);
+        seen = true;
+        // Every way out closes the box.
+        struct CloseBox {
+            QMessageBox* Box;
+            ~CloseBox() { Box->accept(); }
+        } close{box};
+        auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+        auto* field = box->findChild<QLineEdit*>("SelectableText");
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(text->text(), message);
+        EXPECT_EQ(text->textInteractionFlags(), Qt::NoTextInteraction);
+        EXPECT_EQ(field->displayText(), address);
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_GE(field->y(), text->geometry().bottom());
+        EXPECT_GE(ok->mapTo(box, QPoint()).y(), field->geometry().bottom());
+        EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(address)) << "shown whole";
+
+        // OK has the focus; Tab reaches the field, and the cursor keys select.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box, vindra::test::PatientMs));
+        EXPECT_TRUE(ok->hasFocus());
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_TRUE(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Home);
+        EXPECT_EQ(field->selectedText().toStdString(), "");
+        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_EQ(field->selectedText().toStdString(), address.toStdString()) << "by keyboard";
+
+        // A drag across it.
+        field->deselect();
+        const QRect r = field->rect();
+        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
+        QTest::mouseMove(field, QPoint(r.right() - 1, r.center().y()));
+        QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(r.right() - 1, r.center().y()));
+        EXPECT_EQ(field->selectedText().toStdString(), address.toStdString()) << "by mouse";
+    };
+    QTimer::singleShot(0, *poll);
+    dialogs.MessageWithSelectableText(message, address);
+    EXPECT_TRUE(seen);
 }
 
 // ---------------------------------------------------------------- fonts and printer

@@ -22,7 +22,15 @@ public:
     std::deque<std::optional<FontDescription>> Fonts;  // answers to font dialogs; empty: cancelled
     std::vector<FontDescription> FontsOffered;         // the font each font dialog opened with
 
+    // A message with a selectable part goes into Messages as its text, a
+    // line break and that part.
+    std::vector<QString> SelectableTexts;  // the selectable part of each such message, in order
+
     void Message(const QString& text) override { Messages.push_back(text); }
+    void MessageWithSelectableText(const QString& text, const QString& selectable) override {
+        Messages.push_back(text + "\n" + selectable);
+        SelectableTexts.push_back(selectable);
+    }
     Reply Ask(const QString& text) override {
         Questions.push_back(text);
         if (Answers.empty()) return Reply::No;
@@ -57,6 +65,7 @@ public:
     }
     void Clear() {
         Messages.clear();
+        SelectableTexts.clear();
         Questions.clear();
     }
 
