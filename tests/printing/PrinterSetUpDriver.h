@@ -3,6 +3,7 @@
 // inside its modal loop: once it is up, an act on it runs; a set-up the act
 // leaves open is cancelled, so that the test goes on.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -23,13 +24,19 @@ inline QDialog* ShownPrinterSetUp() {
 }
 
 // Once the set-up (or, with anyModal, whatever modal dialog comes) is up,
-// act on it. *seen tells whether it came.
+// act on it. *seen tells whether it came. Another dialog in its place is a
+// failure, and is closed.
 inline void WhenPrinterSetUpUp(std::function<void(QDialog&)> act, std::shared_ptr<bool> seen = nullptr,
                                bool anyModal = false) {
     auto tries = std::make_shared<int>(0);
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [act, seen, anyModal, tries, poll] {
-        QDialog* d = anyModal ? qobject_cast<QDialog*>(QApplication::activeModalWidget()) : ShownPrinterSetUp();
+        QDialog* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (d && !anyModal && d != ShownPrinterSetUp()) {
+            ADD_FAILURE() << "another dialog came up: " << d->metaObject()->className();
+            d->reject();
+            return;
+        }
         if (d && d->isVisible()) {
             if (seen) *seen = true;
             act(*d);
