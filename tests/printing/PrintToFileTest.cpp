@@ -27,6 +27,7 @@
 #include "platform/QtServices.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Skriv.h"
+#include "support/Patience.h"
 
 namespace vindra::test {
 namespace {
