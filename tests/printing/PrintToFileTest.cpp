@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -269,9 +270,11 @@ void TypeIntoTheSaveDialog(const QString& name, std::function<void(QMessageBox&)
         ASSERT_NE(edit, nullptr);
         edit->selectAll();
         QTest::keyClicks(edit, name);
-        // The question comes up inside the dialog's answer to Return.
+        // The question comes up inside the dialog's answer to Return; the
+        // look for it ends with the dialog.
         auto question = std::make_shared<std::function<void()>>();
-        *question = [answer, question, dialog] {
+        *question = [answer, question, dialog = QPointer<QFileDialog>(dialog)] {
+            if (!dialog) return;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                     if (answer)
