@@ -21,7 +21,7 @@ PKGS := cmake g++ make qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n 
         libgtest-dev libgmock-dev libbenchmark-dev \
         libcurl4-openssl-dev libcpp-httplib-dev libssl-dev pkg-config \
         fontconfig fonts-liberation fonts-dejavu-core xdg-utils poppler-utils \
-        xvfb xauth clang-format python3
+        xvfb xauth clang-format python3 libcups2-dev cups-daemon cups-client
 
 # Root installs directly, everyone else through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

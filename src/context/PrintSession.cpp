@@ -7,14 +7,23 @@
 namespace vindra {
 
 namespace {
-// The files a print to a file offers, as the desktop's PDF printer names them.
+// The files a print to a file offers, as the desktop's PDF printer names
+// them, and the extension a name typed without one gets.
 constexpr const char* PrintFileFilter = "PDF-dokument (*.pdf)";
+constexpr const char* PrintFileSuffix = "pdf";
+
+// The message of a job that failed, with the printer's cause when it knows one.
+QString FailedMessage(const char* failed, const QString& cause) {
+    const QString message = QString::fromUtf8(failed);
+    return cause.isEmpty() ? message + "." : message + ": " + cause + ".";
+}
 }  // namespace
 
 bool PrinterChosen(Printer& printer, Dialogs& dialogs) {
     if (!printer.HasDestination() && !printer.Setup()) return false;
     if (!printer.PrintsToFile()) return true;
-    const QString name = dialogs.SaveFileName(PrintFileFilter, printer.OutputFile(), OverwriteQuestion::Dialog);
+    const QString name =
+        dialogs.SaveFileName(PrintFileFilter, printer.OutputFile(), OverwriteQuestion::Dialog, PrintFileSuffix);
     if (name.isEmpty()) return false;
     printer.SetOutputFile(name);
     return true;
@@ -35,7 +44,7 @@ PrintSession::~PrintSession() {
 
 bool PrintSession::Begin(const QString& title) {
     if (running_) return false;
-    const QString startFailed = QString::fromUtf8(PrintStartFailedMessage);
+    const QString startFailed = FailedMessage(PrintStartFailed, QString());
     if (printer_.PrintsToFile()) {
         const QString name = printer_.OutputFile();
         if (name.isEmpty()) {  // no file chosen: the pages would reach nothing
@@ -52,7 +61,7 @@ bool PrintSession::Begin(const QString& title) {
     }
     if (!printer_.BeginDoc(title, file_.get())) {
         file_.reset();
-        dialogs_.Message(startFailed);
+        dialogs_.Message(FailedMessage(PrintStartFailed, printer_.FailureCause()));
         return false;
     }
     running_ = true;
@@ -62,12 +71,16 @@ bool PrintSession::Begin(const QString& title) {
 bool PrintSession::End() {
     if (!running_) return false;
     running_ = false;
-    printer_.EndDoc();
+    if (!printer_.EndDoc()) {
+        file_.reset();
+        dialogs_.Message(FailedMessage(PrintEndFailed, printer_.FailureCause()));
+        return false;
+    }
     if (!file_) return true;
     const FileWriteResult written = file_->Writer.Commit();
     file_.reset();
     if (written) return true;
-    dialogs_.Message(QString::fromUtf8(PrintEndFailedMessage) + ": " + QString::fromStdString(written.Reason) + ".");
+    dialogs_.Message(FailedMessage(PrintEndFailed, QString::fromStdString(written.Reason)));
     return false;
 }
 

@@ -10,14 +10,17 @@
 
 namespace vindra {
 
-inline const char* const PrintStartFailedMessage = "Utskriften kunde inte startas.";
-inline const char* const PrintEndFailedMessage = "Utskriften kunde inte slutföras";
+// The beginnings of the two messages of a failed job; the cause follows
+// after a colon where one is known.
+inline const char* const PrintStartFailed = "Utskriften kunde inte startas";
+inline const char* const PrintEndFailed = "Utskriften kunde inte slutföras";
 
 // Called before a printout reads the page. Where the machine has no printer
 // the set-up dialog opens first, where the player can choose to print to a
 // file. When the printer's output is a file, the save dialog then asks for
-// this job's file, opened on the last name used; it asks before an
-// existing file is replaced. False when the player cancels either dialog:
+// this job's file, opened on the last name used; a name typed without an
+// extension gets ".pdf", and the dialog asks before an existing file is
+// replaced. False when the player cancels either dialog:
 // nothing is printed, nothing changes and nothing is shown.
 bool PrinterChosen(Printer& printer, Dialogs& dialogs);
 
@@ -34,13 +37,14 @@ public:
 
     // Starts the job. When it cannot start: shows "Utskriften kunde inte
     // startas." (for a file that cannot be written, followed by the file's
-    // name and the cause), leaves the printer ready for the next job and
-    // answers false.
+    // name and the cause; for a printer of the print system "Utskriften
+    // kunde inte startas: " + the cause + "."), leaves the printer ready for
+    // the next job and answers false.
     [[nodiscard]] bool Begin(const QString& title);
     // Ends the job. A job to a file is put in place; when that fails the
     // earlier file stays as it was, no temporary file is left, "Utskriften
     // kunde inte slutföras: " + the cause + "." is shown and the answer is
-    // false.
+    // false. A job the print system did not take is said the same way.
     bool End();
 
 private:

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
@@ -25,6 +23,8 @@
 #include <thread>
 
 #include "platform/Controls.h"
+#include "platform/PrintSystem.h"
+#include "platform/PrinterSetup.h"
 
 namespace vindra {
 
@@ -197,10 +197,21 @@ QString QtDialogs::OpenFileName(const QString& filter, const QString& initialNam
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-QString QtDialogs::SaveFileName(const QString& filter, const QString& initialName, OverwriteQuestion question) {
-    const QFileDialog::Options options =
-        question == OverwriteQuestion::Caller ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
-    return QFileDialog::getSaveFileName(DialogParent(), "Spara som", initialName, filter, nullptr, options);
+// The toolkit's dialog, as for opening: it adds the default suffix to the
+// name before it looks for an existing file and asks about it, where a
+// desktop's own dialog would ask about the name as typed.
+QString QtDialogs::SaveFileName(const QString& filter, const QString& initialName, OverwriteQuestion question,
+                                const QString& defaultSuffix) {
+    QFileDialog dialog(DialogParent(), "Spara som", initialName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, question == OverwriteQuestion::Caller);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!initialName.isEmpty()) dialog.selectFile(initialName);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 std::optional<FontDescription> QtDialogs::ChooseFont(const FontDescription& current) {
@@ -317,21 +328,40 @@ int QtPrinter::TextWidth(const QString& text) {
     return QFontMetrics(DeviceFont(), JobDevice()).horizontalAdvance(text);
 }
 
-// The set-up only chooses the printer and its settings: its caption and
-// confirm button say so, as the print set-up of a Swedish desktop does, and
-// not "Skriv ut".
+// The set-up works on a copy of the printer's settings and changes the
+// printer only on "OK"; Qt's print dialog changed it as the player went
+// and showed a page range, copies and a file of its own that a print to a
+// file does not use.
 bool QtPrinter::Setup() {
-    QPrintDialog dlg(printer_.get(), DialogParent());
-    dlg.setWindowTitle(QString::fromUtf8("Utskriftsformat"));
-    for (auto* buttons : dlg.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
-        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText("OK");
-    return dlg.exec() == QDialog::Accepted;
+    PrinterChoice current;
+    current.PrinterName = printer_->outputFormat() == QPrinter::NativeFormat ? printer_->printerName() : QString();
+    current.Paper = printer_->pageLayout().pageSize();
+    current.Orientation = printer_->pageLayout().orientation();
+    current.Copies = printer_->copyCount();
+    current.Duplex = printer_->duplex();
+    const std::optional<PrinterChoice> chosen = RunPrinterSetup(current, DialogParent());
+    if (!chosen) return false;
+    if (*chosen == current) return true;
+    if (chosen->PrinterName.isEmpty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        fileChosen_ = true;
+    } else {
+        printer_->setOutputFormat(QPrinter::NativeFormat);
+        printer_->setPrinterName(chosen->PrinterName);
+        printer_->setOutputFileName(QString());
+    }
+    printer_->setPageSize(chosen->Paper);
+    printer_->setPageOrientation(chosen->Orientation);
+    printer_->setCopyCount(chosen->Copies);
+    printer_->setDuplex(chosen->Duplex);
+    return true;
 }
 
-// Without any printer Qt prints to a PDF file, and until one is named the
-// pages would go nowhere.
+// Without any printer Qt prints to a PDF file, and until the set-up has
+// chosen printing to a file (or a file is named) the pages would go
+// nowhere.
 bool QtPrinter::HasDestination() {
-    return !(printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty());
+    return printer_->outputFormat() != QPrinter::PdfFormat || fileChosen_ || !printer_->outputFileName().isEmpty();
 }
 
 bool QtPrinter::PrintsToFile() {
@@ -346,6 +376,11 @@ void QtPrinter::SetOutputFile(const QString& name) {
 
 bool QtPrinter::BeginDoc(const QString& title, PrintFile* file) {
     if (painter_) return false;  // a job is already running
+    failureCause_.clear();
+    if (!file && printer_->outputFormat() == QPrinter::NativeFormat) {
+        failureCause_ = QueueFailureCause(AskQueue(printer_->printerName()));
+        if (!failureCause_.isEmpty()) return false;
+    }
     printer_->setDocName(title);
     painter_ = std::make_unique<QPainter>();
     if (file) {
@@ -417,14 +452,24 @@ void QtPrinter::NewPage() {
     }
 }
 
-// A job to a file has handed the file all its bytes when this returns.
-void QtPrinter::EndDoc() {
+// A job to a file has handed the file all its bytes when this returns. Qt
+// hands a job for a printer of the print system over as its painter ends
+// (one submission that it reports nowhere): whether it was taken is read
+// right then, before anything else asks the print system.
+bool QtPrinter::EndDoc() {
+    failureCause_.clear();
+    const bool toQueue = painter_ && !pdf_ && printer_->outputFormat() == QPrinter::NativeFormat;
     if (painter_) painter_->end();
+    const bool taken = !toQueue || LastJobTaken();
     painter_.reset();
     pdf_.reset();
     if (fileDevice_) fileDevice_->close();
     fileDevice_.reset();
     ReplaceActiveDevice();
+    if (taken) return true;
+    failureCause_ = QueueFailureCause(AskQueue(printer_->printerName()));
+    if (failureCause_.isEmpty()) failureCause_ = QString::fromUtf8("utskriftssystemet tog inte emot utskriften");
+    return false;
 }
 
 }  // namespace vindra

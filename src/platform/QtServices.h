@@ -24,7 +24,8 @@ public:
     Reply Ask(const QString& text) override;
     QString OpenFileName(const QString& filter, const QString& initialName = QString()) override;
     QString SaveFileName(const QString& filter, const QString& initialName = QString(),
-                         OverwriteQuestion question = OverwriteQuestion::Dialog) override;
+                         OverwriteQuestion question = OverwriteQuestion::Dialog,
+                         const QString& defaultSuffix = QString()) override;
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
 
 private:
@@ -47,6 +48,10 @@ FontDescription FromQFont(const QFont& f);
 // resolution, and its bytes go to that file only: Qt's own PDF output
 // would empty the output file at the start and could not tell a write
 // that failed.
+// A job to a printer of the print system is checked where Qt checks
+// nothing (PrintSystem.h): before it starts, that the print system answers
+// and the printer takes jobs; after Qt has handed it over, that the print
+// system took it.
 class QtPrinter : public Printer {
 public:
     // With a path the printer's output is that PDF file instead of a printer.
@@ -71,7 +76,8 @@ public:
     void TextOut(int x, int y, const QString& text) override;
     void Line(int x1, int y1, int x2, int y2, int penWidth) override;
     void NewPage() override;
-    void EndDoc() override;
+    bool EndDoc() override;
+    QString FailureCause() override { return failureCause_; }
     // The Qt printer underneath (resolution and page set-up for PDF runs).
     // A failed start may replace it: take it anew after BeginDoc.
     QPrinter& Device() { return *printer_; }
@@ -88,6 +94,9 @@ private:
     std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QPainter> painter_;
     FontDescription font_{"Tahoma", 8};
+    // The set-up chose printing to a file, whose name each job asks for.
+    bool fileChosen_ = false;
+    QString failureCause_;
 };
 
 class QtClock : public Clock {

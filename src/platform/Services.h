@@ -35,10 +35,13 @@ public:
     // File dialogs: an empty text when cancelled. filter as in Qt ("System (*.vdr)").
     // The dialog opens on initialName (a file's full path, or empty for
     // none). A save dialog asks before an existing file is chosen unless the
-    // caller asks its own question (OverwriteQuestion::Caller).
+    // caller asks its own question (OverwriteQuestion::Caller). With a
+    // defaultSuffix ("pdf") a save dialog adds it to a name typed without
+    // one before it looks for an existing file.
     virtual QString OpenFileName(const QString& filter, const QString& initialName = QString()) = 0;
     virtual QString SaveFileName(const QString& filter, const QString& initialName = QString(),
-                                 OverwriteQuestion question = OverwriteQuestion::Dialog) = 0;
+                                 OverwriteQuestion question = OverwriteQuestion::Dialog,
+                                 const QString& defaultSuffix = QString()) = 0;
     // The font dialog opened with current; nullopt when cancelled.
     virtual std::optional<FontDescription> ChooseFont(const FontDescription& current) = 0;
 };
@@ -84,10 +87,11 @@ public:
     // Height of a text line in the current font, in pixels.
     virtual int TextHeight(const QString& text) = 0;
     virtual int TextWidth(const QString& text) = 0;
-    // The printer set-up dialog on this printer; false when cancelled.
+    // The printer set-up dialog on this printer; false when cancelled, and
+    // then nothing of the printer has changed.
     virtual bool Setup() = 0;
     // False while the pages would reach nothing: on a machine without any
-    // printer, until the set-up dialog has chosen a file to print to.
+    // printer, until the set-up dialog has chosen printing to a file.
     virtual bool HasDestination() = 0;
     // True when the printer's output is a file (on a machine without any
     // printer the only choice the set-up offers): each job then asks for
@@ -101,12 +105,19 @@ public:
     // says so in its own words). Nothing is drawn outside a job. With a
     // file, the job's bytes go to it and nowhere else; without one, to the
     // printer (or the output file, which the printer then writes itself).
+    // A printer of the print system starts a job only while the print
+    // system answers and the printer takes jobs.
     [[nodiscard]] virtual bool BeginDoc(const QString& title, PrintFile* file = nullptr) = 0;
     // y is the top of the text cell, as on the designed printer canvas.
     virtual void TextOut(int x, int y, const QString& text) = 0;
     virtual void Line(int x1, int y1, int x2, int y2, int penWidth) = 0;
     virtual void NewPage() = 0;
-    virtual void EndDoc() = 0;
+    // Ends the job and hands it over; false when the print system did not
+    // take it (a job to a file is always handed to its file).
+    virtual bool EndDoc() = 0;
+    // Why the last BeginDoc or EndDoc failed, in Swedish ("skrivaren tar
+    // inte emot utskrifter"); empty when no cause is known.
+    virtual QString FailureCause() = 0;
 };
 
 // The time of day and a wait.

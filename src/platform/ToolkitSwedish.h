@@ -1,8 +1,9 @@
 #pragma once
 // The toolkit's own dialogs in Swedish whatever the machine's language: the
-// texts of the file, font and printer dialogs, the standard buttons and the
-// edits' menus, and what those dialogs show beside their texts (the sizes
-// and dates of the file dialogs, the font dialog's style names).
+// texts of the file and font dialogs, the paper sizes' names that the
+// printer set-up lists, the standard buttons and the edits' menus, and what
+// those dialogs show beside their texts (the sizes and dates of the file
+// dialogs, the font dialog's style names).
 
 #include <QObject>
 #include <QString>

@@ -46,10 +46,11 @@ public:
         return ScriptedDialogs::Ask(text);
     }
     QString SaveFileName(const QString& filter, const QString& initialName = QString(),
-                         OverwriteQuestion question = OverwriteQuestion::Dialog) override {
+                         OverwriteQuestion question = OverwriteQuestion::Dialog,
+                         const QString& defaultSuffix = QString()) override {
         journal_.push_back("dialog");
         Filters.push_back(filter);
-        return ScriptedDialogs::SaveFileName(filter, initialName, question);
+        return ScriptedDialogs::SaveFileName(filter, initialName, question, defaultSuffix);
     }
     std::vector<QString> Filters;
 

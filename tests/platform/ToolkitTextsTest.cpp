@@ -17,18 +17,16 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -36,6 +34,7 @@
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
 #include "platform/ToolkitSwedish.h"
+#include "printing/PrinterSetUpDriver.h"
 #include "support/Patience.h"
 #include "support/Pictures.h"
 
@@ -60,53 +59,6 @@ void ActThenCloseWhenDialogUp(std::function<void(T&)> act) {
         if (++*tries < vindra::test::PatientMs / 10) QTimer::singleShot(10, *poll);
     };
     QTimer::singleShot(0, *poll);
-}
-
-// The same for a window of the toolkit whose class is not public (the
-// printer properties window), found by its class name.
-void ActThenCloseWhenWindowUp(const char* className, std::function<void(QDialog&)> act) {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [className, act, tries, poll] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w);
-                d && d->isVisible() && std::strcmp(d->metaObject()->className(), className) == 0) {
-                act(*d);
-                if (d->isVisible()) d->reject();
-                return;
-            }
-        if (++*tries < vindra::test::PatientMs / 10) QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
-
-// Every text a player can read in a window: its caption, the labels, the
-// buttons, the group and tab titles and the entries of the lists.
-QStringList ShownTexts(QWidget& window) {
-    QStringList texts{window.windowTitle()};
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
-        if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
-        if (auto* t = qobject_cast<QTabWidget*>(w))
-            for (int i = 0; i < t->count(); ++i) texts << t->tabText(i);
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
-    }
-    return texts;
-}
-
-struct ToolkitText {
-    const char* English;
-    const char* Swedish;
-};
-
-// Each text shows in Swedish, and not in English.
-void ExpectSwedish(const QStringList& shown, std::initializer_list<ToolkitText> texts) {
-    for (const ToolkitText& t : texts) {
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(t.Swedish))) << t.Swedish;
-        EXPECT_FALSE(shown.contains(QString::fromUtf8(t.English))) << t.English;
-    }
 }
 
 // Texts that rich-text rendering would turn into something else.
@@ -286,11 +238,7 @@ TEST(ToolkitLanguage, TheToolkitsOwnTextsAreSwedishAndTheProgramsStayAsWritten) 
         {"QFileDialog", "Look in:", "Leta i:"},
         {"QFileDialog", "&New Folder", "&Ny mapp"},
         {"QFileSystemModel", "Computer", "Dator"},
-        {"QPrintDialog", "&Options >>", "&Alternativ >>"},  // the printer set-up
-        {"QPrintWidget", "P&roperties", "&Egenskaper"},
-        {"QPrintWidget", "&Name:", "&Namn:"},
-        {"QPrintPropertiesDialog", "Printer Properties", "Skrivaregenskaper"},  // its properties
-        {"QPageSize", "Envelope C5", "Kuvert C5"},                              // the paper sizes' English words
+        {"QPageSize", "Envelope C5", "Kuvert C5"},  // the paper sizes' English words
         {"QPageSize", "Executive (7.5 x 10 in)", "Executive (7,5 x 10 tum)"},
         {"QPageSize", "A4", "A4"},
         {"QFontDatabase", "Any", "Alla"},  // the font dialog
@@ -316,88 +264,70 @@ TEST(ToolkitLanguage, TheToolkitsOwnTextsAreSwedishAndTheProgramsStayAsWritten) 
     EXPECT_EQ(buttons, (QStringList{"Ja", "Nej"}));
 }
 
-// The printer set-up as the windows' "Skrivare" and "Skrivarval" show it,
-// and the printer properties window it opens: Swedish in what a player
-// reads, and a confirm button that does not say "Skriv ut", since the
-// set-up prints nothing.
-TEST(ToolkitLanguage, ThePrinterSetUpAndItsPropertiesAreSwedish) {
+// The printer set-up that the windows' "Skrivare" and "Skrivarval" open,
+// read from the real dialog where no print system answers: Swedish, and
+// only what a print to a file applies: no page range, no copies and no file
+// of its own (each job asks for its file), so "OK" asks nothing about the
+// last file and takes it even in a folder that is gone.
+TEST(PrinterSetUp, ShowsInSwedishOnlyWhatAPrintToAFileAppliesAndAsksNothingAboutAFile) {
     QTemporaryDir dir;
-    QtPrinter printer(dir.filePath("utskrift.pdf"));
-    QStringList setUp, properties;
-    QString confirm, caption;
-    ActThenCloseWhenDialogUp<QPrintDialog>([&](QPrintDialog& d) {
-        caption = d.windowTitle();
-        for (auto* buttons : d.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) confirm = ok->text();
-            for (QAbstractButton* b : buttons->buttons())
-                if (b->text() == QString::fromUtf8("&Alternativ >>")) b->click();  // the options too
-        }
-        auto* tabs = d.findChild<QTabWidget*>("tabs");
-        ASSERT_NE(tabs, nullptr);
-        EXPECT_TRUE(d.grab().save(vindra::test::PicturePath("Skrivarval.png")));
-        tabs->setCurrentIndex(1);
-        EXPECT_TRUE(d.grab().save(vindra::test::PicturePath("Skrivarval-alternativ.png")));
-        setUp = ShownTexts(d);
-
-        ActThenCloseWhenWindowUp("QPrintPropertiesDialog", [&](QDialog& p) {
-            EXPECT_TRUE(p.grab().save(vindra::test::PicturePath("Skrivaregenskaper.png")));
-            if (auto* pages = p.findChild<QTabWidget*>("tabs")) {
-                pages->setCurrentIndex(1);
-                EXPECT_TRUE(p.grab().save(vindra::test::PicturePath("Skrivaregenskaper-jobb.png")));
+    const QString existing = dir.filePath("utskrift.pdf");
+    std::ofstream(existing.toStdString(), std::ios::binary) << "%PDF-1.4\n";
+    for (const QString& last : {existing, dir.filePath("saknad-mapp/ut.pdf")}) {
+        SCOPED_TRACE(last.toStdString());
+        QtPrinter printer(last);
+        printer.SetPortrait(false);
+        QStringList shown;
+        QString caption;
+        int entries = 0, spinBoxes = 0, edits = 0;
+        bool landscape = false;
+        auto asked = std::make_shared<QString>();
+        test::WhenPrinterSetUpUp([&](QDialog& d) {
+            caption = d.windowTitle();
+            for (QWidget* w : d.findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(&d)) continue;
+                if (auto* l = qobject_cast<QLabel*>(w)) shown << l->text();
+                if (auto* b = qobject_cast<QAbstractButton*>(w)) shown << b->text();
+                if (auto* g = qobject_cast<QGroupBox*>(w)) shown << g->title();
+                if (auto* c = qobject_cast<QComboBox*>(w))
+                    for (int i = 0; i < c->count(); ++i) shown << c->itemText(i);
+                spinBoxes += qobject_cast<QAbstractSpinBox*>(w) != nullptr;
+                edits += qobject_cast<QLineEdit*>(w) != nullptr && !qobject_cast<QComboBox*>(w->parentWidget());
             }
-            properties = ShownTexts(p);
+            entries = d.findChild<QComboBox*>("printerName")->count();
+            landscape = d.findChild<QRadioButton*>("landscape")->isChecked();
+            EXPECT_TRUE(d.grab().save(vindra::test::PicturePath("Skrivarval.png")));
+            // A question about a file would come up inside the click on "OK".
+            QTimer::singleShot(0, [asked] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                        *asked = box->text();
+                        box->reject();
+                    }
+            });
+            auto* buttons = d.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        auto* open = d.findChild<QPushButton*>("properties");
-        ASSERT_NE(open, nullptr);
-        open->click();
-    });
-    EXPECT_FALSE(printer.Setup()) << "closed without confirming";
+        EXPECT_TRUE(printer.Setup()) << "OK takes the set-up";
+        EXPECT_TRUE(asked->isEmpty()) << asked->toStdString();
+        EXPECT_TRUE(printer.PrintsToFile());
+        EXPECT_EQ(printer.OutputFile(), last);
+        EXPECT_FALSE(printer.Portrait());
 
-    EXPECT_EQ(confirm, "OK");
-    EXPECT_EQ(caption, "Utskriftsformat");
-    ExpectSwedish(setUp, {
-                             {"&Name:", "&Namn:"},
-                             {"Location:", "Plats:"},
-                             {"Type:", "Typ:"},
-                             {"Output &file:", "Utskrifts&fil:"},
-                             {"Print to File (PDF)", "Skriv till fil (PDF)"},
-                             {"Local file", "Lokal fil"},
-                             {"Options", "Alternativ"},
-                             {"Pages", "Sidor"},
-                             {"Copies:", "Antal kopior:"},
-                             {"Reverse", "Omvänd ordning"},
-                             {"Double Sided Printing", "Dubbelsidig utskrift"},
-                             {"Off", "Av"},
-                             {"Long side binding", "Vänd längs långsidan"},
-                             {"Short side binding", "Vänd längs kortsidan"},
-                             {"Color Mode", "Färgläge"},
-                             {"Color", "Färg"},
-                             {"Grayscale", "Gråskala"},
-                             {"&Print", "OK"},
-                         });
-    EXPECT_FALSE(setUp.contains(QString::fromUtf8("Skriv &ut")));
-    ExpectSwedish(properties, {
-                                  {"Printer Properties", "Skrivaregenskaper"},
-                                  {"Page", "Sida"},
-                                  {"Job Options", "Utskriftsjobb"},
-                                  {"Advanced", "Avancerat"},
-                                  {"Millimeters (mm)", "Millimeter (mm)"},
-                                  {"Paper", "Papper"},
-                                  {"Width:", "Bredd:"},
-                                  {"Height:", "Höjd:"},
-                                  {"Orientation", "Orientering"},
-                                  {"Margins", "Marginaler"},
-                                  {"Page Layout", "Sidlayout"},
-                                  {"Pages per sheet:", "Sidor per ark:"},
-                                  {"Page order:", "Sidordning:"},
-                                  {"Left to Right, Top to Bottom", "Vänster till höger, uppifrån och ned"},
-                                  {"Envelope C5", "Kuvert C5"},
-                                  {"Job Control", "Jobbhantering"},
-                                  {"Scheduled printing:", "Skriv ut:"},
-                                  {"Print Immediately", "Direkt"},
-                                  {"Banner Pages", "Avskiljarsidor"},
-                                  {"None", "Ingen"},
-                              });
+        EXPECT_EQ(caption, "Utskriftsformat");
+        EXPECT_TRUE(landscape) << "opened on the printer's orientation";
+        EXPECT_EQ(entries, 1) << "the file alone: no print system answers";
+        for (const char* text : {"Skrivare", "&Namn:", "Skriv till fil (PDF)", "Status:", "Typ:", "PDF-fil",
+                                 "Plats:", "Kommentar:", "Papper", "&Storlek:", "A4", "Letter / ANSI A",
+                                 "Executive (7,5 x 10 tum)", "Orientering", "S&tående", "&Liggande", "OK", "Avbryt"})
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+        for (const char* text : {"&Print", "Print", "Cancel", "Copies:", "Antal &kopior:", "Pages", "Sidor", "Portrait",
+                                 "Landscape", "Paper", "Orientation", "Output &file:"})
+            EXPECT_FALSE(shown.contains(QString::fromUtf8(text))) << text;
+        EXPECT_EQ(spinBoxes, 0) << "no copies and no page range";
+        EXPECT_EQ(edits, 0) << "no file field";
+    }
 }
 
 // The file dialogs show the computer, a new folder and the sizes and dates

@@ -33,6 +33,7 @@ TEST_F(PrintStart, EveryPrintButtonChecksTheStartAndFindsAPrinterFirst) {
         Dialogs.FileDialogsOpened.clear();
         Printer.Destination = true;
         Printer.ToFile = false;
+        Printer.Cause.clear();
         const int documents = Printer.Documents;
         const int setups = Printer.Setups;
 
@@ -42,12 +43,25 @@ TEST_F(PrintStart, EveryPrintButtonChecksTheStartAndFindsAPrinterFirst) {
         EXPECT_EQ(Printer.Documents, documents);
         EXPECT_FALSE(Printer.InDocument);
 
-        // The printer is ready for the next job, which asks for no file.
-        Printer.BeginFails = false;
+        // With the printer's cause, at the start and at the end.
+        Printer.Cause = QString::fromUtf8("skrivaren tar inte emot utskrifter");
         b.Print->Click();
-        EXPECT_EQ(Printer.Documents, documents + 1);
+        Printer.BeginFails = false;
+        Printer.EndFails = true;
+        b.Print->Click();
+        Printer.EndFails = false;
+        EXPECT_EQ(Dialogs.Messages,
+                  (std::vector<QString>{
+                      "Utskriften kunde inte startas.",
+                      QString::fromUtf8("Utskriften kunde inte startas: skrivaren tar inte emot utskrifter."),
+                      QString::fromUtf8("Utskriften kunde inte slutföras: skrivaren tar inte emot utskrifter.")}));
         EXPECT_FALSE(Printer.InDocument);
-        EXPECT_EQ(Dialogs.Messages.size(), 1u);
+
+        // The printer is ready for the next job, which asks for no file.
+        b.Print->Click();
+        EXPECT_EQ(Printer.Documents, documents + 2);
+        EXPECT_FALSE(Printer.InDocument);
+        EXPECT_EQ(Dialogs.Messages.size(), 3u);
         EXPECT_TRUE(Dialogs.FileDialogsOpened.empty());
 
         // No printer: the set-up comes first, and "Avbryt" ends the print.
@@ -55,8 +69,8 @@ TEST_F(PrintStart, EveryPrintButtonChecksTheStartAndFindsAPrinterFirst) {
         Printer.SetupAccepts = false;
         b.Print->Click();
         EXPECT_EQ(Printer.Setups, setups + 1);
-        EXPECT_EQ(Printer.Documents, documents + 1);
-        EXPECT_EQ(Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(Printer.Documents, documents + 2);
+        EXPECT_EQ(Dialogs.Messages.size(), 3u);
         EXPECT_TRUE(Dialogs.FileDialogsOpened.empty());
 
         // A file chosen there: each print then asks for its file, opened on
@@ -69,14 +83,15 @@ TEST_F(PrintStart, EveryPrintButtonChecksTheStartAndFindsAPrinterFirst) {
         b.Print->Click();
         b.Print->Click();
         EXPECT_EQ(Printer.Setups, setups + 2);
-        EXPECT_EQ(Printer.Documents, documents + 3);
-        EXPECT_EQ(Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(Printer.Documents, documents + 4);
+        EXPECT_EQ(Dialogs.Messages.size(), 3u);
         ASSERT_EQ(Dialogs.FileDialogsOpened.size(), 2u);
         EXPECT_EQ(Dialogs.FileDialogsOpened[0].InitialName, Printer.SetupFile);
         EXPECT_EQ(Dialogs.FileDialogsOpened[1].InitialName, first);
         for (const auto& opened : Dialogs.FileDialogsOpened) {
             EXPECT_TRUE(opened.Save);
             EXPECT_EQ(opened.Question, OverwriteQuestion::Dialog);
+            EXPECT_EQ(opened.DefaultSuffix, "pdf") << "a name typed without it gets it";
         }
         const std::string firstBytes = ReadFile(first.toStdString());
         EXPECT_FALSE(firstBytes.empty());
@@ -86,9 +101,9 @@ TEST_F(PrintStart, EveryPrintButtonChecksTheStartAndFindsAPrinterFirst) {
         b.Print->Click();
         EXPECT_EQ(Dialogs.FileDialogsOpened.size(), 3u);
         EXPECT_EQ(Dialogs.FileDialogsOpened[2].InitialName, second);
-        EXPECT_EQ(Printer.Documents, documents + 3);
+        EXPECT_EQ(Printer.Documents, documents + 4);
         EXPECT_EQ(Printer.OutputFile(), second);
-        EXPECT_EQ(Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(Dialogs.Messages.size(), 3u);
         QFile::remove(first);
         QFile::remove(second);
     }

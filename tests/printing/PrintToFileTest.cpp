@@ -8,18 +8,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "PrintingWindowsFixture.h"
 #include "mainwindow/Info.h"
 #include "platform/QtServices.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Skriv.h"
+#include "support/Patience.h"
 
 namespace vindra::test {
 namespace {
@@ -241,6 +250,87 @@ TEST_F(PrintToFile, TheJobsFileFollowsTheWritersRules) {
     print->Click();
     EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_GE(PdfPages(real), 1);
+}
+
+// Once the save dialog is up, types name and presses Return as a player
+// does; a question the dialog asks then goes to answer. A dialog still up
+// afterwards is cancelled.
+void TypeIntoTheSaveDialog(const QString& name, std::function<void(QMessageBox&)> answer = nullptr) {
+    auto poll = std::make_shared<std::function<void()>>();
+    auto tries = std::make_shared<int>(0);
+    *poll = [name, answer, poll, tries] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+        if (!dialog) {
+            if (++*tries < PatientMs / 10) QTimer::singleShot(10, *poll);
+            return;
+        }
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        // The question comes up inside the dialog's answer to Return; the
+        // look for it ends with the dialog.
+        auto question = std::make_shared<std::function<void()>>();
+        *question = [answer, question, dialog = QPointer<QFileDialog>(dialog)] {
+            if (!dialog) return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    if (answer)
+                        answer(*box);
+                    else
+                        ADD_FAILURE() << "asked: " << box->text().toStdString();
+                    if (box->isVisible()) box->reject();
+                    return;
+                }
+            if (dialog->isVisible()) QTimer::singleShot(10, *question);
+        };
+        QTimer::singleShot(0, *question);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// The real save dialog of a print to a file, through a print button: a
+// name typed without ".pdf" gets it, and gets it before the dialog looks
+// for an existing file, so that it asks about the file it will write.
+TEST(PrintToFileDialog, ANameTypedWithoutItsExtensionGetsPdfBeforeTheDialogAsksAboutIt) {
+    std::unique_ptr<SystemModel> model = CreateModel();
+    FakeServices fakes;
+    QtDialogs dialogs("Kavett Vindra");
+    QTemporaryDir folder;
+    QtPrinter printer(folder.filePath("utskrift.pdf"));
+    PlatformServices services{dialogs, printer, fakes.Clock, fakes.Random, fakes.Work, fakes.Browser};
+    AppContext ctx{*model, services};
+    CreateAllWindows(ctx);
+    const std::unique_ptr<AppContext, void (*)(AppContext*)> windows(&ctx,
+                                                                     [](AppContext* c) { DestroyAllWindows(*c); });
+    MakeTwoMatchSystem(ctx);
+    ctx.Fyllikup->EnableCouponPrinting();
+    ctx.Fyllikup->Activate();
+    Button* print = ctx.Fyllikup->Skrivknapp;
+
+    TypeIntoTheSaveDialog("kuponger");
+    print->Click();
+    const QString written = folder.filePath("kuponger.pdf");
+    EXPECT_GE(PdfPages(written), 1);
+    EXPECT_FALSE(QFile::exists(folder.filePath("kuponger")));
+    EXPECT_EQ(printer.OutputFile(), written);
+
+    // The same name again: the dialog asks about kuponger.pdf; "Nej"
+    // keeps the dialog open and the file as it was.
+    const std::string bytes = Bytes(written);
+    QString asked;
+    TypeIntoTheSaveDialog("kuponger", [&](QMessageBox& box) {
+        asked = box.text();
+        box.button(QMessageBox::No)->click();
+    });
+    print->Click();
+    EXPECT_TRUE(asked.contains("kuponger.pdf")) << asked.toStdString();
+    EXPECT_EQ(Bytes(written), bytes);
+    EXPECT_EQ(Entries(folder.path()), QStringList{"kuponger.pdf"});
 }
 
 }  // namespace

@@ -44,16 +44,18 @@ public:
         QString Filter;
         QString InitialName;
         OverwriteQuestion Question;  // a save's; Dialog for an open
+        QString DefaultSuffix;       // a save's
     };
     std::vector<FileDialogOpened> FileDialogsOpened;
 
     QString OpenFileName(const QString& filter, const QString& initialName = QString()) override {
-        FileDialogsOpened.push_back({false, filter, initialName, OverwriteQuestion::Dialog});
+        FileDialogsOpened.push_back({false, filter, initialName, OverwriteQuestion::Dialog, QString()});
         return NextFile();
     }
     QString SaveFileName(const QString& filter, const QString& initialName = QString(),
-                         OverwriteQuestion question = OverwriteQuestion::Dialog) override {
-        FileDialogsOpened.push_back({true, filter, initialName, question});
+                         OverwriteQuestion question = OverwriteQuestion::Dialog,
+                         const QString& defaultSuffix = QString()) override {
+        FileDialogsOpened.push_back({true, filter, initialName, question, defaultSuffix});
         return NextFile();
     }
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override {
@@ -95,6 +97,8 @@ public:
     bool IsPortrait = true;
     FontDescription CurrentFont{"Tahoma", 8};  // the canvas font: kept from job to job
     bool BeginFails = false;                   // BeginDoc answers false and starts nothing
+    bool EndFails = false;                     // EndDoc answers false: the job was not taken
+    QString Cause;                             // FailureCause after a failed start or end
     bool SetupAccepts = true;                  // the answer of the set-up dialog
     // False: a machine without printers where no file has been chosen yet;
     // an accepted set-up then chooses printing to the file SetupFile.
@@ -170,10 +174,12 @@ public:
     }
     void Line(int x1, int y1, int x2, int y2, int w) override { Lines.push_back({Pages, x1, y1, x2, y2, w}); }
     void NewPage() override { ++Pages; }
-    void EndDoc() override {
+    bool EndDoc() override {
         InDocument = false;
         File = nullptr;
+        return !EndFails;
     }
+    QString FailureCause() override { return BeginFails || EndFails ? Cause : QString(); }
 
 private:
     PrintFile* File = nullptr;

@@ -2,7 +2,8 @@
 // it (the designed fonts' substitutes, the toolkit's texts in Swedish), with
 // modal windows not waiting. `make test` and CTest run the program on a
 // private virtual X server with the xcb platform (support/run_gui_tests.sh);
-// started by hand without QT_QPA_PLATFORM it runs offscreen.
+// started by hand without QT_QPA_PLATFORM it runs offscreen. The machine's
+// print system is hidden from every test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +11,14 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 
+// The print server the tests see: a socket that does not exist, whatever
+// the developer's environment or the machine's client settings name, so no
+// test reaches the machine's printers. A test that needs a print system
+// starts one of its own and points to it.
+constexpr const char* NoPrintServer = "/nonexistent/vindra-tests/cups.sock";
+
 int main(int argc, char** argv) {
+    qputenv("CUPS_SERVER", NoPrintServer);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     vindra::VindraApplication app(argc, argv);
     vindra::Form::ModalHook() = [](vindra::Form&) {};

@@ -1,0 +1,57 @@
+#pragma once
+// Drives the printer set-up ("Utskriftsformat") as a player does, from
+// inside its modal loop: once it is up, an act on it runs; a set-up the act
+// leaves open is cancelled, so that the test goes on.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "support/Patience.h"
+
+namespace vindra::test {
+
+// The printer set-up while it is shown; null otherwise.
+inline QDialog* ShownPrinterSetUp() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->findChild<QComboBox*>("printerName"))
+            return d;
+    return nullptr;
+}
+
+// Once the set-up (or, with anyModal, whatever modal dialog comes) is up,
+// act on it. *seen tells whether it came. Another dialog in its place is a
+// failure, and is closed.
+inline void WhenPrinterSetUpUp(std::function<void(QDialog&)> act, std::shared_ptr<bool> seen = nullptr,
+                               bool anyModal = false) {
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, seen, anyModal, tries, poll] {
+        QDialog* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (d && !anyModal && d != ShownPrinterSetUp()) {
+            ADD_FAILURE() << "another dialog came up: " << d->metaObject()->className();
+            d->reject();
+            return;
+        }
+        if (d && d->isVisible()) {
+            if (seen) *seen = true;
+            act(*d);
+            if (d->isVisible()) d->reject();
+            return;
+        }
+        if (++*tries < PatientMs / 10) QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// The entry of the printer list that is name (an empty name: the file).
+inline int PrinterEntry(QDialog& setUp, const QString& name) {
+    auto* printers = setUp.findChild<QComboBox*>("printerName");
+    return printers ? printers->findData(name) : -1;
+}
+
+}  // namespace vindra::test
