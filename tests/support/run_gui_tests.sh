@@ -79,6 +79,22 @@ fi
 first=$((100 + ${GTEST_SHARD_INDEX:-0} * 20 + $$ % 20))
 export QT_QPA_PLATFORM=xcb
 if [ -n "$manager" ]; then
-  exec xvfb-run -n "$first" -a -s "-screen 0 1280x1024x24" "$0" --inside-window-manager "$program" "$@"
+  set -- "$0" --inside-window-manager "$program" "$@"
+else
+  set -- "$program" "$@"
 fi
-exec xvfb-run -n "$first" -a -s "-screen 0 1280x1024x24" "$program" "$@"
+# The server, openbox and the program run in a process group of their own,
+# which a signal to this script stops as a whole: xvfb-run alone would leave
+# its server and the program running.
+group=
+trap '[ -z "$group" ] || kill -TERM -"$group" 2>/dev/null || true' INT TERM HUP
+setsid xvfb-run -n "$first" -a -s "-screen 0 1280x1024x24" "$@" &
+group=$!
+status=0
+wait "$group" || status=$?
+# A signal ends the wait early: the status is the one the group ends with.
+while kill -0 "$group" 2>/dev/null; do
+  status=0
+  wait "$group" || status=$?
+done
+exit "$status"
