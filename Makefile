@@ -11,17 +11,19 @@ WERROR     ?= OFF
 UNITY      ?=
 UNITY_FLAG := $(if $(UNITY),-DCMAKE_UNITY_BUILD=$(UNITY))
 
-# Build tools, libraries (libxcb for the window ownership on X), Qt's
+# Build tools, libraries (libxcb for the window ownership on X, libcups for
+# asking the print system whether a printer takes and took a job), Qt's
 # translations (its own dialogs in Swedish), the fonts that stand in for the
 # designed fonts (Liberation Sans/Serif/Mono, DejaVu Sans), the desktop's
 # browser opener, the PDF tools that the printout tests read their output
-# with, the virtual X server the window tests run on, and the style and
-# include checks' tools.
+# with, the virtual X server and the window manager (openbox) the window
+# tests run on, the print system whose private scheduler the print tests
+# start (cups-daemon, cups-client), and the style and include checks' tools.
 PKGS := cmake g++ make qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n \
         libgtest-dev libgmock-dev libbenchmark-dev \
         libcurl4-openssl-dev libcpp-httplib-dev libssl-dev pkg-config \
         fontconfig fonts-liberation fonts-dejavu-core xdg-utils poppler-utils \
-        xvfb xauth clang-format python3 libcups2-dev cups-daemon cups-client
+        xvfb xauth openbox clang-format python3 libcups2-dev cups-daemon cups-client
 
 # Root installs directly, everyone else through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -27,11 +27,9 @@ void MakeWindow(AppContext& ctx, std::unique_ptr<Window>& owner, Window*& slot,
                 const std::function<void(Form&)>& created) {
     owner = std::make_unique<Window>(ctx);
     slot = owner.get();
-    // The main window comes first; the others centre on it.
-    if constexpr (std::is_same_v<Window, TVindra>)
-        Form::MainForm() = slot;
-    else
-        OwnByMainWindow(*slot, *ctx.Vindra);
+    // The main window comes first and makes itself the main form while it
+    // is created; the others centre on it.
+    if constexpr (!std::is_same_v<Window, TVindra>) OwnByMainWindow(*slot, *ctx.Vindra);
     if (created) created(*slot);
 }
 }  // namespace

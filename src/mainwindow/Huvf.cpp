@@ -42,7 +42,7 @@ TVindra::TVindra(AppContext& ctx)
     : Form("Vindra", "Kavett Vindra 9.3", 996, 609,
            FormStyle{.Color = palette::MainBackground, .Placement = FormPlacement::ScreenCenter}),
       ctx_(ctx) {
-    MainForm() = this;
+    MainForm() = this;  // until it is destroyed; the other windows centre on it
     ctx_.Vindra = this;
 
     CreateControls();

@@ -421,8 +421,32 @@ Memo::Memo(QWidget* parent, const QString& name, int left, int top, int width, i
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+std::vector<WrappedLine> WrapParagraphs(const QString& text, const QFont& font, qreal width, qsizetype maxLines) {
+    std::vector<WrappedLine> lines;
+    const qreal emptyLineHeight = QFontMetricsF(font).lineSpacing();
+    for (const QString& para : text.split('\n')) {
+        if (para.isEmpty()) {
+            lines.push_back({QString(), emptyLineHeight});
+        } else {
+            QTextLayout layout(para, font);
+            QTextOption opt;
+            opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(opt);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines.push_back({para.mid(line.textStart(), line.textLength()), line.height()});
+            }
+            layout.endLayout();
+        }
+        if (static_cast<qsizetype>(lines.size()) > maxLines) break;
+    }
+    return lines;
+}
+
 namespace {
-// The paragraphs of text laid out at width: the lines and their total height.
+// The paragraphs of text laid out at width: the lines, without trailing
+// blanks, and their total height.
 struct MemoLayout {
     QStringList Lines;
     qreal Height = 0;
@@ -430,27 +454,11 @@ struct MemoLayout {
 
 MemoLayout LayOutMemoText(const QString& text, const QFont& font, qreal width) {
     MemoLayout out;
-    const qreal emptyLineHeight = QFontMetricsF(font).lineSpacing();
-    const QStringList paragraphs = text.split('\n');
-    for (const QString& para : paragraphs) {
-        if (para.isEmpty()) {
-            out.Lines << QString();
-            out.Height += emptyLineHeight;
-            continue;
-        }
-        QTextLayout layout(para, font);
-        QTextOption opt;
-        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(opt);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            QString s = para.mid(line.textStart(), line.textLength());
-            while (s.endsWith(' ')) s.chop(1);
-            out.Lines << s;
-            out.Height += line.height();
-        }
-        layout.endLayout();
+    for (const WrappedLine& line : WrapParagraphs(text, font, width)) {
+        QString s = line.Text;
+        while (s.endsWith(' ')) s.chop(1);
+        out.Lines << s;
+        out.Height += line.Height;
     }
     return out;
 }

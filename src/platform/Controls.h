@@ -16,7 +16,9 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/Form.h"
 
@@ -248,6 +250,20 @@ private:
     QLineEdit* edit_;
     int min_, max_, increment_;
 };
+
+// One line of a paragraph as a word-wrapping text box wraps it: its text as
+// laid out, blanks included, and its height.
+struct WrappedLine {
+    QString Text;
+    qreal Height = 0;
+};
+
+// The paragraphs of text (its parts between '\n') wrapped at width in font,
+// at a word boundary where a word fits on the line, else anywhere. An empty
+// paragraph is one empty line as high as the font's line spacing. The
+// paragraphs after the one that takes the lines past maxLines are left out.
+std::vector<WrappedLine> WrapParagraphs(const QString& text, const QFont& font, qreal width,
+                                        qsizetype maxLines = std::numeric_limits<qsizetype>::max());
 
 // A word-wrapping text box whose shown lines can be counted and read, also
 // while it is hidden: the lines are laid out at the width the box gives its

@@ -152,11 +152,12 @@ Form* ModalFormOwning(const QWindow* window) {
         if (f && f->windowHandle() == owner) return f;
     return nullptr;
 }
+}  // namespace
 
 // While a modal window comes or goes (a modal form, a message box, a file
 // dialog), the windows shown over a modal form tell the window system anew
 // who owns them.
-class ModalWindowWatch : public QObject {
+class Form::ModalWindowWatch : public QObject {
 public:
     using QObject::QObject;
 
@@ -179,13 +180,12 @@ protected:
     }
 };
 
-void WatchModalWindows() {
+void Form::WatchModalWindows() {
     static QPointer<ModalWindowWatch> watch;
     if (watch || !qApp) return;
     watch = new ModalWindowWatch(qApp);
     qApp->installEventFilter(watch);
 }
-}  // namespace
 
 void Form::SetOwner(Form* owner) {
     owner_ = owner == this ? nullptr : owner;
@@ -238,6 +238,13 @@ void Form::TellOwnerToWindowSystem(const QWindow* innermostModal) {
     // Taking the place back, it comes to the front again.
     if (byGroup && !ownedByGroup_) raise();
     ownedByGroup_ = byGroup;
+}
+
+void Form::RaiseWindowsShownOver() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form*>(top);
+            f && f != this && f->isVisible() && f->ownedByGroup_ && ModalFormOwning(f->windowHandle()) == this)
+            f->raise();
 }
 
 void Form::setVisible(bool visible) {
@@ -368,6 +375,12 @@ Form* Form::ActiveForm() { return qobject_cast<Form*>(ActiveProgramWindow().data
 bool Form::event(QEvent* e) {
     // A late activation of a window that is gone again is no move.
     if (e->type() == QEvent::WindowActivate && isVisible()) MoveActivationTo(this);
+    // The toolkit raises a modal form by itself when a key or a click
+    // reaches a window the form blocks, such as the release of the key
+    // that closed a message box owned by the main window. That raise comes
+    // after the windows shown over the form took their place back when the
+    // box went, and would leave them under it: they come above it again.
+    if (e->type() == QEvent::ZOrderChange && modal_ && isVisible()) RaiseWindowsShownOver();
     return QWidget::event(e);
 }
 

@@ -96,12 +96,6 @@ public:
     // Hiding remembers the window's frame, so that it opens again by its frame.
     void setVisible(bool visible) override;
 
-    // Tells the X window system who owns the shown window, for the modal
-    // window that is innermost now: a window shown over a modal form that
-    // is innermost is owned by the program's whole group there, so that the
-    // window manager keeps it above that form; otherwise its owner.
-    void TellOwnerToWindowSystem(const QWindow* innermostModal);
-
 signals:
     void Closed();
     void Hidden();
@@ -122,6 +116,18 @@ private:
     // Makes the window transient for owner (the modal window that is up, or
     // its own owner), in the window system too when it is already shown.
     void BelongTo(Form* owner);
+    // Tells the X window system who owns the shown window, for the modal
+    // window that is innermost now: a window shown over a modal form that
+    // is innermost is owned by the program's whole group there, so that the
+    // window manager keeps it above that form; otherwise its owner.
+    void TellOwnerToWindowSystem(const QWindow* innermostModal);
+    // Raises the windows shown over this modal form that the group owns
+    // again above it.
+    void RaiseWindowsShownOver();
+    // Tells the windows shown over a modal form their owner anew whenever a
+    // modal window comes or goes (Form.cpp).
+    class ModalWindowWatch;
+    static void WatchModalWindows();
     Placement placement_ = Placement::Designed;
     Form* owner_ = nullptr;
     std::optional<QMargins> frame_;  // the frame as last shown

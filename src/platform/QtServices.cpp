@@ -14,7 +14,6 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -51,28 +50,8 @@ QString FitMessageText(const QString& text, const QFont& font, const QRect& avai
     const QFontMetricsF metrics(font);
     const int room = std::max(1, static_cast<int>((available.height() - MessageButtonRoomPx) / metrics.lineSpacing()));
     QStringList lines;
-    bool cut = false;
-    for (const QString& para : text.split('\n')) {
-        if (para.isEmpty()) {
-            lines << QString();
-        } else {
-            QTextLayout layout(para, font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(width);
-                lines << para.mid(line.textStart(), line.textLength()).trimmed();
-            }
-            layout.endLayout();
-        }
-        if (lines.size() > room) {
-            cut = true;
-            break;
-        }
-    }
-    if (cut) {
+    for (const WrappedLine& line : WrapParagraphs(text, font, width, room)) lines << line.Text.trimmed();
+    if (lines.size() > room) {
         lines = lines.mid(0, room - 1);
         lines << QString::fromUtf8("…");
     }

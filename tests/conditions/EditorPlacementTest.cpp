@@ -68,7 +68,7 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
             Form* by = W;
             if (c.Help) {
                 // The player clicks "Info" in the editor once it is up.
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, vindra::test::PatientMs));
+                EXPECT_TRUE(vindra::test::WaitUntilActive(editor));
                 EXPECT_TRUE(QTest::qWaitFor([&] { return Framed(editor); }, vindra::test::PatientMs));
                 Click(editor, c.InfoButton);
                 placed = c.Help(Ctx);

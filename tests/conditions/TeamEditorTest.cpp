@@ -123,7 +123,7 @@ TEST_F(TeamEditor, TypedValuesStandUntilTheFieldIsLeftThenTheBound) {
 
 TEST_F(TeamEditor, AClickOnTheScrollBarLeavesATypedCountFirst) {
     Open(E());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&E(), vindra::test::PatientMs));
+    ASSERT_TRUE(vindra::test::WaitUntilActive(E()));
     SpinEdit* goalsMin = Find<SpinEdit>(E(), "SE1min");  // "Antal mål" of slot 1, 0..10
     QTest::mouseClick(goalsMin->LineEdit(), Qt::LeftButton);
     goalsMin->LineEdit()->selectAll();

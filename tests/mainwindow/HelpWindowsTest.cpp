@@ -415,7 +415,7 @@ TEST_F(HelpWindows, AboutWindowShowsNameAndVersionModallyUntilOk) {
     for (auto [key, modifiers] :
          {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
         about.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&about, vindra::test::PatientMs));
+        ASSERT_TRUE(vindra::test::WaitUntilActive(about));
         QTest::keyClick(about.windowHandle(), key, modifiers);
         EXPECT_FALSE(about.isVisible()) << key;
     }

@@ -12,7 +12,7 @@ using namespace vindra;
 using vindra::test::MainWindowTest;
 
 TEST_F(MainWindowTest, AGameNumberTypedAndFollowedByKonstrueraSystemIsTaken) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W, vindra::test::PatientMs));
+    ASSERT_TRUE(vindra::test::WaitUntilActive(*W));
     Edit* number = Ed("EVindranr");
     QTest::mouseClick(number, Qt::LeftButton);
     QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);

@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, EverySwitchTickReachesTheModelByCodeAndByClick) {
         {"CBPoeng", &FilterSwitches::Payout}, {"CBNr", &FilterSwitches::Digit},
         {"CBMalsk", &FilterSwitches::Goal},   {"CBMarkering", &FilterSwitches::Group},
     };
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W, vindra::test::PatientMs));
+    ASSERT_TRUE(vindra::test::WaitUntilActive(*W));
     for (const SwitchCase& c : cases) {
         CheckBox* cb = Find<CheckBox>(c.Name);
         ASSERT_NE(cb, nullptr);
@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, EverySwitchTickReachesTheModelByCodeAndByClick) {
 // A goal limit typed into its edit is in the model as typed, before the edit
 // is left; the computation then takes it from there.
 TEST_F(MainWindowTest, ATypedGoalLimitReachesTheModelAsTyped) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W, vindra::test::PatientMs));
+    ASSERT_TRUE(vindra::test::WaitUntilActive(*W));
     Edit* edit = Ed("EMaxmalH");
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);

@@ -3,8 +3,10 @@
 // windows and the model, and the failures.
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTest>
 #include <QTimer>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "platform/HttpClient.h"
 #include "printing/Skriv.h"
 #include "reduction/Reduc.h"
+#include "support/Patience.h"
 
 namespace vindra {
 namespace {
@@ -244,6 +247,9 @@ TEST_F(DrawProgrammeTest, WhileAStalledServerIsAwaitedTheWindowsRepaintAndTakeNo
     } paints;
     Label* status = Cell("LStatus");
     status->installEventFilter(&paints);
+    // A window is painted only once the window system has shown it, which
+    // under a window manager comes some time after the showing.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(P, vindra::test::PatientMs));
     const QString gameNumber = W->EVindranr->Text();
     // Should the wait not let the windows in, the client's own limit ends
     // the fetch.
@@ -265,7 +271,14 @@ TEST_F(DrawProgrammeTest, WhileAStalledServerIsAwaitedTheWindowsRepaintAndTakeNo
         QTest::keyClicks(W->EVindranr, "7");
         release.start(0);
     });
+    // The answer comes once the status line has been painted during the wait
+    // (or the patience is at an end).
+    const QDeadlineTimer patience(vindra::test::PatientMs);
     QObject::connect(&release, &QTimer::timeout, [&] {
+        if (paints.Paints == 0 && !patience.hasExpired()) {
+            release.start(0);
+            return;
+        }
         paintsWhileWaiting = paints.Paints;
         Server->HoldAnswers(false);
     });

@@ -60,7 +60,7 @@ protected:
     void Save(const QString& from, const QString& to, const std::string& file = {}) {
         // The focus moves from edit to edit and on to the button only in the
         // active window.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(D, vindra::test::PatientMs));
+        ASSERT_TRUE(vindra::test::WaitUntilActive(*D));
         for (auto [edit, text] : {std::pair{D->SE1, from}, std::pair{D->SE2, to}}) {
             edit->LineEdit()->setFocus();
             edit->LineEdit()->clear();

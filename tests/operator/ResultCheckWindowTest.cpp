@@ -138,7 +138,7 @@ TEST_F(ResultCheckWindowTest, TypedScoresAreLimitedBeforeTheCheckReadsThem) {
     UseRows(2, {{10, 0, 0, 0}, {9, 0, 0, 0}});
     Open();
     R->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(R, vindra::test::PatientMs));
+    ASSERT_TRUE(vindra::test::WaitUntilActive(*R));
     // Text that is no number reads as 0; a typed "12" stands until the edit
     // is left, and the click on "Rätta" leaves it before the check runs.
     R->SpinEdit[2]->Type("x");

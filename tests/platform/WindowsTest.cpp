@@ -38,6 +38,15 @@ void ClickAt(QWidget* w) {
     QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
 }
 
+// Closes the form however the block it guards is left, also by a failed
+// assertion, so that a modal showing always ends.
+struct CloseOnExit {
+    Form& F;
+    ~CloseOnExit() {
+        if (F.isVisible()) F.CloseForm();
+    }
+};
+
 // Once the window system has framed the shown window (when a window manager
 // runs; without one there is no frame to wait for).
 void WaitForFrame(Form& f) {
@@ -120,6 +129,7 @@ TEST(ModalWindows, AWindowShownOverAModalOneStaysAboveItAndMakesWayForAMessageBo
 
     bool boxSeen = false, closedByKey = false;
     QTimer::singleShot(0, &modal, [&] {
+        CloseOnExit closeModal{modal};
         ClickAt(info);
         ASSERT_TRUE(help.isVisible());
         EXPECT_EQ(help.windowHandle()->transientParent(), modal.windowHandle()) << "takes input";
@@ -150,8 +160,15 @@ TEST(ModalWindows, AWindowShownOverAModalOneStaysAboveItAndMakesWayForAMessageBo
             EXPECT_EQ(test::XTransientFor(help), test::XRoot()) << "above the modal form again";
             EXPECT_TRUE(QTest::qWaitFor([&] { return test::XStackedAbove(help, modal); }, vindra::test::PatientMs))
                 << "brought back to the front";
+            // The toolkit raises the modal form by itself when a key or a
+            // click reaches a window the form blocks: so the release of the
+            // Return that closed the box does when the box was opened over
+            // the main window, the activation not having reached the modal
+            // form yet on a busy machine. The help comes above it again.
+            modal.raise();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return test::XStackedAbove(help, modal); }, vindra::test::PatientMs))
+                << "above the modal form after the toolkit raised it";
         }
-        modal.CloseForm();
     });
     modal.ShowModal();
     EXPECT_TRUE(boxSeen);

@@ -80,7 +80,7 @@ TEST_F(ReducWindow, TargetIsTheEditsNumberFromTheStart) {
 TEST_F(ReducWindow, AMinusSignTypedOverTheTargetStartsANegativeNumber) {
     ComputeTenRows();
     OpenReductionWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(R, vindra::test::PatientMs));
+    ASSERT_TRUE(vindra::test::WaitUntilActive(*R));
     TypeInto(R->Edit1, "-");
     EXPECT_EQ(R->Edit1->Text(), "-");
     EXPECT_EQ(Model->ReductionTarget, 10) << "no number yet";
