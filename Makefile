@@ -59,7 +59,8 @@ run: configure
 	cd $(BUILD) && ./vindra
 
 # The window tests run on private virtual X servers (xvfb-run, the xcb
-# platform); QT_QPA_PLATFORM=offscreen runs them without one.
+# platform) with openbox beside each, the platform's tests on bare ones too;
+# QT_QPA_PLATFORM=offscreen runs them without one.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
