@@ -76,9 +76,13 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
             }
             auto expected = [&] {
                 QPoint at = by->frameGeometry().topLeft() + c.Offset;
+                // Its left edge is where it was first opened, centred on the
+                // window it is placed by (read only once the window manager
+                // has settled it there).
                 if (c.KeepsLeft)
                     at.setX(by->frameGeometry().left() +
-                            firstLeft.value_or(placed->frameGeometry().left() - by->frameGeometry().left()));
+                            firstLeft.value_or(by->frameGeometry().center().x() - placed->frameGeometry().width() / 2 -
+                                               by->frameGeometry().left()));
                 return at;
             };
             EXPECT_TRUE(
