@@ -26,7 +26,9 @@ using namespace vindra::test;
 namespace {
 
 // Framed by the window manager, when one runs.
-bool Framed(const QWidget& w) { return !WindowManagerRuns() || w.frameGeometry() != w.geometry(); }
+bool Framed(QWidget& w) { return !WindowManagerRuns() || XFrameOf(w).Framed; }
+// The frame as the X server holds it (the toolkit may not know it yet).
+QRect FrameOn(QWidget& w) { return XFrameOf(w).Geometry; }
 
 struct PlacementCase {
     const char* Name;
@@ -75,22 +77,21 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
                 by = &editor;
             }
             auto expected = [&] {
-                QPoint at = by->frameGeometry().topLeft() + c.Offset;
+                QPoint at = FrameOn(*by).topLeft() + c.Offset;
                 // Its left edge is where it was first opened, centred on the
                 // window it is placed by (read only once the window manager
                 // has settled it there).
                 if (c.KeepsLeft)
-                    at.setX(by->frameGeometry().left() +
-                            firstLeft.value_or(by->frameGeometry().center().x() - placed->frameGeometry().width() / 2 -
-                                               by->frameGeometry().left()));
+                    at.setX(FrameOn(*by).left() +
+                            firstLeft.value_or(FrameOn(*by).center().x() - FrameOn(*placed).width() / 2 -
+                                               FrameOn(*by).left()));
                 return at;
             };
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return Framed(*placed) && placed->frameGeometry().topLeft() == expected(); },
-                                vindra::test::PatientMs))
-                << "frame at " << placed->frameGeometry().left() << "," << placed->frameGeometry().top()
-                << ", wanted at " << expected().x() << "," << expected().y();
-            if (!firstLeft) firstLeft = placed->frameGeometry().left() - by->frameGeometry().left();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Framed(*placed) && FrameOn(*placed).topLeft() == expected(); },
+                                        vindra::test::PatientMs))
+                << "frame at " << FrameOn(*placed).left() << "," << FrameOn(*placed).top() << ", wanted at "
+                << expected().x() << "," << expected().y();
+            if (!firstLeft) firstLeft = FrameOn(*placed).left() - FrameOn(*by).left();
             checked = true;
             if (placed != &editor) placed->CloseForm();
             editor.CloseForm();

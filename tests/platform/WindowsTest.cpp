@@ -52,7 +52,7 @@ struct CloseOnExit {
 void WaitForFrame(Form& f) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, vindra::test::PatientMs));
     if (test::WindowManagerRuns()) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry() != f.geometry(); }, vindra::test::PatientMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return test::XFrameOf(f).Framed; }, vindra::test::PatientMs))
             << "the window manager framed the window";
     }
 }
@@ -197,7 +197,7 @@ TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     for (int i = 0; i < 3; ++i) {
         QTimer::singleShot(0, &centred, [&] {
             WaitForFrame(centred);
-            frames.push_back(centred.frameGeometry());
+            frames.push_back(test::XFrameOf(centred).Geometry);
             centred.CloseForm();
         });
         centred.ShowModal();
@@ -205,13 +205,13 @@ TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[1], frames[0]);
     EXPECT_EQ(frames[2], frames[0]);
-    const QPoint offCentre = frames[0].center() - main.frameGeometry().center();
+    const QPoint offCentre = frames[0].center() - test::XFrameOf(main).Geometry.center();
     EXPECT_LE(offCentre.manhattanLength(), 2) << "centred on the main window by the frame";
 
     // The designed position is that of the frame.
     designed.Show();
     WaitForFrame(designed);
-    EXPECT_EQ(designed.frameGeometry().topLeft(), QPoint(50, 60));
+    EXPECT_EQ(test::XFrameOf(designed).Geometry.topLeft(), QPoint(50, 60));
 
     designed.showMinimized();
     QCoreApplication::processEvents();

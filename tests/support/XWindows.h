@@ -6,6 +6,7 @@
 
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -68,6 +69,48 @@ inline bool WindowManagerRuns() {
     const bool runs = reply && xcb_get_property_value_length(reply) == sizeof(xcb_window_t);
     std::free(reply);
     return runs;
+}
+
+// The window's frame as the X server holds it: the client area's place on
+// the root window grown by the frame extents the window manager gives it
+// (_NET_FRAME_EXTENTS). The toolkit learns of a frame only with a later
+// move or resize of the window, so on a busy machine its frame geometry can
+// stay the bare client area although the window is framed. Without a window
+// manager, the toolkit's frame geometry; framed tells whether the window
+// has a frame.
+struct XFrame {
+    QRect Geometry;
+    bool Framed = false;
+};
+inline XFrame XFrameOf(QWidget& w) {
+    XFrame frame{w.frameGeometry(), w.frameGeometry() != w.geometry()};
+    xcb_connection_t* c = XConnection();
+    if (!c || !w.isVisible() || !WindowManagerRuns()) return frame;
+    const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+    const xcb_atom_t extents = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(atom);
+    if (extents == XCB_ATOM_NONE) return frame;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, XId(w), extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    xcb_translate_coordinates_reply_t* at =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, XId(w), XRoot(), 0, 0), nullptr);
+    // Framed once the window manager has put the window into its frame (the
+    // extents may be set before).
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, XId(w)), nullptr);
+    const bool reparented = tree && tree->parent != XRoot();
+    std::free(tree);
+    if (reparented && reply && at && xcb_get_property_value_length(reply) == 4 * static_cast<int>(sizeof(uint32_t))) {
+        uint32_t e[4];  // left, right, top, bottom
+        std::memcpy(e, xcb_get_property_value(reply), sizeof e);
+        const QRect client(at->dst_x, at->dst_y, w.width(), w.height());
+        frame.Geometry = client.adjusted(-static_cast<int>(e[0]), -static_cast<int>(e[2]), static_cast<int>(e[1]),
+                                         static_cast<int>(e[3]));
+        frame.Framed = frame.Geometry != client;
+    }
+    std::free(reply);
+    std::free(at);
+    return frame;
 }
 
 // Whether window a lies above window b: in the window manager's stacking
