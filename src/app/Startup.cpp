@@ -9,6 +9,7 @@
 #include "model/SystemModel.h"
 #include "platform/Application.h"
 #include "platform/HttpClient.h"
+#include "platform/QtBrowser.h"
 #include "platform/QtServices.h"
 
 namespace vindra {

@@ -1,32 +1,88 @@
 #pragma once
-// What the print system (CUPS) says of a printer queue and of the last job
-// handed to it. The toolkit reports a print job begun and ended whatever the
-// print system did with it: a queue that refuses jobs, or a print system
-// that has stopped, loses the printout without a word. QtPrinter asks here
-// before a job starts and after it has been handed over.
+// The program's own questions to the print system (CUPS): which printers it
+// has, whether a printer takes jobs, and the hand-over of a finished job.
+// The toolkit's printer classes ask the print system on the GUI thread and
+// wait a minute a question for an answer (at start too, for the default
+// printer); a print system that has stopped answering froze every window.
+// Here every question is asked on a connection of its own, on a thread of
+// its own, and the GUI thread waits for it under the hourglass with the
+// windows repainting, PrintSystemPatienceMs at most for one action all told
+// (connecting, asking, the answer). A question that outlives the wait is
+// given up: its connection closes by itself soon after.
 
+#include <QByteArray>
+#include <QList>
+#include <QPageSize>
 #include <QString>
+#include <vector>
 
 namespace vindra {
 
+// How long one action waits for the print system at most, all told.
+int PrintSystemPatienceMs();
+// Tests shorten it: a print system that does not answer then costs them
+// less time.
+void SetPrintSystemPatienceMs(int ms);
+
 enum class QueueAnswer {
-    Accepting,  // takes jobs (a paused queue too: it holds them for later)
+    Accepting,  // takes jobs (a paused queue too: it holds them for later); for a job: taken
     Refusing,   // set to refuse jobs
     Missing,    // the print system has no such queue
     NoAnswer,   // the print system does not answer
+    NotTaken,   // the print system answered, and did not take the job
 };
+
+// The cause of a job the print system did not take, in Swedish, for
+// "Utskriften kunde inte startas: <orsak>." and "Utskriften kunde inte
+// slutföras: <orsak>.". Empty for a queue that takes jobs.
+QString QueueFailureCause(QueueAnswer answer);
+
+// A printer as the print system describes it.
+struct QueueDetails {
+    QString Name;   // the queue, or "queue/instance"
+    int State = 0;  // printer-state: 3 idle, 4 printing, 5 stopped; 0 not said
+    QString MakeAndModel, Location, Info;
+    QList<QPageSize> Papers;  // empty: the printer names none
+    bool TwoSided = false;    // prints on both sides
+};
+
+// What the print system said of its printers: nothing when it did not
+// answer.
+struct PrintSystemView {
+    bool Answered = false;
+    QString DefaultName;  // the player's or the print system's default printer; empty: none
+    std::vector<QueueDetails> Queues;
+    // The printer of that name; null when the print system has none (or did
+    // not answer).
+    const QueueDetails* Find(const QString& name) const;
+};
+
+// Every printer of the print system, with its description, its papers and
+// whether it prints on both sides, and the default printer.
+PrintSystemView ReadPrintSystem();
 
 // Asks the print system whether the queue takes jobs. printerName may carry
 // an instance ("skrivare/utkast"); the queue is the part before the slash.
 QueueAnswer AskQueue(const QString& printerName);
 
-// Whether the last job this thread handed to the print system was taken:
-// the print system's answer to the submission itself, read right after it.
-bool LastJobTaken();
+// How a job is printed on the sheets: on one side, or on both, turned on
+// the long or the short edge.
+enum class PrintSides { OneSided, LongEdge, ShortEdge };
 
-// The cause of a job the queue did not take, in Swedish, for "Utskriften
-// kunde inte startas: <orsak>." and "Utskriften kunde inte slutföras:
-// <orsak>.". Empty for a queue that takes jobs.
-QString QueueFailureCause(QueueAnswer answer);
+// A finished job for a queue: a PDF document and how to print it.
+struct QueueJob {
+    QString PrinterName;  // may carry an instance, whose saved options the job takes
+    QString Title;
+    QByteArray Pdf;
+    QPageSize Paper;
+    bool Landscape = false;
+    int Copies = 1;
+    PrintSides Sides = PrintSides::OneSided;
+};
+
+// Hands the job to the print system: Accepting when it took the job (its
+// document included), else why not. A job the print system created and
+// whose document it then refused is cancelled.
+QueueAnswer SubmitJob(const QueueJob& job);
 
 }  // namespace vindra

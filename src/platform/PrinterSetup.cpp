@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -22,28 +21,39 @@ namespace {
 // The entry for printing to a file, after the print system's queues.
 const char* const FileEntry = "Skriv till fil (PDF)";
 
-// The papers offered where the printer names none (a PDF file, or a queue
-// that does not say).
+// The papers offered where the printer names none: a PDF file, a queue that
+// does not say, or one the print system did not describe.
 constexpr std::array CommonPapers = {QPageSize::A3,     QPageSize::A4,    QPageSize::A5,       QPageSize::B5,
                                      QPageSize::Letter, QPageSize::Legal, QPageSize::Executive};
 
-QString StateText(QPrinter::PrinterState state) {
-    switch (state) {
-    case QPrinter::Idle: return QString::fromUtf8("Klar");
-    case QPrinter::Active: return QString::fromUtf8("Skriver ut");
-    case QPrinter::Aborted: return QString::fromUtf8("Avbruten");
-    case QPrinter::Error: return QString::fromUtf8("Fel");
+// A queue's status: what the print system says of it, or why it says
+// nothing.
+QString StatusText(const PrintSystemView& printSystem, const QueueDetails* queue) {
+    if (!printSystem.Answered) return QString::fromUtf8("Svarar inte");
+    if (!queue) return QString::fromUtf8("Finns inte i utskriftssystemet");
+    switch (queue->State) {
+    case 3: return QString::fromUtf8("Klar");
+    case 4: return QString::fromUtf8("Skriver ut");
+    case 5: return QString::fromUtf8("Stoppad");
+    default: return QString();
     }
-    return QString();
 }
 
 class PrinterSetupDialog : public QDialog {
 public:
-    PrinterSetupDialog(const PrinterChoice& current, QWidget* parent) : QDialog(parent), choice_(current) {
+    PrinterSetupDialog(const PrinterChoice& current, const PrintSystemView& printSystem, QWidget* parent)
+        : QDialog(parent), choice_(current), printSystem_(printSystem) {
         setWindowTitle(QString::fromUtf8("Utskriftsformat"));
         auto* printerBox = new QGroupBox(QString::fromUtf8("Skrivare"), this);
         printerBox->setObjectName("printerBox");
         auto* printerForm = new QFormLayout(printerBox);
+        if (!printSystem.Answered) {
+            auto* note = new QLabel(
+                QString::fromUtf8("Utskriftssystemet svarar inte. Skrivarna kan inte visas just nu."), printerBox);
+            note->setObjectName("printSystemNote");
+            note->setTextFormat(Qt::PlainText);
+            printerForm->addRow(note);
+        }
         printer_ = AddRow<QComboBox>(printerForm, "&Namn:", "printerName");
         status_ = AddRow<QLabel>(printerForm, "Status:", "printerStatus");
         type_ = AddRow<QLabel>(printerForm, "Typ:", "printerType");
@@ -72,9 +82,9 @@ public:
         copies_ = AddRow<QSpinBox>(jobForm, "Antal &kopior:", "copies");
         copies_->setRange(1, 999);
         duplex_ = AddRow<QComboBox>(jobForm, "&Dubbelsidig utskrift:", "duplex");
-        duplex_->addItem(QString::fromUtf8("Av"), int(QPrinter::DuplexNone));
-        duplex_->addItem(QString::fromUtf8("Vänd längs långsidan"), int(QPrinter::DuplexLongSide));
-        duplex_->addItem(QString::fromUtf8("Vänd längs kortsidan"), int(QPrinter::DuplexShortSide));
+        duplex_->addItem(QString::fromUtf8("Av"), int(PrintSides::OneSided));
+        duplex_->addItem(QString::fromUtf8("Vänd längs långsidan"), int(PrintSides::LongEdge));
+        duplex_->addItem(QString::fromUtf8("Vänd längs kortsidan"), int(PrintSides::ShortEdge));
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -90,11 +100,13 @@ public:
         column->addWidget(buttons);
         column->setSizeConstraint(QLayout::SetFixedSize);
 
-        // The print system's queues; a chosen queue that it no longer lists
-        // (a print system that has stopped) stays chosen until the player
-        // chooses another.
-        QStringList names = QPrinterInfo::availablePrinterNames();
-        if (!current.PrinterName.isEmpty() && !names.contains(current.PrinterName)) names.prepend(current.PrinterName);
+        // The print system's queues; a chosen queue that it does not list
+        // (deleted, or a print system that does not answer) stays chosen
+        // until the player chooses another.
+        QStringList names;
+        for (const QueueDetails& q : printSystem.Queues) names << q.Name;
+        for (const QString& kept : {printSystem.DefaultName, current.PrinterName})
+            if (!kept.isEmpty() && !names.contains(kept)) names.prepend(kept);
         for (const QString& name : names) printer_->addItem(name, name);
         printer_->addItem(QString::fromUtf8(FileEntry), QString());
         printer_->setCurrentIndex(printer_->findData(current.PrinterName));
@@ -104,7 +116,9 @@ public:
         connect(printer_, &QComboBox::currentIndexChanged, this, [this] { ShowPrinter(); });
     }
 
-    // What the controls show; only what the chosen printer applies.
+    // What the controls show; only what the chosen printer applies. Of a
+    // queue the print system did not describe, the two-sided printing stays
+    // as it was: nothing said it changed.
     PrinterChoice Chosen() const {
         PrinterChoice c = choice_;
         c.PrinterName = printer_->currentData().toString();
@@ -112,7 +126,12 @@ public:
         c.Orientation = landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
         const bool queue = !c.PrinterName.isEmpty();
         c.Copies = queue ? copies_->value() : 1;
-        c.Duplex = queue && twoSided_ ? QPrinter::DuplexMode(duplex_->currentData().toInt()) : QPrinter::DuplexNone;
+        if (!queue)
+            c.Sides = PrintSides::OneSided;
+        else if (!described_ && c.PrinterName == choice_.PrinterName)
+            c.Sides = choice_.Sides;
+        else
+            c.Sides = twoSided_ ? PrintSides(duplex_->currentData().toInt()) : PrintSides::OneSided;
         return c;
     }
 
@@ -130,18 +149,19 @@ private:
     // The chosen printer's description, papers and job settings.
     void ShowPrinter() {
         const QString name = printer_->currentData().toString();
-        const QPrinterInfo info = name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
         const bool queue = !name.isEmpty();
-        status_->setText(queue ? (info.isNull() ? QString::fromUtf8("Svarar inte") : StateText(info.state()))
-                               : QString());
-        type_->setText(queue ? info.makeAndModel() : QString::fromUtf8("PDF-fil"));
-        location_->setText(info.location());
-        comment_->setText(info.description());
+        const QueueDetails* info = queue ? printSystem_.Find(name) : nullptr;
+        described_ = info != nullptr;
+        status_->setText(queue ? StatusText(printSystem_, info) : QString());
+        type_->setText(queue ? (info ? info->MakeAndModel : QString()) : QString::fromUtf8("PDF-fil"));
+        location_->setText(info ? info->Location : QString());
+        comment_->setText(info ? info->Info : QString());
 
-        // The paper shown stays when the new printer has it too.
+        // The paper shown stays shown: it is chosen among the new printer's
+        // papers when the printer names it, and offered after them when not.
         const int at = paper_->currentIndex();
         const QPageSize shown = at >= 0 && at < papers_.size() ? papers_[at] : choice_.Paper;
-        papers_ = info.isNull() ? QList<QPageSize>() : info.supportedPageSizes();
+        papers_ = info ? info->Papers : QList<QPageSize>();
         if (papers_.isEmpty())
             for (QPageSize::PageSizeId id : CommonPapers) papers_ << QPageSize(id);
         int current = -1;
@@ -159,18 +179,14 @@ private:
         // A file gets one copy of every page, on one side: copies and
         // two-sided printing are the print system's.
         jobBox_->setVisible(queue);
-        const QList<QPrinter::DuplexMode> duplex =
-            info.isNull() ? QList<QPrinter::DuplexMode>() : info.supportedDuplexModes();
-        twoSided_ = duplex.contains(QPrinter::DuplexLongSide) || duplex.contains(QPrinter::DuplexShortSide);
+        twoSided_ = info && info->TwoSided;
         if (auto* form = qobject_cast<QFormLayout*>(jobBox_->layout())) form->setRowVisible(duplex_, twoSided_);
-        // Qt's automatic choice binds on the long side.
-        const QPrinter::DuplexMode kept =
-            choice_.Duplex == QPrinter::DuplexAuto ? QPrinter::DuplexLongSide : choice_.Duplex;
-        const int wanted = duplex_->findData(int(twoSided_ ? kept : QPrinter::DuplexNone));
+        const int wanted = duplex_->findData(int(twoSided_ ? choice_.Sides : PrintSides::OneSided));
         duplex_->setCurrentIndex(std::max(0, wanted));
     }
 
     PrinterChoice choice_;
+    PrintSystemView printSystem_;
     QComboBox* printer_;
     QLabel *status_, *type_, *location_, *comment_;
     QComboBox* paper_;
@@ -179,13 +195,15 @@ private:
     QGroupBox* jobBox_;
     QSpinBox* copies_;
     QComboBox* duplex_;
-    bool twoSided_ = false;  // the chosen printer prints on both sides
+    bool twoSided_ = false;   // the chosen printer prints on both sides
+    bool described_ = false;  // the print system described the chosen printer
 };
 
 }  // namespace
 
-std::optional<PrinterChoice> RunPrinterSetup(const PrinterChoice& current, QWidget* parent) {
-    PrinterSetupDialog dialog(current, parent);
+std::optional<PrinterChoice> RunPrinterSetup(const PrinterChoice& current, const PrintSystemView& printSystem,
+                                             QWidget* parent) {
+    PrinterSetupDialog dialog(current, printSystem, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Chosen();
 }

@@ -4,14 +4,18 @@
 // applies. A queue of the print system, or a PDF file whose name each job
 // asks for (the set-up names no file and asks nothing about one); the paper
 // and the orientation; for a queue, the copies and the two-sided printing
-// that its driver applies. There is no page range: every printout prints
-// all its pages. Nothing changes before "OK".
+// that the print system applies. There is no page range: every printout
+// prints all its pages. Nothing changes before "OK". It shows what the print
+// system said when it was asked just before (PrintSystem.h): when it did not
+// answer, the set-up says so and offers the printer it had and the file, and
+// keeps what it could not read of that printer.
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
 #include <QString>
 #include <optional>
+
+#include "platform/PrintSystem.h"
 
 class QWidget;
 
@@ -22,11 +26,13 @@ struct PrinterChoice {
     QPageSize Paper;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
     int Copies = 1;
-    QPrinter::DuplexMode Duplex = QPrinter::DuplexNone;
+    PrintSides Sides = PrintSides::OneSided;
     bool operator==(const PrinterChoice&) const = default;
 };
 
-// The set-up opened on current; nullopt when cancelled.
-std::optional<PrinterChoice> RunPrinterSetup(const PrinterChoice& current, QWidget* parent);
+// The set-up opened on current, offering the printers of printSystem;
+// nullopt when cancelled.
+std::optional<PrinterChoice> RunPrinterSetup(const PrinterChoice& current, const PrintSystemView& printSystem,
+                                             QWidget* parent);
 
 }  // namespace vindra

@@ -1,8 +1,9 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QBuffer>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -15,7 +16,6 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -23,8 +23,6 @@
 #include <thread>
 
 #include "platform/Controls.h"
-#include "platform/PrintSystem.h"
-#include "platform/PrinterSetup.h"
 
 namespace vindra {
 
@@ -236,12 +234,14 @@ FontDescription FromQFont(const QFont& f) {
     return s;
 }
 
+namespace {
+
 // The file of a job as a Qt device: the PDF's many small pieces are
 // gathered and handed on in chunks; after a write has failed every further
 // write fails too.
-class QtPrinter::FileDevice : public QIODevice {
+class PrintFileDevice : public QIODevice {
 public:
-    explicit FileDevice(PrintFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+    explicit PrintFileDevice(PrintFile& file) : file_(file) { open(QIODevice::WriteOnly); }
     bool isSequential() const override { return true; }
     void close() override {
         Flush();
@@ -268,150 +268,158 @@ private:
     bool failed_ = false;
 };
 
-QtPrinter::QtPrinter(const QString& pdfPath) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    printer_->setFullPage(true);
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-    if (!pdfPath.isEmpty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdfPath);
-    }
+// A device that takes every byte and keeps none: the canvas that only
+// measures.
+class NoWhere : public QIODevice {
+public:
+    NoWhere() { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override { return size; }
+};
+
+}  // namespace
+
+QtPrinter::QtPrinter(const QString& pdfPath)
+    : outputFile_(pdfPath), metricsSink_(std::make_unique<NoWhere>()),
+      metrics_(std::make_unique<QPdfWriter>(metricsSink_.get())) {
+    choice_.Paper = QPageSize(QPageSize::A4);
+    // A printer given its file prints there: there is no default to look for.
+    defaultLookedFor_ = !pdfPath.isEmpty();
 }
 
 QtPrinter::~QtPrinter() {
     if (painter_) painter_->end();
 }
 
-int QtPrinter::PageWidthPx() { return printer_->width(); }
-int QtPrinter::PageHeightPx() { return printer_->height(); }
-int QtPrinter::PageWidthMm() { return printer_->widthMM(); }
-int QtPrinter::PageHeightMm() { return printer_->heightMM(); }
-bool QtPrinter::Portrait() { return printer_->pageLayout().orientation() == QPageLayout::Portrait; }
+// The whole sheet is the page: positions count from its corner.
+QPageLayout QtPrinter::Layout() const {
+    QPageLayout layout(choice_.Paper, choice_.Orientation, QMarginsF());
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+QPaintDevice& QtPrinter::MetricsDevice() {
+    if (pdf_) return *pdf_;
+    metrics_->setResolution(resolution_);
+    metrics_->setPageLayout(Layout());
+    return *metrics_;
+}
+
+int QtPrinter::PageWidthPx() { return MetricsDevice().width(); }
+int QtPrinter::PageHeightPx() { return MetricsDevice().height(); }
+int QtPrinter::PageWidthMm() { return MetricsDevice().widthMM(); }
+int QtPrinter::PageHeightMm() { return MetricsDevice().heightMM(); }
+bool QtPrinter::Portrait() { return choice_.Orientation == QPageLayout::Portrait; }
 void QtPrinter::SetPortrait(bool portrait) {
-    printer_->setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    choice_.Orientation = portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
-QPaintDevice* QtPrinter::JobDevice() {
-    if (pdf_) return pdf_.get();
-    return printer_.get();
+void QtPrinter::SetResolution(int dpi) {
+    if (!painter_ && dpi > 0) resolution_ = dpi;
 }
 
-QFont QtPrinter::DeviceFont() { return QFont(ToQFont(font_), JobDevice()); }
+QFont QtPrinter::DeviceFont() { return QFont(ToQFont(font_), &MetricsDevice()); }
 
 void QtPrinter::SetFont(const FontDescription& font) {
     font_ = font;
     if (painter_) painter_->setFont(DeviceFont());
 }
 
-int QtPrinter::TextHeight(const QString&) { return QFontMetrics(DeviceFont(), JobDevice()).height(); }
+int QtPrinter::TextHeight(const QString&) { return QFontMetrics(DeviceFont(), &MetricsDevice()).height(); }
 
 int QtPrinter::TextWidth(const QString& text) {
-    return QFontMetrics(DeviceFont(), JobDevice()).horizontalAdvance(text);
+    return QFontMetrics(DeviceFont(), &MetricsDevice()).horizontalAdvance(text);
+}
+
+// The printer the print system names as the default, once it has answered:
+// the printer a job goes to until the player chooses.
+void QtPrinter::FindDefaultPrinter(const PrintSystemView& printSystem) {
+    if (defaultLookedFor_ || !printSystem.Answered) return;
+    defaultLookedFor_ = true;
+    if (choice_.PrinterName.isEmpty() && !fileChosen_ && outputFile_.isEmpty())
+        choice_.PrinterName = printSystem.DefaultName;
 }
 
 // The set-up works on a copy of the printer's settings and changes the
-// printer only on "OK"; Qt's print dialog changed it as the player went
-// and showed a page range, copies and a file of its own that a print to a
-// file does not use.
+// printer only on "OK". It shows what the print system said just now: what
+// the question whether the pages would reach anything heard, or else what
+// it says when asked here.
 bool QtPrinter::Setup() {
-    PrinterChoice current;
-    current.PrinterName = printer_->outputFormat() == QPrinter::NativeFormat ? printer_->printerName() : QString();
-    current.Paper = printer_->pageLayout().pageSize();
-    current.Orientation = printer_->pageLayout().orientation();
-    current.Copies = printer_->copyCount();
-    current.Duplex = printer_->duplex();
-    const std::optional<PrinterChoice> chosen = RunPrinterSetup(current, DialogParent());
+    const PrintSystemView printSystem = justAsked_ ? *std::exchange(justAsked_, std::nullopt) : ReadPrintSystem();
+    FindDefaultPrinter(printSystem);
+    const std::optional<PrinterChoice> chosen = RunPrinterSetup(choice_, printSystem, DialogParent());
     if (!chosen) return false;
-    if (*chosen == current) return true;
-    if (chosen->PrinterName.isEmpty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        fileChosen_ = true;
-    } else {
-        printer_->setOutputFormat(QPrinter::NativeFormat);
-        printer_->setPrinterName(chosen->PrinterName);
-        printer_->setOutputFileName(QString());
-    }
-    printer_->setPageSize(chosen->Paper);
-    printer_->setPageOrientation(chosen->Orientation);
-    printer_->setCopyCount(chosen->Copies);
-    printer_->setDuplex(chosen->Duplex);
+    // "OK" on the file counts as choosing it, also when it was shown
+    // already (a machine without printers offers nothing else).
+    if (chosen->PrinterName.isEmpty()) fileChosen_ = true;
+    choice_ = *chosen;
+    defaultLookedFor_ = true;
     return true;
 }
 
-// Without any printer Qt prints to a PDF file, and until the set-up has
-// chosen printing to a file (or a file is named) the pages would go
-// nowhere.
+// Until the set-up has chosen printing to a file (or a file is named) and
+// while the print system names no printer, the pages would go nowhere.
 bool QtPrinter::HasDestination() {
-    return printer_->outputFormat() != QPrinter::PdfFormat || fileChosen_ || !printer_->outputFileName().isEmpty();
+    justAsked_.reset();
+    if (!choice_.PrinterName.isEmpty() || fileChosen_ || !outputFile_.isEmpty()) return true;
+    if (defaultLookedFor_) return false;
+    PrintSystemView printSystem = ReadPrintSystem();
+    FindDefaultPrinter(printSystem);
+    if (!choice_.PrinterName.isEmpty()) return true;
+    justAsked_ = std::move(printSystem);
+    return false;
 }
 
-bool QtPrinter::PrintsToFile() {
-    return printer_->outputFormat() == QPrinter::PdfFormat || !printer_->outputFileName().isEmpty();
-}
+bool QtPrinter::PrintsToFile() { return choice_.PrinterName.isEmpty(); }
 
-QString QtPrinter::OutputFile() { return printer_->outputFileName(); }
+QString QtPrinter::OutputFile() { return outputFile_; }
 
 void QtPrinter::SetOutputFile(const QString& name) {
-    if (!painter_) printer_->setOutputFileName(name);
+    if (!painter_) outputFile_ = name;
 }
 
 bool QtPrinter::BeginDoc(const QString& title, PrintFile* file) {
     if (painter_) return false;  // a job is already running
     failureCause_.clear();
-    if (!file && printer_->outputFormat() == QPrinter::NativeFormat) {
-        failureCause_ = QueueFailureCause(AskQueue(printer_->printerName()));
-        if (!failureCause_.isEmpty()) return false;
-    }
-    printer_->setDocName(title);
-    painter_ = std::make_unique<QPainter>();
+    justAsked_.reset();
+    jobForQueue_ = !file && !choice_.PrinterName.isEmpty();
     if (file) {
-        fileDevice_ = std::make_unique<FileDevice>(*file);
-        pdf_ = std::make_unique<QPdfWriter>(fileDevice_.get());
-        pdf_->setResolution(printer_->resolution());
-        pdf_->setPageLayout(printer_->pageLayout());
-        pdf_->setTitle(title);
-        pdf_->setCreator(printer_->creator());
-        if (!painter_->begin(pdf_.get())) {
-            painter_.reset();
-            pdf_.reset();
-            fileDevice_.reset();
-            return false;
-        }
-    } else if (!painter_->begin(printer_.get())) {
+        jobDevice_ = std::make_unique<PrintFileDevice>(*file);
+    } else if (jobForQueue_) {
+        failureCause_ = QueueFailureCause(AskQueue(choice_.PrinterName));
+        if (!failureCause_.isEmpty()) return false;
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->open(QIODevice::WriteOnly);
+        jobDevice_ = std::move(buffer);
+    } else if (!outputFile_.isEmpty()) {
+        auto out = std::make_unique<QFile>(outputFile_);
+        if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        jobDevice_ = std::move(out);
+    } else {
+        return false;  // no printer and no file: the pages would reach nothing
+    }
+    jobTitle_ = title;
+    pdf_ = std::make_unique<QPdfWriter>(jobDevice_.get());
+    pdf_->setResolution(resolution_);
+    pdf_->setPageLayout(Layout());
+    pdf_->setTitle(title);
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(pdf_.get())) {
         painter_.reset();
-        ReplaceActiveDevice();
+        pdf_.reset();
+        jobDevice_.reset();
         return false;
     }
     painter_->setFont(DeviceFont());
     return true;
 }
 
-void QtPrinter::ReplaceActiveDevice() {
-    if (printer_->printerState() != QPrinter::Active) return;
-    const QPrinter& old = *printer_;
-    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (old.outputFormat() == QPrinter::NativeFormat) {
-        fresh->setOutputFormat(QPrinter::NativeFormat);
-        fresh->setPrinterName(old.printerName());
-    } else {
-        fresh->setOutputFormat(QPrinter::PdfFormat);
-        fresh->setOutputFileName(old.outputFileName());
-    }
-    fresh->setResolution(old.resolution());
-    fresh->setFullPage(old.fullPage());
-    fresh->setPageLayout(old.pageLayout());
-    fresh->setColorMode(old.colorMode());
-    fresh->setDuplex(old.duplex());
-    fresh->setCopyCount(old.copyCount());
-    fresh->setCollateCopies(old.collateCopies());
-    fresh->setPageOrder(old.pageOrder());
-    fresh->setDocName(old.docName());
-    fresh->setCreator(old.creator());
-    printer_ = std::move(fresh);
-}
-
 void QtPrinter::TextOut(int x, int y, const QString& text) {
     if (!painter_) return;
-    const QFontMetrics fm(painter_->font(), JobDevice());
+    const QFontMetrics fm(painter_->font(), pdf_.get());
     painter_->drawText(x, y + fm.ascent(), text);
 }
 
@@ -424,32 +432,33 @@ void QtPrinter::Line(int x1, int y1, int x2, int y2, int penWidth) {
 }
 
 void QtPrinter::NewPage() {
-    if (!painter_) return;
-    if (pdf_) {
-        pdf_->newPage();
-    } else {
-        printer_->newPage();
-    }
+    if (painter_) pdf_->newPage();
 }
 
-// A job to a file has handed the file all its bytes when this returns. Qt
-// hands a job for a printer of the print system over as its painter ends
-// (one submission that it reports nowhere): whether it was taken is read
-// right then, before anything else asks the print system.
+// A job to a file has handed the file all its bytes when this returns; a
+// job for a printer of the print system has been handed to it, and taken
+// or not.
 bool QtPrinter::EndDoc() {
     failureCause_.clear();
-    const bool toQueue = painter_ && !pdf_ && printer_->outputFormat() == QPrinter::NativeFormat;
-    if (painter_) painter_->end();
-    const bool taken = !toQueue || LastJobTaken();
+    if (!painter_) return true;
+    painter_->end();
     painter_.reset();
     pdf_.reset();
-    if (fileDevice_) fileDevice_->close();
-    fileDevice_.reset();
-    ReplaceActiveDevice();
-    if (taken) return true;
-    failureCause_ = QueueFailureCause(AskQueue(printer_->printerName()));
-    if (failureCause_.isEmpty()) failureCause_ = QString::fromUtf8("utskriftssystemet tog inte emot utskriften");
-    return false;
+    jobDevice_->close();
+    QueueJob job;
+    if (jobForQueue_) {
+        job.Pdf = static_cast<QBuffer&>(*jobDevice_).data();
+        job.PrinterName = choice_.PrinterName;
+        job.Title = jobTitle_;
+        job.Paper = choice_.Paper;
+        job.Landscape = choice_.Orientation == QPageLayout::Landscape;
+        job.Copies = choice_.Copies;
+        job.Sides = choice_.Sides;
+    }
+    jobDevice_.reset();
+    if (!jobForQueue_) return true;
+    failureCause_ = QueueFailureCause(SubmitJob(job));
+    return failureCause_.isEmpty();
 }
 
 }  // namespace vindra
@@ -472,19 +481,6 @@ void MtRandom::Randomize() {
 int MtRandom::Uniform(int n) {
     if (n < 1) return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(engine_);
-}
-
-// ---------------------------------------------------------------- browser
-
-bool Browser::CanOpen(const QString& url) {
-    const QUrl u(url, QUrl::StrictMode);
-    const QString scheme = u.scheme().toLower();
-    return u.isValid() && (scheme == "http" || scheme == "https") && !u.host().isEmpty();
-}
-
-bool QtBrowser::Open(const QString& url, BrowserWindow) {
-    if (!CanOpen(url)) return false;
-    return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 }  // namespace vindra

@@ -1,16 +1,20 @@
 #pragma once
 // The real platform services over Qt: message boxes, file and font dialogs,
-// a QPrinter canvas (a PDF file when a path is given), the clock, the random
-// generator, the long-work services and the desktop's browser.
+// the printer canvas (a PDF file when a path is given), the clock, the random
+// generator and the long-work services (the browser: QtBrowser.h).
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
 #include <memory>
+#include <optional>
 #include <random>
 
+#include "platform/PrintSystem.h"
+#include "platform/PrinterSetup.h"
 #include "platform/Services.h"
 
+class QIODevice;
 class QPdfWriter;
 
 namespace vindra {
@@ -39,19 +43,17 @@ private:
 QFont ToQFont(const FontDescription& f);
 FontDescription FromQFont(const QFont& f);
 
-// A job that cannot start never leaves the Qt printer active: Qt keeps a
-// printer whose start failed (a machine without printers and no file
-// chosen) in its active state, where it refuses every later change and
-// every later job, so such a printer is replaced by a fresh one with the
-// same settings.
-// A job given a file is drawn as a PDF with the printer's page layout and
-// resolution, and its bytes go to that file only: Qt's own PDF output
-// would empty the output file at the start and could not tell a write
-// that failed.
-// A job to a printer of the print system is checked where Qt checks
-// nothing (PrintSystem.h): before it starts, that the print system answers
-// and the printer takes jobs; after Qt has handed it over, that the print
-// system took it.
+// The printer canvas. Every job is drawn as a PDF (QPdfWriter) with the
+// printer's paper, orientation and resolution: a job given a file goes to
+// that file only (the toolkit's own PDF output would empty the file at the
+// start and could not tell a write that failed); a job for a printer of the
+// print system is handed to it, when it has ended, through the program's
+// own bounded questions (PrintSystem.h), with the copies, paper, orientation
+// and two-sided printing as the job's options. The toolkit's printer is not
+// used: it asks the print system on the GUI thread without a bound, when it
+// is made too. Nothing asks the print system before a job, the set-up, or
+// the question whether the pages would reach anything; until then the
+// printer keeps what it is told (the orientation read at start).
 class QtPrinter : public Printer {
 public:
     // With a path the printer's output is that PDF file instead of a printer.
@@ -78,24 +80,40 @@ public:
     void NewPage() override;
     bool EndDoc() override;
     QString FailureCause() override { return failureCause_; }
-    // The Qt printer underneath (resolution and page set-up for PDF runs).
-    // A failed start may replace it: take it anew after BeginDoc.
-    QPrinter& Device() { return *printer_; }
+    // The printer, paper, orientation, copies and sides the jobs print
+    // with; an empty printer name is a PDF file.
+    const PrinterChoice& Choice() const { return choice_; }
+    // Pixels per inch of the canvas (1200 unless set).
+    void SetResolution(int dpi);
 
 private:
-    class FileDevice;
-    QPaintDevice* JobDevice();
+    QPageLayout Layout() const;
+    QPaintDevice& MetricsDevice();
     QFont DeviceFont();
-    void ReplaceActiveDevice();
-    std::unique_ptr<QPrinter> printer_;
-    // While a job goes to a file: the file as a Qt device, and the PDF
-    // drawn on it.
-    std::unique_ptr<FileDevice> fileDevice_;
-    std::unique_ptr<QPdfWriter> pdf_;
-    std::unique_ptr<QPainter> painter_;
-    FontDescription font_{"Tahoma", 8};
+    void FindDefaultPrinter(const PrintSystemView& printSystem);
+    PrinterChoice choice_;
+    int resolution_ = 1200;
+    QString outputFile_;
     // The set-up chose printing to a file, whose name each job asks for.
     bool fileChosen_ = false;
+    // The print system's default printer has been looked for and found or
+    // not (or the player has chosen): the printer is not looked for again.
+    bool defaultLookedFor_ = false;
+    // What the print system said when the question whether the pages would
+    // reach anything asked it and found nothing: the set-up that follows
+    // shows it rather than asking again.
+    std::optional<PrintSystemView> justAsked_;
+    // A canvas never drawn on that measures as the jobs' canvas does.
+    std::unique_ptr<QIODevice> metricsSink_;
+    std::unique_ptr<QPdfWriter> metrics_;
+    // While a job runs: where its bytes go, the PDF drawn on it, the
+    // painter, and the title and printer of a job for the print system.
+    std::unique_ptr<QIODevice> jobDevice_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<QPainter> painter_;
+    QString jobTitle_;
+    bool jobForQueue_ = false;
+    FontDescription font_{"Tahoma", 8};
     QString failureCause_;
 };
 
@@ -136,15 +154,6 @@ public:
 private:
     class InputHold;
     std::unique_ptr<InputHold> hold_;
-};
-
-// The desktop's browser through QDesktopServices. Only the addresses that
-// Browser::CanOpen takes are opened. Hidden: the desktop service has no hidden
-// mode, so the address goes to the browser the same way; the program raises
-// no window of its own for it.
-class QtBrowser : public Browser {
-public:
-    bool Open(const QString& url, BrowserWindow window) override;
 };
 
 }  // namespace vindra

@@ -2,6 +2,10 @@
 // window first, each reachable through the context.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 #include <initializer_list>
 #include <vector>
@@ -9,6 +13,9 @@
 #include "app/Startup.h"
 #include "coordination/WindowClasses.h"
 #include "model/SystemModel.h"
+#include "platform/QtServices.h"
+#include "support/Patience.h"
+#include "support/SilentPrintSystem.h"
 #include "support/TestDoubles.h"
 #include "support/XWindows.h"
 
@@ -110,6 +117,45 @@ TEST(Startup, CreatesTheFortyWindowsInOrderMainWindowFirst) {
     EXPECT_EQ(ctx.Vindra, nullptr);
     EXPECT_EQ(ctx.Lemnain, nullptr);
     EXPECT_EQ(Form::MainForm(), nullptr);
+}
+
+// The program starts without a word to the print system, which may have
+// hung: the printer and every window are made and the main window shown
+// while a print system that would never answer waits unasked. The
+// orientation the printout settings name is kept until a print needs the
+// printer.
+TEST(Startup, AsksThePrintSystemNothingAndKeepsTheOrientationOfThePrintoutSettings) {
+    test::SilentPrintSystem silent;
+    ASSERT_TRUE(silent.Listening());
+    QTemporaryDir folder;
+    QFile settings(folder.filePath("inst.pap"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(
+        "ejramen\r\nejovrigt\r\nejkuponger\r\nejanteckningar\r\n15\r\n15\r\nalla\r\nejdel\r\n"
+        "Arial\r\n10\r\nejFet\r\nejKursiv\r\nejUnderstruken\r\nejGenomstruken\r\nLandskap\r\n");
+    settings.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));  // the program folder is the folder started in
+
+    auto model = CreateModel();
+    test::FakeServices fakes;
+    QtPrinter printer;
+    PlatformServices services{fakes.Dialogs, printer, fakes.Clock, fakes.Random, fakes.Work, fakes.Browser};
+    AppContext ctx{*model, services};
+    CreateAllWindows(ctx);
+    QDir::setCurrent(before);
+    ctx.Vindra->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(ctx.Vindra, test::PatientMs));
+    QTest::qWait(100);
+    EXPECT_EQ(silent.Connections(), 0) << "the print system was asked at start";
+    EXPECT_FALSE(printer.Portrait()) << "the orientation of the settings file";
+
+    // The first print asks, and finds nothing in the bound.
+    const test::ShortPrintSystemPatience patience(500);
+    EXPECT_FALSE(printer.HasDestination());
+    EXPECT_GT(silent.Connections(), 0);
+    EXPECT_FALSE(printer.Portrait());
+    DestroyAllWindows(ctx);
 }
 
 TEST(Startup, DestroysTheWindowsLastMadeFirstAfterTheContextLetGoOfThem) {

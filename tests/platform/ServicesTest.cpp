@@ -1,10 +1,8 @@
 // The real platform services: long work holds input and stops on a left
-// press, the browser opens only web addresses through the desktop service,
-// fonts carry their styles and cell heights, a print job that cannot start
-// says so, the clock waits and the generator draws in range.
+// press, fonts carry their styles and cell heights, the clock waits and the
+// generator draws in range.
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -15,14 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <functional>
-#include <memory>
 #include <set>
 #include <stdexcept>
 
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
+#include "support/DialogDriver.h"
 #include "support/Patience.h"
 
 using namespace vindra;
@@ -77,19 +74,20 @@ TEST_F(LongWorkForm, ADialogOpenedDuringTheWorkTakesItsOwnInputUnderTheArrow) {
     // that the act leaves open is closed after a while, so that the test
     // fails instead of waiting for ever.
     auto whenUp = [&](const char* type, std::function<void(QWidget&)> act) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [&, type, act, poll] {
-            QWidget* up = QApplication::activeModalWidget();
-            if (!up || !up->inherits(type)) return QTimer::singleShot(10, *poll);
-            cursors.push_back(shape());
-            act(*up);
-            QTimer::singleShot(vindra::test::PatientMs, up, [up] {
-                if (!up->isVisible()) return;
-                ADD_FAILURE() << up->metaObject()->className() << " took no input";
-                static_cast<QDialog*>(up)->done(0);
+        test::ActWhenUp<QWidget>(
+            [type]() -> QWidget* {
+                QWidget* up = QApplication::activeModalWidget();
+                return up && up->inherits(type) ? up : nullptr;
+            },
+            [&, act](QWidget& up) {
+                cursors.push_back(shape());
+                act(up);
+                QTimer::singleShot(vindra::test::PatientMs, &up, [up = &up] {
+                    if (!up->isVisible()) return;
+                    ADD_FAILURE() << up->metaObject()->className() << " took no input";
+                    static_cast<QDialog*>(up)->done(0);
+                });
             });
-        };
-        QTimer::singleShot(0, *poll);
     };
     {
         LongWorkScope scope(work);
@@ -152,55 +150,7 @@ TEST_F(LongWorkForm, TheCursorComesBackWhenTheWorkFailsAndWhenItNests) {
     EXPECT_EQ(clicks, 1);
 }
 
-// ---------------------------------------------------------------- browser
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Opened;
-public slots:
-    void Open(const QUrl& url) { Opened << url; }
-};
 }  // namespace
-
-TEST(Browser, OpensOnlyWebAddressesThroughTheDesktopService) {
-    UrlRecorder desktop;  // stands in for the desktop's browser
-    QDesktopServices::setUrlHandler("http", &desktop, "Open");
-    QDesktopServices::setUrlHandler("https", &desktop, "Open");
-    QDesktopServices::setUrlHandler("file", &desktop, "Open");
-    QtBrowser browser;
-    struct Case {
-        const char* Url;
-        bool Opens;
-    };
-    const Case cases[] = {
-        {"https://spel.example/lamna?id=12&k=a", true},
-        {"http://spel.example/klick?p=1", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"ftp://spel.example/x", false},
-        {"https://", false},
-        {"/bin/sh -c ls", false},
-        {"", false},
-        // What a strict reading of an address refuses.
-        {"https://spel.example/betala?id={42}", false},
-        {"https://spel.example/betala?a|b", false},
-        {"https://spel.example/betala?id=%zz", false},
-        {"https://spel.example:99999/betala", false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Browser::CanOpen(c.Url), c.Opens) << c.Url;
-        desktop.Opened.clear();
-        for (BrowserWindow w : {BrowserWindow::Shown, BrowserWindow::Hidden}) {
-            EXPECT_EQ(browser.Open(c.Url, w), c.Opens) << c.Url;
-        }
-        EXPECT_EQ(desktop.Opened.size(), c.Opens ? 2 : 0) << c.Url;
-        if (c.Opens && !desktop.Opened.isEmpty()) {
-            EXPECT_EQ(desktop.Opened.front().toString(), c.Url);
-        }
-    }
-    for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
-}
 
 // ---------------------------------------------------------------- message boxes
 
@@ -211,19 +161,11 @@ TEST(MessageBoxes, TheSelectableTextIsSelectedByMouseAndKeyboardAsPlainText) {
     const QString message = QString::fromUtf8("Öppna adressen nedan i webbläsaren:");
     const QString address = "https://spel.example/<b>betala</b>?id={42}";
     bool seen = false;
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&, poll] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return QTimer::singleShot(10, *poll);
+    auto check = [&](QMessageBox& box) {
         seen = true;
-        // Every way out closes the box.
-        struct CloseBox {
-            QMessageBox* Box;
-            ~CloseBox() { Box->accept(); }
-        } close{box};
-        auto* text = box->findChild<QLabel*>("qt_msgbox_label");
-        auto* field = box->findChild<QLineEdit*>("SelectableText");
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+        auto* field = box.findChild<QLineEdit*>("SelectableText");
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
         ASSERT_NE(text, nullptr);
         ASSERT_NE(field, nullptr);
         ASSERT_NE(ok, nullptr);
@@ -232,13 +174,13 @@ TEST(MessageBoxes, TheSelectableTextIsSelectedByMouseAndKeyboardAsPlainText) {
         EXPECT_EQ(field->displayText(), address);
         EXPECT_TRUE(field->isReadOnly());
         EXPECT_GE(field->y(), text->geometry().bottom());
-        EXPECT_GE(ok->mapTo(box, QPoint()).y(), field->geometry().bottom());
+        EXPECT_GE(ok->mapTo(&box, QPoint()).y(), field->geometry().bottom());
         EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(address)) << "shown whole";
 
         // OK has the focus; Tab reaches the field, and the cursor keys select.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(box, vindra::test::PatientMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box, vindra::test::PatientMs));
         EXPECT_TRUE(ok->hasFocus());
-        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(&box, Qt::Key_Tab);
         EXPECT_TRUE(field->hasFocus());
         QTest::keyClick(field, Qt::Key_Home);
         EXPECT_EQ(field->selectedText().toStdString(), "");
@@ -253,7 +195,7 @@ TEST(MessageBoxes, TheSelectableTextIsSelectedByMouseAndKeyboardAsPlainText) {
         QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(r.right() - 1, r.center().y()));
         EXPECT_EQ(field->selectedText().toStdString(), address.toStdString()) << "by mouse";
     };
-    QTimer::singleShot(0, *poll);
+    test::ActThenCloseWhenDialogUp<QMessageBox>(check, test::ActiveModal<QMessageBox>);
     dialogs.MessageWithSelectableText(message, address);
     EXPECT_TRUE(seen);
 }
@@ -275,56 +217,6 @@ TEST(Fonts, StylesAndACellHeightInScreenPixelsCarryOver) {
         EXPECT_LE(shown, cell) << cell;
         EXPECT_GE(shown, cell - 2) << cell;
     }
-}
-
-TEST(QtPrinterJob, AJobThatCannotStartAnswersFalseAndTheCanvasFontStays) {
-    QTemporaryDir dir;
-    const FontDescription font{"Arial", 12, false, true, true, false};
-    {
-        QtPrinter printer(dir.filePath("saknad-mapp/ut.pdf"));
-        printer.SetFont(font);
-        EXPECT_FALSE(printer.BeginDoc("Utskrift"));
-        printer.TextOut(10, 10, "ingenting");  // outside a job: nothing, and no crash
-        printer.EndDoc();
-    }
-    QtPrinter printer(dir.filePath("ut.pdf"));
-    printer.SetFont(font);
-    const int height = printer.TextHeight("Åg");
-    for (int job = 0; job < 2; ++job) {
-        ASSERT_TRUE(printer.BeginDoc("Utskrift"));
-        EXPECT_FALSE(printer.BeginDoc("En till")) << "one job at a time";
-        printer.TextOut(100, 100, "rad");
-        printer.EndDoc();
-        EXPECT_EQ(printer.Font(), font);  // the next printout finds the same font
-        EXPECT_EQ(printer.TextHeight("Åg"), height);
-    }
-}
-
-// Without a printer Qt prints to a PDF file, and a start before a file is
-// named fails; Qt would then keep the printer active and refuse the file
-// chosen afterwards. The failed start leaves it ready for the next job.
-TEST(QtPrinterJob, AFailedStartWithoutADestinationLeavesThePrinterReady) {
-    QTemporaryDir dir;
-    QtPrinter printer;
-    printer.Device().setOutputFormat(QPrinter::PdfFormat);
-    printer.Device().setOutputFileName(QString());
-    printer.SetPortrait(false);
-    EXPECT_FALSE(printer.HasDestination());
-    EXPECT_FALSE(printer.BeginDoc("Utskrift"));
-    EXPECT_NE(printer.Device().printerState(), QPrinter::Active);
-    EXPECT_FALSE(printer.Portrait()) << "the settings stay";
-
-    const QString pdf = dir.filePath("vald.pdf");
-    printer.Device().setOutputFileName(pdf);  // as the set-up dialog does
-    EXPECT_EQ(printer.Device().outputFileName(), pdf);
-    EXPECT_TRUE(printer.HasDestination());
-    ASSERT_TRUE(printer.BeginDoc("Utskrift"));
-    printer.TextOut(100, 100, "rad");
-    printer.EndDoc();
-    EXPECT_NE(printer.Device().printerState(), QPrinter::Active);
-    QFile out(pdf);
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(out.read(5) == "%PDF-");
 }
 
 // ---------------------------------------------------------------- clock and random
@@ -378,5 +270,3 @@ TEST(SpinButtonControl, EachArrowRunsItsOwnHandlerAfterTakingTheFocus) {
     EXPECT_EQ(spin->DownArrow()->geometry(), QRect(0, 12, 16, 12));
     form.hide();
 }
-
-#include "ServicesTest.moc"

@@ -36,7 +36,7 @@ TEST(PdfPrintout, ATwoMatchSystemReadsBackAsPrinted) {
     FakeServices fakes;
     fakes.Dialogs.FileNames = {pdf};  // the job's file, asked at the print
     QtPrinter printer(pdf);
-    printer.Device().setResolution(254);
+    printer.SetResolution(254);
     // A4 is 595 x 842 points: 2099 x 2970 pixels at 254 dpi.
     ASSERT_NEAR(printer.PageWidthPx(), 2100, 1);
     ASSERT_EQ(printer.PageWidthMm(), 210);

@@ -1,18 +1,21 @@
 // Printing to a printer of the print system, through a print system of the
-// test's own (PrivatePrintSystem.h) and the real Qt printer: every print
-// button hands its job to the queue, a paused queue holds it, and a queue
-// that refuses jobs or a print system that has stopped, before the job or
-// while it runs, is said instead of losing the printout. The printer set-up
-// offers the queue's copies and changes nothing when cancelled, also while
-// the print system is down.
+// test's own (PrivatePrintSystem.h) and the real printer: every print button
+// hands its job to the queue with the copies and orientation chosen, a
+// paused queue holds it, and a queue that refuses jobs or a print system
+// that has stopped or hangs, before the job or while it runs, is said
+// instead of losing the printout, the windows going on meanwhile. The
+// printer set-up offers the queue's copies, says a deleted queue, and
+// changes nothing when cancelled, also while the print system is down.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <functional>
 #include <utility>
 
-#include "PrinterSetUpDriver.h"
 #include "PrintingWindowsFixture.h"
 #include "PrivatePrintSystem.h"
 #include "mainwindow/Info.h"
@@ -20,11 +23,13 @@
 #include "printing/Fyllkupong.h"
 #include "printing/Skriv.h"
 #include "support/Pictures.h"
+#include "support/PrinterSetUpDriver.h"
+#include "support/SilentPrintSystem.h"
 
 namespace vindra::test {
 namespace {
 
-// The Qt printer, with an act of the test's own at the job's first text:
+// The real printer, with an act of the test's own at the job's first text:
 // what happens to the print system while a job runs.
 class PrinterWithAnAct : public QtPrinter {
 public:
@@ -53,7 +58,10 @@ protected:
     std::vector<PrintButton> Buttons;
 
     void SetUp() override {
-        if (!System.Error().empty()) GTEST_SKIP() << "no print system of the test's own: " << System.Error();
+        if (!System.Error().empty()) {
+            if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << System.Error();
+            GTEST_SKIP() << "no print system of the test's own: " << System.Error();
+        }
         Printer = std::make_unique<PrinterWithAnAct>();
         Services = std::make_unique<PlatformServices>(
             PlatformServices{Dialogs, *Printer, Fakes.Clock, Fakes.Random, Fakes.Work, Fakes.Browser});
@@ -87,8 +95,7 @@ protected:
             seen);
         ASSERT_TRUE(Printer->Setup());
         ASSERT_TRUE(*seen);
-        ASSERT_EQ(Printer->Device().outputFormat(), QPrinter::NativeFormat);
-        ASSERT_EQ(Printer->Device().printerName(), PrivatePrintSystem::Queue);
+        ASSERT_EQ(Printer->Choice().PrinterName, PrivatePrintSystem::Queue);
     }
 };
 
@@ -133,7 +140,7 @@ TEST_F(PrintSystem, EveryPrintButtonHandsItsJobToTheQueueAndARefusedOrStoppedOne
         EXPECT_EQ(
             Dialogs.Messages,
             std::vector<QString>{QString::fromUtf8("Utskriften kunde inte startas: utskriftssystemet svarar inte.")});
-        EXPECT_EQ(Printer->Device().printerName(), PrivatePrintSystem::Queue) << "the printer stays chosen";
+        EXPECT_EQ(Printer->Choice().PrinterName, PrivatePrintSystem::Queue) << "the printer stays chosen";
     }
 }
 
@@ -165,15 +172,17 @@ TEST_F(PrintSystem, AJobThePrintSystemDoesNotTakeAtItsEndIsSaid) {
 }
 
 // What the set-up shows of a queue, read from the real dialog: its copies
-// and their number applied; for a file no copies. "Avbryt" leaves the
+// and their number applied, and the job printed so; for a file no copies. A
+// queue deleted from the print system is said as such. "Avbryt" leaves the
 // printer exactly as it was, also when the print system has stopped.
-TEST_F(PrintSystem, TheSetUpOffersTheQueuesCopiesAndItsCancelChangesNothing) {
+TEST_F(PrintSystem, TheSetUpOffersTheQueuesCopiesSaysADeletedQueueAndItsCancelChangesNothing) {
     bool copiesShown = true, fileCopiesShown = true;
     WhenPrinterSetUpUp([&](QDialog& d) {
         auto* printers = d.findChild<QComboBox*>("printerName");
         auto* copies = d.findChild<QSpinBox*>("copies");
         ASSERT_NE(copies, nullptr);
         EXPECT_EQ(printers->currentText(), PrivatePrintSystem::Queue);
+        EXPECT_EQ(d.findChild<QLabel*>("printerStatus")->text(), "Klar");
         copiesShown = copies->isVisible();
         EXPECT_TRUE(d.grab().save(PicturePath("Skrivarval-skrivare.png")));
         printers->setCurrentIndex(PrinterEntry(d, QString()));
@@ -186,28 +195,26 @@ TEST_F(PrintSystem, TheSetUpOffersTheQueuesCopiesAndItsCancelChangesNothing) {
     ASSERT_TRUE(Printer->Setup());
     EXPECT_TRUE(copiesShown);
     EXPECT_FALSE(fileCopiesShown) << "a file gets no copies";
-    EXPECT_EQ(Printer->Device().copyCount(), 2);
+    EXPECT_EQ(Printer->Choice().Copies, 2);
     EXPECT_FALSE(Printer->Portrait());
+    Ctx->Skriva->Button3->Click();
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    EXPECT_EQ(System.NewestJobAttribute("copies"), "2");
+    EXPECT_EQ(System.NewestJobAttribute("orientation-requested"), "landscape");
+    EXPECT_EQ(System.NewestJobAttribute("sides"), "one-sided");
 
-    struct Settings {
-        QPrinter::OutputFormat Format;
-        QString Name, File;
-        QPageLayout Layout;
-        int Copies;
-        bool operator==(const Settings&) const = default;
-    };
-    const auto settings = [this] {
-        QPrinter& p = Printer->Device();
-        return Settings{p.outputFormat(), p.printerName(), p.outputFileName(), p.pageLayout(), p.copyCount()};
-    };
-    const Settings chosen = settings();
+    const auto settings = [this] { return std::make_pair(Printer->Choice(), Printer->OutputFile()); };
+    const auto chosen = settings();
+    ASSERT_TRUE(System.Tool("lpadmin", {"-x", PrivatePrintSystem::Queue}));
     for (bool running : {true, false}) {
         SCOPED_TRACE(running ? "print system running" : "print system stopped");
         if (!running) System.Stop();
         // The player changes everything, then cancels.
         auto seen = std::make_shared<bool>(false);
+        QString status;
         WhenPrinterSetUpUp(
-            [](QDialog& d) {
+            [&status](QDialog& d) {
+                if (auto* label = d.findChild<QLabel*>("printerStatus")) status = label->text();
                 if (auto* printers = d.findChild<QComboBox*>("printerName"))
                     printers->setCurrentIndex(PrinterEntry(d, QString()));
                 if (auto* portrait = d.findChild<QRadioButton*>("portrait")) portrait->click();
@@ -216,9 +223,86 @@ TEST_F(PrintSystem, TheSetUpOffersTheQueuesCopiesAndItsCancelChangesNothing) {
             seen, true);
         EXPECT_FALSE(Printer->Setup());
         EXPECT_TRUE(*seen);
+        EXPECT_EQ(status, QString::fromUtf8(running ? "Finns inte i utskriftssystemet" : "Svarar inte"));
         EXPECT_TRUE(settings() == chosen);
         EXPECT_TRUE(Printer->HasDestination()) << "the next print does not open the set-up first";
     }
+}
+
+// A print system that hangs (it takes the connection and answers nothing)
+// holds the program for the bound at most, the windows going on meanwhile
+// (a timer fires during the wait): before a job, at the job's hand-over, and
+// in the set-up, which opens with the printer it had and says that the
+// print system does not answer.
+TEST_F(PrintSystem, APrintSystemThatHangsIsSaidWithinTheBoundWhileTheWindowsGoOn) {
+    const ShortPrintSystemPatience patience(2000);
+    struct Case {
+        const char* What;
+        std::function<void()> Act;
+        QString Said;
+    };
+    const Case cases[] = {
+        {"before the job", [this] { System.Pause(); },
+         QString::fromUtf8("Utskriften kunde inte startas: utskriftssystemet svarar inte.")},
+        {"while the job is drawn", [this] { Printer->AtFirstText = [this] { System.Pause(); }; },
+         QString::fromUtf8("Utskriften kunde inte slutföras: utskriftssystemet svarar inte.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Dialogs.Clear();
+        c.Act();
+        bool waiting = true, firedWhileWaiting = false;
+        QTimer::singleShot(50, [&] { firedWhileWaiting = waiting; });
+        QElapsedTimer clock;
+        clock.start();
+        Ctx->Skriva->Button3->Click();
+        waiting = false;
+        EXPECT_LT(clock.elapsed(), 60000) << "the toolkit waited a minute a question";
+        EXPECT_TRUE(firedWhileWaiting);
+        EXPECT_EQ(Dialogs.Messages, std::vector<QString>{c.Said});
+        System.Resume();
+    }
+
+    System.Pause();
+    QStringList entries;
+    bool noteShown = false, waiting = true, firedWhileWaiting = false;
+    QTimer::singleShot(50, [&] { firedWhileWaiting = waiting; });
+    WhenPrinterSetUpUp([&](QDialog& d) {
+        waiting = false;
+        auto* printers = d.findChild<QComboBox*>("printerName");
+        for (int i = 0; i < printers->count(); ++i) entries << printers->itemText(i);
+        auto* note = d.findChild<QLabel*>("printSystemNote");
+        noteShown = note && note->isVisible();
+        d.accept();
+    });
+    const PrinterChoice before = Printer->Choice();
+    EXPECT_TRUE(Printer->Setup());
+    EXPECT_TRUE(firedWhileWaiting);
+    EXPECT_EQ(entries, (QStringList{PrivatePrintSystem::Queue, QString::fromUtf8("Skriv till fil (PDF)")}));
+    EXPECT_TRUE(noteShown);
+    EXPECT_TRUE(Printer->Choice() == before) << "OK keeps what could not be read";
+    System.Resume();
+}
+
+// A job the print system creates and whose document it then refuses (here a
+// document larger than the scheduler takes) is said, and the job left
+// without its document is cancelled, not left waiting in the queue.
+TEST(PrintSystemJob, ADocumentRefusedAfterItsJobWasCreatedIsSaidAndTheJobCancelled) {
+    PrivatePrintSystem system("MaxRequestSize 4k\n");
+    if (!system.Error().empty()) {
+        if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << system.Error();
+        GTEST_SKIP() << "no print system of the test's own: " << system.Error();
+    }
+    QueueJob job;
+    job.PrinterName = PrivatePrintSystem::Queue;
+    job.Title = "Systemutskrift";
+    job.Pdf = "%PDF-1.4\n" + QByteArray(64 * 1024, 'x');
+    job.Paper = QPageSize(QPageSize::A4);
+    EXPECT_EQ(SubmitJob(job), QueueAnswer::NotTaken);
+    EXPECT_EQ(QueueFailureCause(QueueAnswer::NotTaken),
+              QString::fromUtf8("utskriftssystemet tog inte emot utskriften"));
+    EXPECT_TRUE(system.Documents().isEmpty());
+    EXPECT_EQ(system.NewestJobState(), IPP_JSTATE_CANCELED);
 }
 
 }  // namespace

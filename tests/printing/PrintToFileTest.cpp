@@ -28,7 +28,7 @@
 #include "platform/QtServices.h"
 #include "printing/Fyllkupong.h"
 #include "printing/Skriv.h"
-#include "support/Patience.h"
+#include "support/DialogDriver.h"
 
 namespace vindra::test {
 namespace {
@@ -256,41 +256,29 @@ TEST_F(PrintToFile, TheJobsFileFollowsTheWritersRules) {
 // does; a question the dialog asks then goes to answer. A dialog still up
 // afterwards is cancelled.
 void TypeIntoTheSaveDialog(const QString& name, std::function<void(QMessageBox&)> answer = nullptr) {
-    auto poll = std::make_shared<std::function<void()>>();
-    auto tries = std::make_shared<int>(0);
-    *poll = [name, answer, poll, tries] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
-        if (!dialog) {
-            if (++*tries < PatientMs / 10) QTimer::singleShot(10, *poll);
-            return;
-        }
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ActThenCloseWhenDialogUp<QFileDialog>([name, answer](QFileDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);
         edit->selectAll();
         QTest::keyClicks(edit, name);
         // The question comes up inside the dialog's answer to Return; the
         // look for it ends with the dialog.
         auto question = std::make_shared<std::function<void()>>();
-        *question = [answer, question, dialog = QPointer<QFileDialog>(dialog)] {
+        *question = [answer, question, dialog = QPointer<QFileDialog>(&dialog)] {
             if (!dialog) return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    if (answer)
-                        answer(*box);
-                    else
-                        ADD_FAILURE() << "asked: " << box->text().toStdString();
-                    if (box->isVisible()) box->reject();
-                    return;
-                }
+            if (auto* box = ShownTopLevel<QMessageBox>()) {
+                if (answer)
+                    answer(*box);
+                else
+                    ADD_FAILURE() << "asked: " << box->text().toStdString();
+                if (box->isVisible()) box->reject();
+                return;
+            }
             if (dialog->isVisible()) QTimer::singleShot(10, *question);
         };
         QTimer::singleShot(0, *question);
         QTest::keyClick(edit, Qt::Key_Return);
-        if (dialog->isVisible()) dialog->reject();
-    };
-    QTimer::singleShot(0, *poll);
+    });
 }
 
 // The real save dialog of a print to a file, through a print button: a
