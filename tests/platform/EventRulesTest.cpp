@@ -19,6 +19,7 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
+#include "support/DialogDriver.h"
 #include "support/Patience.h"
 #include "support/TestDoubles.h"
 
@@ -33,18 +34,7 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
-// Once a dialog of type T is up, act on it (from inside its modal loop).
-template <typename T>
-void ActWhenDialogUp(std::function<void(T&)> act) {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, tries, poll] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) return act(*d);
-        if (++*tries < vindra::test::PatientMs / 10) QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
+using test::ActThenCloseWhenDialogUp;
 
 // Keeps Form's statics as a test found them.
 struct KeepFormStatics {
@@ -232,7 +222,7 @@ TEST(EventRules, ExitRunsWhenTheFocusMovesWithinTheWindowOnly) {
     ASSERT_TRUE(ShowActive(form));
     // A message box.
     QtDialogs dialogs("Kavett Vindra");
-    ActWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+    ActThenCloseWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
     dialogs.Message("Hej");
     // Another program: a window that is none of the program's takes the
     // activation from the window system, so the program has no active
@@ -288,7 +278,7 @@ TEST(EventRules, TheActivateHandlerRunsOncePerMoveOfTheActivation) {
 
     // The program's message boxes count as its windows.
     QtDialogs dialogs("Kavett Vindra");
-    ActWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+    ActThenCloseWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
     dialogs.Message("Hej");
     settle(3);
     EXPECT_EQ(mainRuns, 3) << "after a message box";
@@ -322,7 +312,7 @@ TEST(EventRules, AMessageBoxFromTheActivateHandlerDoesNotStartItAgain) {
     int runs = 0;
     main.OnActivate = [&] {
         if (++runs > 3) return;  // bounded, should the rule fail
-        ActWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
+        ActThenCloseWhenDialogUp<QMessageBox>([](QMessageBox& box) { box.accept(); });
         dialogs.Message("Antalet rader har ändrats.");
     };
     ASSERT_TRUE(ShowActive(main));
@@ -341,7 +331,7 @@ TEST(EventRules, ComingBackFromAFileDialogRunsNoActivateHandler) {
     ASSERT_TRUE(ShowActive(main));
     ASSERT_EQ(runs, 1);
     QtDialogs dialogs("Kavett Vindra");
-    ActWhenDialogUp<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    ActThenCloseWhenDialogUp<QFileDialog>([](QFileDialog& d) { d.reject(); });
     EXPECT_EQ(dialogs.OpenFileName("System (*.vdr)"), QString());
     ASSERT_TRUE(ShowActive(main));
     QTest::qWait(50);
@@ -450,12 +440,12 @@ TEST(EventRules, WindowsAndMessageBoxesCarryExactlyTheirTitles) {
 
     QtDialogs dialogs("Kavett Vindra");
     QStringList titles;
-    ActWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
+    ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
         titles << box.windowTitle();
         box.accept();
     });
     dialogs.Message("Hej");
-    ActWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
+    ActThenCloseWhenDialogUp<QMessageBox>([&](QMessageBox& box) {
         titles << box.windowTitle();
         box.reject();
     });

@@ -11,13 +11,13 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 #include <functional>
-#include <memory>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/LineMemo.h"
+#include "support/DialogDriver.h"
 #include "support/Patience.h"
 #include "support/Pictures.h"
 
@@ -40,14 +40,12 @@ QFont Arial12() {
 
 // Once a popup menu is up, act on it (from inside its own event loop).
 void WhenMenuUp(std::function<void(QMenu&)> act) {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, tries, poll] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible())
-            return act(*menu);
-        if (++*tries < vindra::test::PatientMs / 10) QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    test::ActWhenUp<QMenu>(
+        [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->isVisible() ? menu : nullptr;
+        },
+        std::move(act));
 }
 
 class LineMemoTest : public ::testing::Test {

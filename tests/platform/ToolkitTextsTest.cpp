@@ -28,38 +28,21 @@
 #include <QTreeView>
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <memory>
 
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
 #include "platform/ToolkitSwedish.h"
-#include "printing/PrinterSetUpDriver.h"
+#include "support/DialogDriver.h"
 #include "support/Patience.h"
 #include "support/Pictures.h"
+#include "support/PrinterSetUpDriver.h"
 
 using namespace vindra;
 
 namespace {
 
-// Once a dialog of type T is up, act on it (from inside its modal loop); a
-// dialog still up after the act, or one that never came, is closed so that
-// the test goes on.
-template <typename T>
-void ActThenCloseWhenDialogUp(std::function<void(T&)> act) {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, tries, poll] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) {
-                act(*d);
-                if (d->isVisible()) d->reject();
-                return;
-            }
-        if (++*tries < vindra::test::PatientMs / 10) QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
+using test::ActThenCloseWhenDialogUp;
 
 // Texts that rich-text rendering would turn into something else.
 const QString Markup[] = {"<b>x</b>", R"(<a href="file:///etc/passwd">x</a>)", "<img src=x>"};
