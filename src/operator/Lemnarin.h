@@ -20,12 +20,13 @@ public:
     void FormActivate();
     // Hands rows EditFran..EditTom in: checks, writes the body file, posts
     // the body and, when the answer names a payment page, opens it in the
-    // browser, just after the click-tracking address (an http or https one;
+    // browser, after the click-tracking address (an http or https one;
     // anything else is left out silently). A payment page that the browser
-    // cannot be given, or that it fails to open, opens nothing else and is
-    // said, with its address to open by hand; the hand-in counts all the
-    // same. A POST whose answer was lost after the body went out says that
-    // the wager may have been received; any other failed POST is not caught
+    // cannot be given opens nothing else and is said at once, with its
+    // address to open by hand; one that the browser then fails to open is
+    // said so when the browser reports it. The hand-in counts all the same.
+    // A POST whose answer was lost after the body went out says that the
+    // wager may have been received; any other failed POST is not caught
     // here: it reaches the error box. Either way the body file stays on
     // disk, nothing is opened and nothing is counted.
     void Button1Click();
@@ -48,10 +49,13 @@ private:
     // the request's failure says, the hourglass gone).
     std::optional<std::string> PostWager(const std::string& body, const std::filesystem::path& bodyFile,
                                          std::optional<LongWorkScope>& hourglass, std::string& clickTracking);
-    // The click-tracking address and then the payment page at address; false,
-    // with nothing opened, when the browser cannot be given the page, and
-    // false when it fails to open it.
+    // The click-tracking address and then the payment page at address, as
+    // the reply writes it; false, with nothing opened, when the browser
+    // cannot be given the page. A failure to open it that comes later is
+    // said then.
     bool OpenPaymentPage(const std::string& address, const std::string& clickTracking);
+    // The message that the hand-in counts but its payment page did not open.
+    void SayPaymentPageNotOpened(const std::string& address);
 
     AppContext& ctx_;
 };

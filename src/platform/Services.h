@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -169,23 +170,32 @@ private:
 };
 
 // Shown: the page is for the player. Hidden: the address only has to be
-// visited (a click count), and the program shows nothing for it. The desktop
-// service has no hidden mode, so the real browser hands both kinds to the
-// desktop the same way; a double tells them apart.
+// visited (a click count), and the program shows nothing for it. The
+// desktop's opener has no hidden mode, so the real browser hands both kinds
+// to the desktop the same way; a double tells them apart.
 enum class BrowserWindow { Shown, Hidden };
 
-// Opens an http or https address in the desktop's web browser, never through
-// a command line. False when CanOpen refuses the address or the desktop
-// could not open it.
+// Opens an http or https address in the desktop's web browser through the
+// desktop's opener, the address one argument of it, never through a command
+// line. Addresses reach the browser in the order they are given: each opener
+// starts once the one before it has finished, or has had a short while.
 class Browser {
 public:
+    // Called when an address that Open took turned out not to open.
+    using Failed = std::function<void()>;
+
     virtual ~Browser() = default;
     // Whether url is an address the browser is given at all: an absolute
     // http or https address with a host that parses strictly (no character
     // an address may not hold, no broken escape, a port in range). Asked
     // before anything that hangs on the address is opened.
     static bool CanOpen(const QString& url);
-    virtual bool Open(const QString& url, BrowserWindow window) = 0;
+    // False, with nothing started, when CanOpen refuses url. Otherwise the
+    // address is on its way, and failed (when set) is called later, on the
+    // GUI thread and never inside an action that holds the player's input,
+    // if the opener is missing, cannot start, crashes or exits with a
+    // failure. Open never waits for the opener.
+    virtual bool Open(const QString& url, BrowserWindow window, Failed failed) = 0;
 };
 
 // Every platform service, as the application context carries them.

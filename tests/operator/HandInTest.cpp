@@ -1,10 +1,11 @@
 // "Lämna in systemet till Spelbolaget" against the fake operator server: the
 // row count and range on activation, the checks that stop a hand-in before
 // anything is sent, the POST with its body and headers, the click-tracking
-// address and the payment page opened in the browser, a payment page that
-// cannot be opened, a failed POST, a POST whose answer was lost, and one
-// wager per click. Also the help window's
-// button to the rights help.
+// address and the payment page opened in the browser, every payment address
+// a reply may hold either opened or said, a payment page that cannot be
+// opened (also through the real browser over an opener that fails), a
+// failed POST, a POST whose answer was lost, and one wager per click. Also
+// the help window's button to the rights help.
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -24,6 +25,8 @@
 #include "operator/OperatorWindowsFixture.h"
 #include "platform/Application.h"
 #include "platform/HttpClient.h"
+#include "platform/QtBrowser.h"
+#include "support/RecordingOpener.h"
 
 namespace vindra {
 namespace {
@@ -263,16 +266,15 @@ TEST_F(HandInTest, TheRowsArePostedAndThePaymentPageOpensAfterTheClickCount) {
 }
 
 // Without a page to pay at, the click-tracking address is not opened either:
-// the browser shows nothing.
-TEST_F(HandInTest, AReplyWithoutASafeAddressOpensNothingAndStillCounts) {
+// the browser shows nothing, and there is nothing to say.
+TEST_F(HandInTest, AReplyWithoutAnAddressOpensNothingAndStillCounts) {
     const struct {
         const char* Name;
         std::string Reply;
     } cases[] = {
         {"no address", R"({"wager":{"status":"registered"}})"},
         {"JSON-escaped slashes", WagerReplyJson("https:\\/\\/betala.spelbolaget.example\\/kassa", "")},
-        {"a blank in the address", WagerReplyJson("https://betala.spelbolaget.example/ka ssa")},
-        {"a user part before the host", WagerReplyJson("https://betala.spelbolaget.example@annan.example/")},
+        {"plain http", WagerReplyJson("http://betala.spelbolaget.example/kassa", "")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -292,24 +294,75 @@ TEST_F(HandInTest, AReplyWithoutASafeAddressOpensNothingAndStillCounts) {
     }
 }
 
-// A payment address that passes the reply's own check but that the browser
-// is not given opens nothing, not even the click count; one that the
-// browser fails to open is tried after the click count. Either way the
-// player is told, with the address to open by hand, and the hand-in counts:
-// the operator holds the wager.
+// Whatever the reply's payment address holds, the player either gets the
+// page, after the click count, as an address the browser takes, or is told,
+// with the address as the reply writes it, and nothing is opened.
+TEST_F(HandInTest, EveryPaymentAddressOfAReplyIsOpenedOrSaid) {
+    const struct {
+        const char* Name;
+        const char* Address;  // as the reply writes it
+        const char* Opened;   // what the browser is given; nullptr: said
+    } cases[] = {
+        {"a plain address", test::WagerPaymentAddress, test::WagerPaymentAddress},
+        {"a host in letters outside ASCII", "https://betala.spelbolagét.example/kassa?kvitto=1",
+         "https://betala.xn--spelbolagt-j7a.example/kassa?kvitto=1"},
+        {"an IPv6 host with a port", "https://[::1]:8443/kassa?kvitto=1", "https://[::1]:8443/kassa?kvitto=1"},
+        {"an underscore in the host", "https://betala_kassa.spelbolaget.example/kassa",
+         "https://betala_kassa.spelbolaget.example/kassa"},
+        {"a blank in the path", "https://betala.spelbolaget.example/ka ssa?namn=Åsa",
+         "https://betala.spelbolaget.example/ka%20ssa?namn=%C3%85sa"},
+        {"a user part before the host", "https://betala.spelbolaget.example@annan.example/kassa", nullptr},
+        {"a user part in letters outside ASCII", "https://bétala.example@annan.example/kassa", nullptr},
+        {"a blank in the host", "https://betala spelbolaget.example/kassa", nullptr},
+        {"a tab in the path", "https://betala.spelbolaget.example/\tkassa", nullptr},
+        {"no host", "https:///kassa", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ServeWager(200, WagerReplyJson(c.Address));
+        Fakes.Browser.Visits.clear();
+        Dialogs.Clear();
+        Model->HandedIn = 0;
+        H->Label7->SetCaption(NothingHandedIn);
+
+        HandIn("1", "2");
+
+        EXPECT_EQ(Wagers().size(), 1u);
+        Server->ClearRequests();
+        if (c.Opened) {
+            EXPECT_EQ(Visits(), "hidden " + ClickAddress() + "\nshown " + c.Opened + "\n");
+            EXPECT_TRUE(Browser::CanOpen(QString::fromUtf8(c.Opened)));
+            EXPECT_TRUE(Dialogs.Messages.empty());
+        } else {
+            EXPECT_EQ(Visits(), "");
+            EXPECT_EQ(Lines(Dialogs.Messages), Lines({PaymentPageNotOpened + "\n" + U(c.Address)}));
+        }
+        EXPECT_EQ(Model->HandedIn, 1);
+        EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 1 till 2"));
+    }
+}
+
+// A payment address that the browser is not given opens nothing, not even
+// the click count; one that the browser refuses, or reports later that it
+// failed to open, is tried after the click count. Either way the player is
+// told, with the address to open by hand, and the hand-in counts: the
+// operator holds the wager.
 TEST_F(HandInTest, APaymentPageThatCannotBeOpenedIsSaidWithItsAddress) {
     const std::string opened = "hidden " + ClickAddress() + "\nshown ";
     const struct {
         const char* Name;
         std::string Address;
         bool BrowserOpens;
+        bool FailsLater;
         std::string Visits;  // as Visits() gives them
     } cases[] = {
-        {"braces in the query", "https://betala.spelbolaget.example/kassa?id={42}", true, ""},
-        {"a bar", "https://betala.spelbolaget.example/kassa?a|b", true, ""},
-        {"a broken escape", "https://betala.spelbolaget.example/kassa?id=%zz", true, ""},
-        {"a port out of range", "https://betala.spelbolaget.example:99999/kassa", true, ""},
-        {"a browser that fails to open it", test::WagerPaymentAddress, false,
+        {"braces in the query", "https://betala.spelbolaget.example/kassa?id={42}", true, false, ""},
+        {"a bar", "https://betala.spelbolaget.example/kassa?a|b", true, false, ""},
+        {"a broken escape", "https://betala.spelbolaget.example/kassa?id=%zz", true, false, ""},
+        {"a port out of range", "https://betala.spelbolaget.example:99999/kassa", true, false, ""},
+        {"a browser that refuses it", test::WagerPaymentAddress, false, false,
+         opened + test::WagerPaymentAddress + "\n"},
+        {"a browser that fails to open it later", test::WagerPaymentAddress, true, true,
          opened + test::WagerPaymentAddress + "\n"},
     };
     for (const auto& c : cases) {
@@ -326,6 +379,13 @@ TEST_F(HandInTest, APaymentPageThatCannotBeOpenedIsSaidWithItsAddress) {
         EXPECT_EQ(Wagers().size(), 1u);
         Server->ClearRequests();
         EXPECT_EQ(Visits(), c.Visits);
+        if (c.FailsLater) {
+            // Counted before the browser is heard from.
+            EXPECT_TRUE(Dialogs.Messages.empty());
+            EXPECT_EQ(Model->HandedIn, 1);
+            ASSERT_TRUE(Fakes.Browser.Visits.back().OnFailure);
+            Fakes.Browser.Visits.back().OnFailure();
+        }
         const QString address = QString::fromStdString(c.Address);
         EXPECT_EQ(Lines(Dialogs.Messages), Lines({PaymentPageNotOpened + "\n" + address}));
         EXPECT_EQ(Lines(Dialogs.SelectableTexts), Lines({address}));
@@ -334,6 +394,38 @@ TEST_F(HandInTest, APaymentPageThatCannotBeOpenedIsSaidWithItsAddress) {
         EXPECT_FALSE(fs::exists(InFolder("test.txt")));
         EXPECT_FALSE(Fakes.Work.Busy());
     }
+    Fakes.Browser.Opens = true;
+}
+
+// Through the real browser over an opener that exits with a failure, as
+// xdg-open does without a browser: the hand-in counts at once, the page opens
+// after the click count's opener has ended, and its failure is said with the
+// address once the opener has exited.
+TEST_F(HandInTest, APaymentPageTheOpenerFailsToOpenIsSaidOnceTheOpenerHasExited) {
+    test::RecordingOpener opener;
+    opener.ExitWith("3");
+    opener.HoldWhenAddressHolds("kassa");
+    QtBrowser browser(std::chrono::minutes(30));
+    Fakes.Browser.Through = &browser;
+    const QString page = QString::fromUtf8(test::WagerPaymentAddress);
+    const QString click = QString::fromStdString(ClickAddress());
+
+    HandIn("1", "2");
+
+    EXPECT_EQ(Model->HandedIn, 1);
+    EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 1 till 2"));
+    EXPECT_FALSE(fs::exists(InFolder("test.txt")));
+    EXPECT_FALSE(Fakes.Work.Busy());
+    ASSERT_TRUE(opener.WaitForEvents(3));
+    EXPECT_TRUE(Dialogs.Messages.empty()) << "the page's opener still runs";
+
+    opener.Release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialogs.Messages.empty(); }, test::PatientMs));
+    EXPECT_EQ(Lines(Dialogs.Messages), Lines({PaymentPageNotOpened + "\n" + page}));
+    EXPECT_EQ(Lines(Dialogs.SelectableTexts), Lines({page}));
+    EXPECT_EQ(opener.Events().join('\n').toStdString(),
+              QStringList({"start " + click, "end " + click, "start " + page, "end " + page}).join('\n').toStdString());
+    Fakes.Browser.Through = nullptr;
 }
 
 TEST_F(HandInTest, AFailedPostReachesTheErrorBoxAndCountsNothing) {

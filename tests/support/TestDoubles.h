@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Services.h"
@@ -238,11 +239,15 @@ public:
     struct Visit {
         QString Url;
         BrowserWindow Window;
+        Failed OnFailure;  // what the caller asked to be told of a failure
     };
     std::vector<Visit> Visits;
     bool Opens = true;  // the answer of every Open
-    bool Open(const QString& url, BrowserWindow window) override {
-        Visits.push_back({url, window});
+    // When set, every address also goes on to this browser, which answers.
+    Browser* Through = nullptr;
+    bool Open(const QString& url, BrowserWindow window, Failed failed) override {
+        Visits.push_back({url, window, failed});
+        if (Through) return Through->Open(url, window, std::move(failed));
         return Opens;
     }
 };

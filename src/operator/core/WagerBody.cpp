@@ -41,8 +41,7 @@ std::string PaymentAddress(const std::string& reply) {
     const std::string window = reply.substr(start, 300);
     const std::string::size_type quote = window.find('"');
     if (quote == std::string::npos) return {};
-    std::string address = window.substr(0, quote);
-    return IsSafeHttpsAddress(address) ? address : std::string();
+    return window.substr(0, quote);
 }
 
 namespace {
@@ -75,8 +74,6 @@ bool IsSafeAddressOf(const std::string& address, const std::string& scheme) {
 }
 
 }  // namespace
-
-bool IsSafeHttpsAddress(const std::string& address) { return IsSafeAddressOf(address, "https://"); }
 
 bool IsSafeWebAddress(const std::string& address) {
     return IsSafeAddressOf(address, "https://") || IsSafeAddressOf(address, "http://");

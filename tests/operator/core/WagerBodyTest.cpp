@@ -100,13 +100,18 @@ TEST(HandInRange, OnlyAnOrderedRangeInsideTheRows) {
         EXPECT_EQ(ValidHandInRange(c.From, c.To, c.Total), c.Valid) << c.From << "-" << c.To << " of " << c.Total;
 }
 
-TEST(PaymentAddress, FirstSafeHttpsAddressOfTheReply) {
+// The address as the reply writes it, whatever it holds: what the browser
+// can be given is decided by the hand-in, which says what it cannot open.
+TEST(PaymentAddress, TheFirstHttpsAddressOfTheReplyUpToTheQuote) {
     struct Case {
         const char* Name;
         std::string Reply;
         std::string Address;
     };
     const std::string longPath(320, 'a');
+    // "https://b.se/" and a path, 299 or 300 characters before the quote.
+    const std::string within = "https://b.se/" + std::string(299 - 13, 'p');
+    const std::string beyond = within + "p";
     const Case cases[] = {
         {"address up to the quote", R"({"status":"ok","paymentUrl":"https://betala.example.se/kassa?id=77&s=2","n":1})",
          "https://betala.example.se/kassa?id=77&s=2"},
@@ -119,15 +124,19 @@ TEST(PaymentAddress, FirstSafeHttpsAddressOfTheReply) {
         {"plain http", R"({"paymentUrl":"http://betala.example.se/kassa"})", ""},
         {"no closing quote", "see https://betala.example.se/kassa", ""},
         {"quote past 300 characters", "\"https://betala.example.se/" + longPath + "\"", ""},
-        {"no host", R"({"paymentUrl":"https://"})", ""},
-        {"no host before the path", R"({"paymentUrl":"https:///kassa"})", ""},
-        {"a blank", R"({"paymentUrl":"https://betala.example.se/ka ssa"})", ""},
-        {"a tab", "{\"paymentUrl\":\"https://betala.example.se/\tkassa\"}", ""},
-        {"a line break", "{\"paymentUrl\":\"https://betala.example.se\r\n/kassa\"}", ""},
-        {"a delete character", "{\"paymentUrl\":\"https://betala.example.se/\x7F\"}", ""},
-        {"a user part hiding the host", R"({"paymentUrl":"https://betala.example.se@other.example/k"})", ""},
-        {"a backslash in the host", R"({"paymentUrl":"https://betala.example.se\/kassa"})", ""},
-        {"an empty port", R"({"paymentUrl":"https://betala.example.se:/k"})", ""},
+        {"quote as the 300th character", "\"" + within + "\"", within},
+        {"quote as the 301st character", "\"" + beyond + "\"", ""},
+        {"no host", R"({"paymentUrl":"https://"})", "https://"},
+        {"no host before the path", R"({"paymentUrl":"https:///kassa"})", "https:///kassa"},
+        {"a blank", R"({"paymentUrl":"https://betala.example.se/ka ssa"})", "https://betala.example.se/ka ssa"},
+        {"a tab", "{\"paymentUrl\":\"https://betala.example.se/\tkassa\"}", "https://betala.example.se/\tkassa"},
+        {"a user part", R"({"paymentUrl":"https://betala.example.se@other.example/k"})",
+         "https://betala.example.se@other.example/k"},
+        {"a host in letters outside ASCII", R"({"paymentUrl":"https://betala.spelbolagét.se/k"})",
+         "https://betala.spelbolagét.se/k"},
+        {"an IPv6 host", R"({"paymentUrl":"https://[::1]:8443/k"})", "https://[::1]:8443/k"},
+        {"an underscore in the host", R"({"paymentUrl":"https://betala_kassa.example.se/k"})",
+         "https://betala_kassa.example.se/k"},
     };
     for (const Case& c : cases) EXPECT_EQ(PaymentAddress(c.Reply), c.Address) << c.Name;
 }
