@@ -144,6 +144,19 @@ protected:
         r.Body = body;
         Server->Serve("POST", FakeOperatorServer::WagerPath, r, true);
     }
+    // One hand-in of rows from..to answered with reply, from a window that has
+    // handed nothing in and a browser and dialogs that have seen nothing; the
+    // wager is posted once.
+    void HandInAnsweredWith(const std::string& reply, const QString& from, const QString& to) {
+        ServeWager(200, reply);
+        Fakes.Browser.Visits.clear();
+        Dialogs.Clear();
+        Model->HandedIn = 0;
+        H->Label7->SetCaption(NothingHandedIn);
+        HandIn(from, to);
+        EXPECT_EQ(Wagers().size(), 1u);
+        Server->ClearRequests();
+    }
     // The addresses opened, each after "shown " or "hidden ".
     std::string Visits() const {
         std::vector<QString> v;
@@ -278,15 +291,7 @@ TEST_F(HandInTest, AReplyWithoutAnAddressOpensNothingAndStillCounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        ServeWager(200, c.Reply);
-        Fakes.Browser.Visits.clear();
-        Model->HandedIn = 0;
-        H->Label7->SetCaption(NothingHandedIn);
-
-        HandIn("2", "2");
-
-        EXPECT_EQ(Wagers().size(), 1u);
-        Server->ClearRequests();
+        HandInAnsweredWith(c.Reply, "2", "2");
         EXPECT_EQ(Visits(), "");
         EXPECT_EQ(Model->HandedIn, 1);
         EXPECT_EQ(H->Label7->Caption(), U("Senast inlämnade rader är från 2 till 2"));
@@ -319,16 +324,7 @@ TEST_F(HandInTest, EveryPaymentAddressOfAReplyIsOpenedOrSaid) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        ServeWager(200, WagerReplyJson(c.Address));
-        Fakes.Browser.Visits.clear();
-        Dialogs.Clear();
-        Model->HandedIn = 0;
-        H->Label7->SetCaption(NothingHandedIn);
-
-        HandIn("1", "2");
-
-        EXPECT_EQ(Wagers().size(), 1u);
-        Server->ClearRequests();
+        HandInAnsweredWith(WagerReplyJson(c.Address), "1", "2");
         if (c.Opened) {
             EXPECT_EQ(Visits(), "hidden " + ClickAddress() + "\nshown " + c.Opened + "\n");
             EXPECT_TRUE(Browser::CanOpen(QString::fromUtf8(c.Opened)));
@@ -367,17 +363,8 @@ TEST_F(HandInTest, APaymentPageThatCannotBeOpenedIsSaidWithItsAddress) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        ServeWager(200, WagerReplyJson(c.Address));
         Fakes.Browser.Opens = c.BrowserOpens;
-        Fakes.Browser.Visits.clear();
-        Dialogs.Clear();
-        Model->HandedIn = 0;
-        H->Label7->SetCaption(NothingHandedIn);
-
-        HandIn("1", "2");
-
-        EXPECT_EQ(Wagers().size(), 1u);
-        Server->ClearRequests();
+        HandInAnsweredWith(WagerReplyJson(c.Address), "1", "2");
         EXPECT_EQ(Visits(), c.Visits);
         if (c.FailsLater) {
             // Counted before the browser is heard from.
