@@ -1,4 +1,6 @@
-# Thin front over CMake. Every target first installs any missing Debian package.
+# Thin front over CMake. Every target first installs any missing Debian
+# package: run what the program needs (deps), the test targets the test
+# tools besides (test-deps).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
@@ -11,19 +13,25 @@ WERROR     ?= OFF
 UNITY      ?=
 UNITY_FLAG := $(if $(UNITY),-DCMAKE_UNITY_BUILD=$(UNITY))
 
-# Build tools, libraries (libxcb for the window ownership on X, libcups for
-# asking the print system whether a printer takes and took a job), Qt's
-# translations (its own dialogs in Swedish), the fonts that stand in for the
-# designed fonts (Liberation Sans/Serif/Mono, DejaVu Sans), the desktop's
-# browser opener, the PDF tools that the printout tests read their output
-# with, the virtual X server and the window manager (openbox) the window
-# tests run on, the print system whose private scheduler the print tests
-# start (cups-daemon, cups-client), and the style and include checks' tools.
+# What building and running the program needs, installed with apt's
+# defaults: the build tools, the libraries (libxcb for the window ownership
+# on X, libcups for asking the print system whether a printer takes and took
+# a job), Qt's translations (its own dialogs in Swedish), the fonts that
+# stand in for the designed fonts (Liberation Sans/Serif/Mono, DejaVu Sans)
+# and the desktop's browser opener.
 PKGS := cmake g++ make qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n \
-        libgtest-dev libgmock-dev libbenchmark-dev \
-        libcurl4-openssl-dev libcpp-httplib-dev libssl-dev pkg-config \
-        fontconfig fonts-liberation fonts-dejavu-core xdg-utils poppler-utils \
-        xvfb xauth openbox clang-format python3 libcups2-dev cups-daemon cups-client
+        libcurl4-openssl-dev libssl-dev libcups2-dev \
+        fontconfig fonts-liberation fonts-dejavu-core xdg-utils
+# What the tests, the benchmarks and the checks need besides, installed
+# without recommended packages (cups-daemon's would bring printer discovery
+# and colour management as system services): GoogleTest, Google Benchmark,
+# cpp-httplib for the fake operator server, the PDF tools that the printout
+# tests read their output with, the virtual X server and the window manager
+# (openbox) the window tests run on, the print system whose private
+# scheduler the print tests start (cups-daemon, cups-client), and the style
+# and include checks' tools.
+TEST_PKGS := libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev pkg-config \
+             poppler-utils xvfb xauth openbox cups-daemon cups-client clang-format python3
 
 # Root installs directly, everyone else through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -31,10 +39,11 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # behaviour stops the test that caused it.
 SAN_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build run test test-asan test-asan-core bench check-includes format-check clean
+.PHONY: deps test-deps configure build run test test-asan test-asan-core bench check-includes format-check clean
 
-deps:
-	@missing=$$(for p in $(PKGS); do \
+# $(call install_missing,<packages>,<apt-get install options>) installs those
+# of the packages that are not installed yet.
+install_missing = @missing=$$(for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -43,18 +52,32 @@ deps:
 	    echo "Missing packages need root: install them as root, or install sudo."; exit 1; \
 	  fi; \
 	  $(SUDO) apt-get update && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $(2) $$missing; \
 	fi
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINDRA_WERROR=$(WERROR) $(UNITY_FLAG)
+# What the program needs (make run).
+deps:
+	$(call install_missing,$(PKGS),)
+
+# What the tests need besides: every target but run and clean installs it.
+test-deps: deps
+	$(call install_missing,$(TEST_PKGS),--no-install-recommends)
+
+# A build folder serves both: make run configures it for the program alone
+# (VINDRA_TESTS=OFF), every test target for everything.
+CONFIGURE = cmake -S . -B $(1) -DVINDRA_WERROR=$(WERROR) $(UNITY_FLAG)
+
+configure: test-deps
+	$(call CONFIGURE,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINDRA_TESTS=ON
 
 # The program, every test program and every benchmark.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The program alone: no test program or benchmark is built before it starts.
-run: configure
+# The program alone, on what it needs alone: no test tool is installed and
+# no test program or benchmark is built before it starts.
+run: deps
+	$(call CONFIGURE,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINDRA_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target vindra
 	cd $(BUILD) && ./vindra
 
@@ -66,15 +89,15 @@ test: build
 
 # Every test once more in a Debug build (Table bounds checks on) under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
-test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR) $(UNITY_FLAG)
+test-asan: test-deps
+	$(call CONFIGURE,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_TESTS=ON
 	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The sanitizers over the plain-C++ tests only (the model, the row engine and
 # every algorithm core): a short build, which CI runs on small machines.
-test-asan-core: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_WERROR=$(WERROR) $(UNITY_FLAG)
+test-asan-core: test-deps
+	$(call CONFIGURE,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DVINDRA_SANITIZE=ON -DVINDRA_TESTS=ON
 	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target model_tests
 	@cd $(ASAN_BUILD)/tests; pids=; \
 	for i in $$(seq 0 $$(($(JOBS) - 1))); do \
@@ -93,7 +116,7 @@ check-includes: build
 	.ci/check-includes $(BUILD) $(JOBS)
 
 # The sources in the style .clang-format gives.
-format-check: deps
+format-check: test-deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
