@@ -64,12 +64,12 @@ xcb) ;;
 *) exec "$program" "$@" ;;
 esac
 if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "xvfb-run is missing: run 'make deps' (Debian packages xvfb, xauth)," \
+  echo "xvfb-run is missing: run 'make test-deps' (Debian packages xvfb, xauth)," \
        "or give QT_QPA_PLATFORM=offscreen." >&2
   exit 1
 fi
 if [ -n "$manager" ] && ! command -v "$manager" >/dev/null 2>&1; then
-  echo "$manager is missing: run 'make deps' (Debian package $manager)," \
+  echo "$manager is missing: run 'make test-deps' (Debian package $manager)," \
        "or give QT_QPA_PLATFORM=offscreen." >&2
   exit 1
 fi
