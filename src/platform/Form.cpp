@@ -4,6 +4,7 @@
 
 #include "platform/Form.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -127,21 +130,119 @@ Form* InnermostModalForm(const Form* except) {
     return nullptr;
 }
 
-// The frame round a shown window; nothing while the window system has not
-// framed it (or draws no frames).
-std::optional<QMargins> FrameOf(const QWidget& w) {
-    if (!w.isVisible()) return std::nullopt;
-    const QRect f = w.frameGeometry(), g = w.geometry();
-    if (f == g || !f.contains(g)) return std::nullopt;
-    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-}
-
 // The X connection, under the xcb platform only.
 xcb_connection_t* XConnection() {
     if (QGuiApplication::platformName() != "xcb") return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
+
+// The property in which a window manager gives a window's frame; none while
+// no window manager has named it.
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* c) {
+    static xcb_atom_t extents = XCB_ATOM_NONE;
+    if (extents == XCB_ATOM_NONE) {
+        const char name[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+        if (atom) extents = atom->atom;
+        std::free(atom);
+    }
+    return extents;
+}
+
+// A shown window as the X server holds it once a window manager has framed
+// it: the client area on the root window and the frame round it.
+struct XPlacement {
+    QRect Client;
+    QMargins Frame;
+};
+
+// The toolkit learns of a frame only with a later move of the window, and of
+// the window's place only as it handles the window manager's events: on a
+// busy desktop both can lag behind the screen. The X server is asked
+// instead; nothing while no window manager has framed the window.
+std::optional<XPlacement> XPlacementOf(const QWidget& w) {
+    xcb_connection_t* c = XConnection();
+    if (!c || !w.isVisible() || !w.windowHandle() || !w.windowHandle()->handle()) return std::nullopt;
+    const xcb_atom_t extents = FrameExtentsAtom(c);
+    if (extents == XCB_ATOM_NONE) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(w.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // The three questions go out together: one wait for their answers.
+    const auto extentsAsked = xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4);
+    const auto placeAsked = xcb_translate_coordinates(c, id, root, 0, 0);
+    const auto parentAsked = xcb_query_tree(c, id);
+    xcb_get_property_reply_t* frame = xcb_get_property_reply(c, extentsAsked, nullptr);
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(c, placeAsked, nullptr);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, parentAsked, nullptr);
+    std::optional<XPlacement> placement;
+    // Framed once the window manager has put the window into its frame (it
+    // may give the extents before).
+    if (frame && at && tree && tree->parent != root && frame->format == 32 &&
+        xcb_get_property_value_length(frame) == 4 * static_cast<int>(sizeof(uint32_t))) {
+        uint32_t e[4];  // left, right, top, bottom
+        std::memcpy(e, xcb_get_property_value(frame), sizeof e);
+        placement = XPlacement{QRect(at->dst_x, at->dst_y, w.width(), w.height()),
+                               QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                                        static_cast<int>(e[3]))};
+    }
+    std::free(frame);
+    std::free(at);
+    std::free(tree);
+    return placement;
+}
+
+// Tells a form placed by a guessed frame when the window manager frames it:
+// that comes as a new parent and the frame extents on the window, and the
+// window need not move on the screen.
+class FrameWatch : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t window = XCB_WINDOW_NONE;
+        switch (event->response_type & 0x7f) {
+        case XCB_REPARENT_NOTIFY:
+            window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+            break;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            xcb_connection_t* c = XConnection();
+            if (!c || changed->atom != FrameExtentsAtom(c)) return false;
+            window = changed->window;
+            break;
+        }
+        default:
+            return false;
+        }
+        // After the toolkit has handled the event itself.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form*>(top);
+                f && f->windowHandle() && f->windowHandle()->handle() && f->winId() == window)
+                QMetaObject::invokeMethod(f, &Form::FrameMayHaveCome, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+void WatchFrames() {
+    static FrameWatch* watch = nullptr;
+    if (watch || !qApp || !XConnection()) return;
+    watch = new FrameWatch;
+    qApp->installNativeEventFilter(watch);
+}
+
+// The frame round a shown window; nothing while the window system has not
+// framed it (or draws no frames).
+std::optional<QMargins> FrameOf(const QWidget& w) {
+    if (!w.isVisible()) return std::nullopt;
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    if (f != g && f.contains(g))
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    if (const std::optional<XPlacement> x = XPlacementOf(w)) return x->Frame;
+    return std::nullopt;
+}
+
 
 // The modal form a form is owned by, when it was shown over one (see
 // Form::Show); else null.
@@ -250,30 +351,39 @@ void Form::RaiseWindowsShownOver() {
 void Form::setVisible(bool visible) {
     if (!visible) {
         if (const std::optional<QMargins> f = FrameOf(*this)) frame_ = f;
+        guessed_.reset();
         // Shown again, the toolkit tells the window system the owner anew.
         ownedByGroup_ = false;
     }
     QWidget::setVisible(visible);
 }
 
-namespace {
-// The frame a window is about to get: its own as it was last shown, else the
-// main window's (the window system frames the windows alike), else none.
-QMargins ExpectedFrame(const std::optional<QMargins>& own, const Form* window) {
-    if (own) return *own;
-    const Form* main = Form::MainForm();
-    if (main && main != window) return FrameOf(*main).value_or(QMargins());
-    return {};
+std::optional<QMargins> Form::KnownFrame() const {
+    // Its own as shown now, else as it was last shown, else the main
+    // window's: the window system frames the windows alike.
+    if (const std::optional<QMargins> f = FrameOf(*this)) return f;
+    if (frame_) return frame_;
+    const Form* main = MainForm();
+    if (main && main != this) return FrameOf(*main);
+    return std::nullopt;
 }
-}  // namespace
 
-QMargins Form::Frame() const { return FrameOf(*this).value_or(ExpectedFrame(frame_, this)); }
+QMargins Form::Frame() const { return KnownFrame().value_or(QMargins()); }
 
 void Form::MoveFrameTo(QPoint topLeft) {
     // The toolkit's move places the frame only once the window system has
     // framed the window; until then it would place the client area there.
-    const QMargins m = Frame();
+    const std::optional<QMargins> known = KnownFrame();
+    const QMargins m = known.value_or(QMargins());
     setGeometry(QRect(topLeft + QPoint(m.left(), m.top()), size()));
+    // Placed by a frame that nothing has told yet (the first window shown),
+    // the window is placed once more when the window system frames it.
+    if (known || !XConnection()) {
+        guessed_.reset();
+    } else {
+        guessed_ = GuessedPlacement{topLeft, std::nullopt, geometry().topLeft()};
+        WatchFrames();
+    }
 }
 
 QPoint Form::FramePosition() const {
@@ -287,7 +397,7 @@ void Form::Place() {
     if (isVisible()) return;
     QRect area;
     if (placement_ == Placement::MainFormCenter && MainForm() && MainForm() != this)
-        area = MainForm()->frameGeometry();
+        area = MainForm()->geometry().marginsAdded(MainForm()->Frame());
     else if (placement_ != Placement::Designed && screen())
         area = screen()->availableGeometry();
     if (!area.isValid()) {
@@ -298,9 +408,26 @@ void Form::Place() {
         return;
     }
     placed_ = true;
+    MoveFrameTo(CentredFramePosition(area, Frame()));
+    if (guessed_) guessed_->CentredOn = area;
+}
+
+QPoint Form::CentredFramePosition(const QRect& area, const QMargins& frame) const {
     // Positions and sizes are those of the frame.
-    const QSize outer = size().grownBy(ExpectedFrame(frame_, this));
-    MoveFrameTo(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    const QSize outer = size().grownBy(frame);
+    return area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+}
+
+void Form::FrameMayHaveCome() {
+    if (!guessed_ || !isVisible()) return;
+    const std::optional<QMargins> frame = FrameOf(*this);
+    if (!frame) return;
+    const GuessedPlacement guessed = *guessed_;
+    guessed_.reset();
+    // Moved meanwhile (by the program or the player), it stays where it was put.
+    if (geometry().topLeft() != guessed.ClientAt) return;
+    const QPoint at = guessed.CentredOn ? CentredFramePosition(*guessed.CentredOn, *frame) : guessed.FrameAt;
+    if (FramePosition() != at) MoveFrameTo(at);
 }
 
 void Form::Present() {

@@ -95,6 +95,12 @@ public:
 
     // Hiding remembers the window's frame, so that it opens again by its frame.
     void setVisible(bool visible) override;
+    // The window system may have framed the window: one placed by a guessed
+    // frame is placed once more by the frame it was given.
+    void FrameMayHaveCome();
+    // Shown, placed by a guessed frame, and not yet framed by the window
+    // system (the first window of the program, for a moment).
+    bool AwaitsItsFrame() const { return guessed_.has_value(); }
 
 signals:
     void Closed();
@@ -108,8 +114,13 @@ protected:
 
 private:
     void Place();
-    // The frame round the window, or the one it is about to get.
+    // The frame round the window, or the one it is about to get; nothing
+    // while nothing tells it (no window of the program framed yet).
+    std::optional<QMargins> KnownFrame() const;
     QMargins Frame() const;
+    // Where the frame's corner goes for the window to lie centred on area.
+    QPoint CentredFramePosition(const QRect& area, const QMargins& frame) const;
+
     // Restores a minimised window, shows it in front and gives it the
     // activation.
     void Present();
@@ -131,6 +142,14 @@ private:
     Placement placement_ = Placement::Designed;
     Form* owner_ = nullptr;
     std::optional<QMargins> frame_;  // the frame as last shown
+    // Where the frame was put while its size was not known: at a point, or
+    // centred on an area; and where the client area went.
+    struct GuessedPlacement {
+        QPoint FrameAt;
+        std::optional<QRect> CentredOn;
+        QPoint ClientAt;
+    };
+    std::optional<GuessedPlacement> guessed_;
     int designedLeft_ = 0, designedTop_ = 0;
     bool modal_ = false;
     bool placed_ = false;

@@ -104,9 +104,9 @@ TEST_F(DigitEditor, CBNrFollowsThePatternsWheneverTheEditorIsShown) {
 }
 
 TEST_F(DigitEditor, OpensBesideTheMainWindow) {
-    W->move(40, 30);
+    MoveMainWindow(QPoint(40, 30));
     OpenFromMainWindow();
-    EXPECT_EQ(E().pos(), W->pos() + QPoint(720, 16));
+    EXPECT_TRUE(FrameLiesAt(E(), *W, QPoint(720, 16)));
 }
 
 TEST_F(DigitEditor, BeraknaRaderKeepsTheRowsThePatternsAllow) {

@@ -17,7 +17,9 @@
 #include "model/RowEngine.h"
 #include "model/SystemModel.h"
 #include "platform/Colors.h"
+#include "support/Patience.h"
 #include "support/TestDoubles.h"
+#include "support/XWindows.h"
 
 namespace vindra::test {
 
@@ -74,6 +76,26 @@ protected:
     void TearDown() override {
         Form::ModalHook() = [](Form&) {};
         DestroyAllWindows(Ctx);
+    }
+
+    // Moves the main window's frame to at, and waits until the screen shows
+    // it there and the toolkit knows where it lies (a window manager, when
+    // one runs, frames and moves it in its own time).
+    void MoveMainWindow(QPoint at) {
+        auto settled = [&] { return !WindowManagerRuns() || (PlacedAsShown(*W) && !W->AwaitsItsFrame()); };
+        EXPECT_TRUE(QTest::qWaitFor(settled, PatientMs));
+        W->move(at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return settled() && XFrameOf(*W).Geometry.topLeft() == at; }, PatientMs));
+    }
+    // Whether the window's frame lies at offset from the main window's frame,
+    // as the screen shows them, once the window manager has framed it.
+    static bool FrameLiesAt(QWidget& window, QWidget& by, QPoint offset) {
+        return QTest::qWaitFor(
+            [&] {
+                const XFrame w = XFrameOf(window);
+                return (!WindowManagerRuns() || w.Framed) && w.Geometry.topLeft() == XFrameOf(by).Geometry.topLeft() + offset;
+            },
+            PatientMs);
     }
 
     // Opens an editor modeless, as the tests need it on screen, and runs its

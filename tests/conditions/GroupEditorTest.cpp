@@ -108,9 +108,9 @@ TEST_F(GroupEditor, TheRedrawShowsEveryValueAndAClickStartsFromIt) {
 }
 
 TEST_F(GroupEditor, OpensBelowTheMainWindowsCornerAndClosesByItsCloseBox) {
-    W->move(30, 20);
+    MoveMainWindow(QPoint(30, 20));
     Click(W->Button32);
-    EXPECT_EQ(E().pos(), W->pos() + QPoint(472, 253));
+    EXPECT_TRUE(FrameLiesAt(E(), *W, QPoint(472, 253)));
     EXPECT_TRUE(E().windowFlags() & Qt::WindowCloseButtonHint);
     E().close();
     EXPECT_FALSE(E().isVisible());

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "platform/Controls.h"
+#include "support/Patience.h"
+#include "support/XWindows.h"
 
 using namespace vindra;
 
@@ -161,12 +163,21 @@ TEST(FormPlacement, AWindowOpenedAgainIsCentredOnTheMainWindowWhereItNowIs) {
     help.SetPlacement(Form::Placement::MainFormCenter);
     Form* previousMain = Form::MainForm();
     Form::MainForm() = &main;
+    // By the frames as the screen shows them, once the window manager (when
+    // one runs) has framed and placed both windows.
     auto centredOnMain = [&] {
-        const QPoint d = help.frameGeometry().center() - main.frameGeometry().center();
-        return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+        return QTest::qWaitFor(
+            [&] {
+                const test::XFrame h = test::XFrameOf(help), m = test::XFrameOf(main);
+                const QPoint d = h.Geometry.center() - m.Geometry.center();
+                return (!test::WindowManagerRuns() || (h.Framed && m.Framed)) && std::abs(d.x()) <= 1 &&
+                       std::abs(d.y()) <= 1;
+            },
+            test::PatientMs);
     };
     main.move(100, 100);
     main.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::PlacedAsShown(main); }, test::PatientMs));
     help.Show();
     EXPECT_TRUE(centredOnMain());
     help.move(0, 0);  // moved by the player while open: stays
@@ -174,6 +185,7 @@ TEST(FormPlacement, AWindowOpenedAgainIsCentredOnTheMainWindowWhereItNowIs) {
     EXPECT_EQ(help.pos(), QPoint(0, 0));
     help.CloseForm();
     main.move(400, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::PlacedAsShown(main); }, test::PatientMs));
     help.Show();
     EXPECT_TRUE(centredOnMain());
     help.CloseForm();

@@ -9,8 +9,11 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QScreen>
 #include <QWindow>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -55,6 +58,19 @@ void WaitForFrame(Form& f) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return test::XFrameOf(f).Framed; }, vindra::test::PatientMs))
             << "the window manager framed the window";
     }
+}
+
+// Waits until the X server holds the shown window framed, handling none of
+// the toolkit's events meanwhile: the toolkit then knows nothing yet of the
+// frame the window manager gave the window, as on a busy desktop.
+bool FramedBeforeTheToolkitHearsOfIt(Form& f) {
+    if (!test::WindowManagerRuns()) return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(vindra::test::PatientMs);
+    while (!test::XFrameOf(f).Framed) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 }  // namespace
@@ -190,7 +206,24 @@ TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     centred.SetOwner(&main);
     designed.SetOwner(&main);
     main.Show();
+    // A window opened before the toolkit has heard of the main window's
+    // frame: the designed position is that of its frame all the same.
+    ASSERT_TRUE(FramedBeforeTheToolkitHearsOfIt(main));
+    designed.Show();
+    WaitForFrame(designed);
+    EXPECT_EQ(test::XFrameOf(designed).Geometry.topLeft(), QPoint(50, 60));
+    designed.hide();
     WaitForFrame(main);
+
+    // The first window shown, whose frame nothing told beforehand, is
+    // centred by its frame once the window manager has framed it.
+    const QPoint screenCentre = main.screen()->availableGeometry().center();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (test::XFrameOf(main).Geometry.center() - screenCentre).manhattanLength() <= 2; },
+        vindra::test::PatientMs))
+        << "frame centred at " << test::XFrameOf(main).Geometry.center().x() << ","
+        << test::XFrameOf(main).Geometry.center().y();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::PlacedAsShown(main); }, vindra::test::PatientMs));
 
     // Opened modally again and again, the window lies where it lay.
     std::vector<QRect> frames;
@@ -208,7 +241,7 @@ TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     const QPoint offCentre = frames[0].center() - test::XFrameOf(main).Geometry.center();
     EXPECT_LE(offCentre.manhattanLength(), 2) << "centred on the main window by the frame";
 
-    // The designed position is that of the frame.
+    // Opened again, it lies where it lay.
     designed.Show();
     WaitForFrame(designed);
     EXPECT_EQ(test::XFrameOf(designed).Geometry.topLeft(), QPoint(50, 60));

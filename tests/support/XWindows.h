@@ -81,9 +81,10 @@ inline bool WindowManagerRuns() {
 struct XFrame {
     QRect Geometry;
     bool Framed = false;
+    QRect Client;  // the client area in the frame
 };
 inline XFrame XFrameOf(QWidget& w) {
-    XFrame frame{w.frameGeometry(), w.frameGeometry() != w.geometry()};
+    XFrame frame{w.frameGeometry(), w.frameGeometry() != w.geometry(), w.geometry()};
     xcb_connection_t* c = XConnection();
     if (!c || !w.isVisible() || !WindowManagerRuns()) return frame;
     const char name[] = "_NET_FRAME_EXTENTS";
@@ -107,10 +108,21 @@ inline XFrame XFrameOf(QWidget& w) {
         frame.Geometry = client.adjusted(-static_cast<int>(e[0]), -static_cast<int>(e[2]), static_cast<int>(e[1]),
                                          static_cast<int>(e[3]));
         frame.Framed = frame.Geometry != client;
+        frame.Client = client;
     }
     std::free(reply);
     std::free(at);
     return frame;
+}
+
+// Whether the window manager has framed the shown window and the toolkit
+// holds it where the X server shows it. The toolkit learns of the window
+// manager's moves as it handles their events, and until then places other
+// windows by the window's old place. Always true without a window manager.
+inline bool PlacedAsShown(QWidget& w) {
+    if (!WindowManagerRuns()) return true;
+    const XFrame x = XFrameOf(w);
+    return x.Framed && x.Client == w.geometry();
 }
 
 // Whether window a lies above window b: in the window manager's stacking
