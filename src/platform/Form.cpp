@@ -143,54 +143,42 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* c) {
     static xcb_atom_t extents = XCB_ATOM_NONE;
     if (extents == XCB_ATOM_NONE) {
         const char name[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t* atom =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
         if (atom) extents = atom->atom;
         std::free(atom);
     }
     return extents;
 }
 
-// A shown window as the X server holds it once a window manager has framed
-// it: the client area on the root window and the frame round it.
-struct XPlacement {
-    QRect Client;
-    QMargins Frame;
-};
-
-// The toolkit learns of a frame only with a later move of the window, and of
-// the window's place only as it handles the window manager's events: on a
-// busy desktop both can lag behind the screen. The X server is asked
-// instead; nothing while no window manager has framed the window.
-std::optional<XPlacement> XPlacementOf(const QWidget& w) {
+// The toolkit learns of a window's frame only with a later move of the
+// window: on a busy desktop a shown window can be framed long before. The X
+// server is asked instead: the frame round a shown window that a window
+// manager has framed; nothing before.
+std::optional<QMargins> XFrameOf(const QWidget& w) {
     xcb_connection_t* c = XConnection();
     if (!c || !w.isVisible() || !w.windowHandle() || !w.windowHandle()->handle()) return std::nullopt;
     const xcb_atom_t extents = FrameExtentsAtom(c);
     if (extents == XCB_ATOM_NONE) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(w.winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    // The three questions go out together: one wait for their answers.
+    // Both questions go out together: one wait for their answers.
     const auto extentsAsked = xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4);
-    const auto placeAsked = xcb_translate_coordinates(c, id, root, 0, 0);
     const auto parentAsked = xcb_query_tree(c, id);
     xcb_get_property_reply_t* frame = xcb_get_property_reply(c, extentsAsked, nullptr);
-    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(c, placeAsked, nullptr);
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, parentAsked, nullptr);
-    std::optional<XPlacement> placement;
+    std::optional<QMargins> margins;
     // Framed once the window manager has put the window into its frame (it
     // may give the extents before).
-    if (frame && at && tree && tree->parent != root && frame->format == 32 &&
+    if (frame && tree && tree->parent != root && frame->format == 32 &&
         xcb_get_property_value_length(frame) == 4 * static_cast<int>(sizeof(uint32_t))) {
         uint32_t e[4];  // left, right, top, bottom
         std::memcpy(e, xcb_get_property_value(frame), sizeof e);
-        placement = XPlacement{QRect(at->dst_x, at->dst_y, w.width(), w.height()),
-                               QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                                        static_cast<int>(e[3]))};
+        margins =
+            QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
     }
     std::free(frame);
-    std::free(at);
     std::free(tree);
-    return placement;
+    return margins;
 }
 
 // Tells a form placed by a guessed frame when the window manager frames it:
@@ -203,9 +191,7 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         xcb_window_t window = XCB_WINDOW_NONE;
         switch (event->response_type & 0x7f) {
-        case XCB_REPARENT_NOTIFY:
-            window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
-            break;
+        case XCB_REPARENT_NOTIFY: window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window; break;
         case XCB_PROPERTY_NOTIFY: {
             const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             xcb_connection_t* c = XConnection();
@@ -213,8 +199,7 @@ public:
             window = changed->window;
             break;
         }
-        default:
-            return false;
+        default: return false;
         }
         // After the toolkit has handled the event itself.
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -232,17 +217,16 @@ void WatchFrames() {
     qApp->installNativeEventFilter(watch);
 }
 
-// The frame round a shown window; nothing while the window system has not
-// framed it (or draws no frames).
+// The frame round a shown window, as the toolkit knows it, else as the X
+// server holds it; nothing while the window system has not framed it (or
+// draws no frames).
 std::optional<QMargins> FrameOf(const QWidget& w) {
     if (!w.isVisible()) return std::nullopt;
     const QRect f = w.frameGeometry(), g = w.geometry();
     if (f != g && f.contains(g))
         return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    if (const std::optional<XPlacement> x = XPlacementOf(w)) return x->Frame;
-    return std::nullopt;
+    return XFrameOf(w);
 }
-
 
 // The modal form a form is owned by, when it was shown over one (see
 // Form::Show); else null.

@@ -93,7 +93,8 @@ protected:
         return QTest::qWaitFor(
             [&] {
                 const XFrame w = XFrameOf(window);
-                return (!WindowManagerRuns() || w.Framed) && w.Geometry.topLeft() == XFrameOf(by).Geometry.topLeft() + offset;
+                return (!WindowManagerRuns() || w.Framed) &&
+                       w.Geometry.topLeft() == XFrameOf(by).Geometry.topLeft() + offset;
             },
             PatientMs);
     }

@@ -7,9 +7,9 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QScreen>
 #include <QWindow>
 #include <chrono>
 #include <functional>
@@ -218,9 +218,9 @@ TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     // The first window shown, whose frame nothing told beforehand, is
     // centred by its frame once the window manager has framed it.
     const QPoint screenCentre = main.screen()->availableGeometry().center();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (test::XFrameOf(main).Geometry.center() - screenCentre).manhattanLength() <= 2; },
-        vindra::test::PatientMs))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return (test::XFrameOf(main).Geometry.center() - screenCentre).manhattanLength() <= 2; },
+                        vindra::test::PatientMs))
         << "frame centred at " << test::XFrameOf(main).Geometry.center().x() << ","
         << test::XFrameOf(main).Geometry.center().y();
     EXPECT_TRUE(QTest::qWaitFor([&] { return test::PlacedAsShown(main); }, vindra::test::PatientMs));
