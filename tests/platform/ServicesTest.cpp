@@ -119,15 +119,17 @@ TEST_F(LongWorkForm, ADialogOpenedDuringTheWorkTakesItsOwnInputUnderTheArrow) {
 }
 
 TEST_F(LongWorkForm, ALoopThatChecksBetweenStepsEndsOnAPressThatComesDuringIt) {
-    // The press arrives while the loop runs, from the queue the checks look at.
-    QTimer::singleShot(20, &form, [this] { QTest::mousePress(button, Qt::LeftButton); });
+    // The press arrives while the loop runs, from the queue the checks look
+    // at: it is sent once the loop has made its first step, however late
+    // that comes on a busy machine.
     QElapsedTimer guard;
     guard.start();
     long steps = 0;
     bool stopped = false;
     {
         LongWorkScope scope(work);
-        while (!(stopped = scope.LeftButtonPressed()) && guard.elapsed() < 10000) ++steps;
+        while (!(stopped = scope.LeftButtonPressed()) && guard.elapsed() < 10000)
+            if (++steps == 1) QTimer::singleShot(0, &form, [this] { QTest::mousePress(button, Qt::LeftButton); });
     }
     EXPECT_TRUE(stopped);
     EXPECT_GT(steps, 0);
