@@ -82,19 +82,31 @@ protected:
     // it there and the toolkit knows where it lies (a window manager, when
     // one runs, frames and moves it in its own time).
     void MoveMainWindow(QPoint at) {
-        auto settled = [&] { return !WindowManagerRuns() || (PlacedAsShown(*W) && !W->AwaitsItsFrame()); };
-        EXPECT_TRUE(QTest::qWaitFor(settled, PatientMs));
+        WaitUntilMainWindowPlaced();
         W->move(at);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return settled() && XFrameOf(*W).Geometry.topLeft() == at; }, PatientMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return MainWindowPlaced() && XFrameOf(*W).Geometry.topLeft() == at; }, PatientMs));
+    }
+    // The main window framed and placed by its frame, and the toolkit knows
+    // where it lies (when a window manager runs).
+    bool MainWindowPlaced() { return !WindowManagerRuns() || (PlacedAsShown(*W) && !W->AwaitsItsFrame()); }
+    void WaitUntilMainWindowPlaced() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MainWindowPlaced(); }, PatientMs));
     }
     // Whether the window's frame lies at offset from the main window's frame,
     // as the screen shows them, once the window manager has framed it.
     static bool FrameLiesAt(QWidget& window, QWidget& by, QPoint offset) {
+        return FrameLies(
+            window, [&](const QRect& frame) { return frame.topLeft() == XFrameOf(by).Geometry.topLeft() + offset; });
+    }
+    // Whether the window's frame, as the screen shows it, comes to satisfy
+    // where (waits for the window manager to frame and place it).
+    template <typename Where>
+    static bool FrameLies(QWidget& window, Where where) {
         return QTest::qWaitFor(
             [&] {
                 const XFrame w = XFrameOf(window);
-                return (!WindowManagerRuns() || w.Framed) &&
-                       w.Geometry.topLeft() == XFrameOf(by).Geometry.topLeft() + offset;
+                return (!WindowManagerRuns() || w.Framed) && where(w.Geometry);
             },
             PatientMs);
     }

@@ -196,8 +196,10 @@ TEST_F(ResultEditor, TheEndsOfTheRanges) {
 // ---------------------------------------------------------------- Rows discarded or kept
 
 TEST_F(ResultEditor, OpeningShowsConditionOneAndDiscardsTheRowsOnlyWhenAnotherWasShown) {
+    WaitUntilMainWindowPlaced();
     OpenFromMain();
-    EXPECT_EQ(E().pos().y(), W->pos().y() + 100);
+    EXPECT_TRUE(FrameLies(E(), [&](const QRect& frame) { return frame.top() == XFrameOf(*W).Geometry.top() + 100; }))
+        << "100 pixels under the main window's top edge";
     E().ScrollBar[8]->SetPosition(7);
     Close();
     PretendRows();

@@ -229,7 +229,16 @@ TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     std::vector<QRect> frames;
     for (int i = 0; i < 3; ++i) {
         QTimer::singleShot(0, &centred, [&] {
+            // Read once the window manager has put it where it goes.
             WaitForFrame(centred);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const QPoint off =
+                        test::XFrameOf(centred).Geometry.center() - test::XFrameOf(main).Geometry.center();
+                    return off.manhattanLength() <= 2;
+                },
+                vindra::test::PatientMs))
+                << "centred on the main window by the frame";
             frames.push_back(test::XFrameOf(centred).Geometry);
             centred.CloseForm();
         });
@@ -238,8 +247,6 @@ TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[1], frames[0]);
     EXPECT_EQ(frames[2], frames[0]);
-    const QPoint offCentre = frames[0].center() - test::XFrameOf(main).Geometry.center();
-    EXPECT_LE(offCentre.manhattanLength(), 2) << "centred on the main window by the frame";
 
     // Opened again, it lies where it lay.
     designed.Show();
