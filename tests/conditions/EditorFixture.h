@@ -83,7 +83,9 @@ protected:
     // one runs, frames and moves it in its own time).
     void MoveMainWindow(QPoint at) {
         WaitUntilMainWindowPlaced();
-        W->move(at);
+        // By the frame the window has, which the toolkit's own move may not
+        // know yet.
+        W->MoveFrameTo(at);
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return MainWindowPlaced() && XFrameOf(*W).Geometry.topLeft() == at; }, PatientMs));
     }
