@@ -59,9 +59,7 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
     const PlacementCase& c = GetParam();
     // The real modal showing, as the player opens the editor.
     Form::ModalHook() = nullptr;
-    // The main window framed, placed by its frame, and known where it lies.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !WindowManagerRuns() || (PlacedAsShown(*W) && !W->AwaitsItsFrame()); },
-                                vindra::test::PatientMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MainWindowPlaced(); }, vindra::test::PatientMs));
     Form& editor = *c.Editor(Ctx);
     std::optional<int> firstLeft;  // from the left edge of the window it is placed by
     for (int showing = 1; showing <= 2; ++showing) {
