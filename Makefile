@@ -2,6 +2,10 @@
 # package: run what the program needs (deps), the test targets the test
 # tools besides (test-deps).
 BUILD      ?= build
+# The folder make run starts the program in: its program folder, where the
+# player's settings and files live (vindra.ini, inst.pap, instbkup.kup, the
+# hand-in's files). Not a build folder, so make clean leaves it.
+PROGRAM_DIR ?= program
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 # WERROR=ON turns compiler warnings into errors (CI sets it).
@@ -75,11 +79,18 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program alone, on what it needs alone: no test tool is installed and
-# no test program or benchmark is built before it starts.
+# no test program or benchmark is built before it starts. It starts in its
+# program folder; one made anew takes over the player's files from the build
+# folder, where make run started the program before.
+PLAYER_FILES := vindra.ini inst.pap instbkup.kup
 run: deps
 	$(call CONFIGURE,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINDRA_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target vindra
-	cd $(BUILD) && ./vindra
+	@if [ ! -d "$(PROGRAM_DIR)" ]; then \
+	  mkdir -p "$(PROGRAM_DIR)"; \
+	  for f in $(PLAYER_FILES); do [ ! -f "$(BUILD)/$$f" ] || cp -p "$(BUILD)/$$f" "$(PROGRAM_DIR)/"; done; \
+	fi
+	cd "$(PROGRAM_DIR)" && "$(abspath $(BUILD))/vindra"
 
 # The window tests run on private virtual X servers (xvfb-run, the xcb
 # platform) with openbox beside each, the platform's tests on bare ones too;
@@ -119,5 +130,6 @@ check-includes: build
 format-check: test-deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
+# The build folders only: the program folder holds the player's files.
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -33,20 +33,34 @@ bool QtBrowser::Open(const QString& url, BrowserWindow, Failed failed) {
     return true;
 }
 
+QtBrowser::~QtBrowser() {
+    for (const Waiting& w : waiting_)
+        if (const std::unique_ptr<QProcess> process = OpenerOf(w.Url)) process->startDetached();
+}
+
+std::unique_ptr<QProcess> QtBrowser::OpenerOf(const QString& url) {
+    // Looked up for each address: PATH is read as it is now.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) return nullptr;
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(opener);
+    process->setArguments({url});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    return process;
+}
+
 void QtBrowser::StartWaiting() {
     while (!turnTaken_ && !waiting_.empty()) {
         Waiting next = std::move(waiting_.front());
         waiting_.pop_front();
-        // Looked up for each address: PATH is read as it is now.
-        const QString opener = QStandardPaths::findExecutable("xdg-open");
-        if (opener.isEmpty()) {
+        // No parent: it goes when its opener has finished.
+        QProcess* process = OpenerOf(next.Url).release();
+        if (!process) {
             Report(next.OnFailure);
             continue;
         }
-        auto* process = new QProcess;  // no parent: it goes when its opener has finished
-        process->setStandardInputFile(QProcess::nullDevice());
-        process->setStandardOutputFile(QProcess::nullDevice());
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const Failed failed = next.OnFailure;
         connect(process, &QProcess::finished, process, &QObject::deleteLater);
         connect(process, &QProcess::finished, this, [this, process, failed](int code, QProcess::ExitStatus status) {
@@ -64,7 +78,7 @@ void QtBrowser::StartWaiting() {
         turn_ = process;
         turnTaken_ = true;
         turnEnd_.start();
-        process->start(opener, {next.Url});
+        process->start();
     }
 }
 

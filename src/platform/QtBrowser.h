@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <chrono>
 #include <deque>
+#include <memory>
 
 #include "platform/Services.h"
 
@@ -22,13 +23,18 @@ namespace vindra {
 // run the browser itself and so run for as long as the player browses. It
 // is never stopped: a QProcess deleted while its process runs kills it, so
 // each one deletes itself only once its opener has finished, and one still
-// running when the browser goes is left to run.
+// running when the browser goes is left to run. Addresses still waiting for
+// their turn when the browser goes (the program ends) are not dropped: their
+// openers start at once, detached, and their failures go unsaid.
 class QtBrowser : public QObject, public Browser {
 public:
     // How long the next address waits for an opener that has not finished.
     static constexpr std::chrono::milliseconds OpenerTurn{2000};
 
     explicit QtBrowser(std::chrono::milliseconds openerTurn = OpenerTurn);
+    ~QtBrowser() override;
+    QtBrowser(const QtBrowser&) = delete;
+    QtBrowser& operator=(const QtBrowser&) = delete;
     bool Open(const QString& url, BrowserWindow window, Failed failed) override;
 
 private:
@@ -36,6 +42,9 @@ private:
         QString Url;
         Failed OnFailure;
     };
+    // An opener of url with the opener's standard input and output going
+    // nowhere; null when PATH holds no opener.
+    static std::unique_ptr<QProcess> OpenerOf(const QString& url);
     // Starts the openers of the waiting addresses while no opener has the turn.
     void StartWaiting();
     // The opener with the turn finished, or its turn is over.

@@ -303,6 +303,12 @@ TEST_F(HandInTest, AReplyWithoutAnAddressOpensNothingAndStillCounts) {
 // page, after the click count, as an address the browser takes, or is told,
 // with the address as the reply writes it, and nothing is opened.
 TEST_F(HandInTest, EveryPaymentAddressOfAReplyIsOpenedOrSaid) {
+    // 196 characters before the quote, 346 bytes in UTF-8.
+    std::string swedish = "https://betala.spelbolaget.example/kassa?namn=", swedishOpened = swedish;
+    for (int i = 0; i < 50; ++i) {
+        swedish += "åäö";
+        swedishOpened += "%C3%A5%C3%A4%C3%B6";
+    }
     const struct {
         const char* Name;
         const char* Address;  // as the reply writes it
@@ -316,6 +322,7 @@ TEST_F(HandInTest, EveryPaymentAddressOfAReplyIsOpenedOrSaid) {
          "https://betala_kassa.spelbolaget.example/kassa"},
         {"a blank in the path", "https://betala.spelbolaget.example/ka ssa?namn=Åsa",
          "https://betala.spelbolaget.example/ka%20ssa?namn=%C3%85sa"},
+        {"letters outside ASCII past the 300th byte", swedish.c_str(), swedishOpened.c_str()},
         {"a user part before the host", "https://betala.spelbolaget.example@annan.example/kassa", nullptr},
         {"a user part in letters outside ASCII", "https://bétala.example@annan.example/kassa", nullptr},
         {"a blank in the host", "https://betala spelbolaget.example/kassa", nullptr},

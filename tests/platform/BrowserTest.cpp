@@ -5,12 +5,17 @@
 // (support/RecordingOpener.h), first on PATH.
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <chrono>
 #include <string>
 
 #include "platform/QtBrowser.h"
+#include "platform/QtServices.h"
 #include "support/RecordingOpener.h"
 
 using namespace vindra;
@@ -170,6 +175,72 @@ TEST(Browser, EachAddressWaitsForTheOpenerBeforeIt) {
     opener.Release();
     ASSERT_TRUE(opener.WaitForEvents(4));
     EXPECT_EQ(Lines(opener.Events()), Lines({"start " + click, "end " + click, "start " + page, "end " + page}));
+}
+
+// With the turn the program gives it: a click-tracking opener that hangs
+// holds the payment page back only for a moment, never for good.
+TEST(Browser, AHungOpenerHoldsTheNextAddressOnlyForItsTurn) {
+    RecordingOpener opener;
+    opener.HoldWhenAddressHolds("klick");
+    QtBrowser browser;
+    const QString click = "http://spel.example/klick?p=1";
+    const QString page = "https://betala.spel.example/kassa?id=7";
+
+    ASSERT_TRUE(browser.Open(click, BrowserWindow::Hidden, {}));
+    ASSERT_TRUE(browser.Open(page, BrowserWindow::Shown, {}));
+    // The page's opener starts while the click's still runs.
+    ASSERT_TRUE(opener.WaitForEvents(3));
+    EXPECT_EQ(Lines(opener.Events()), Lines({"start " + click, "start " + page, "end " + page}));
+    opener.Release();
+}
+
+// A failure that comes while an action holds the input (the hourglass) is
+// said once the action has ended: a message inside it could not be answered.
+TEST(Browser, AFailureWhileAnActionHoldsTheInputIsSaidWhenItEnds) {
+    RecordingOpener opener;
+    opener.ExitWith("1");
+    QtBrowser browser(LongTurn);
+    QtLongWork work;
+    int failures = 0;
+    {
+        LongWorkScope hourglass(work);
+        ASSERT_TRUE(QGuiApplication::overrideCursor());
+        ASSERT_TRUE(browser.Open("https://betala.spel.example/kassa", BrowserWindow::Shown, [&] { ++failures; }));
+        ASSERT_TRUE(opener.WaitForEvents(2));
+        ASSERT_TRUE(opener.WaitUntilAllEnded());
+        // The loop runs on while the action lasts, as it does under a request.
+        QTest::qWait(300);
+        EXPECT_EQ(failures, 0) << "said while the input was held";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, test::PatientMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures, 1);
+}
+
+// The program ends while the payment page waits behind the click-tracking's
+// opener: the page is opened all the same, by an opener that outlives the
+// program.
+TEST(Browser, AnAddressWaitingForItsTurnOpensWhenTheBrowserGoes) {
+    // The detached opener's parent ends at once: this process takes it over,
+    // so that it can see the opener end.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    RecordingOpener opener;
+    opener.HoldWhenAddressHolds("klick");
+    const QString click = "http://spel.example/klick?p=1";
+    const QString page = "https://betala.spel.example/kassa?id=7";
+    {
+        QtBrowser browser(LongTurn);
+        ASSERT_TRUE(browser.Open(click, BrowserWindow::Hidden, {}));
+        ASSERT_TRUE(browser.Open(page, BrowserWindow::Shown, {}));
+        ASSERT_TRUE(opener.WaitForEvents(1));
+    }
+    EXPECT_TRUE(opener.WaitForEvents(3));
+    EXPECT_EQ(Lines(opener.Events()), Lines({"start " + click, "start " + page, "end " + page}));
+    opener.Release();
+    const QList<int> pids = opener.StartedPids();
+    if (pids.size() == 2)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(pids[1], nullptr, WNOHANG) == pids[1]; }, test::PatientMs));
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ public:
     [[nodiscard]] bool WaitForEvents(int count) const {
         return QTest::qWaitFor([&] { return Events().size() >= count; }, PatientMs);
     }
+    // The process of each opener that started, in the order they started.
+    QList<int> StartedPids() const {
+        QList<int> pids;
+        for (const QStringList& line : LogLines())
+            if (line[0] == "start") pids << line[1].toInt();
+        return pids;
+    }
     // Every opener that started has ended and its parent has reaped it.
     [[nodiscard]] bool WaitUntilAllEnded() const {
         return QTest::qWaitFor(

@@ -1,5 +1,7 @@
 #include "operator/core/WagerBody.h"
 
+#include <string_view>
+
 #include "model/RowText.h"
 
 namespace vindra {
@@ -35,13 +37,37 @@ std::string WagerBodyText(const std::vector<std::string>& lines) {
     return text;
 }
 
+namespace {
+
+// The length in bytes of the UTF-8 character at the start of text, as a
+// decoder reads it: a broken sequence is one character of one byte.
+std::size_t CharacterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 1;
+    if (length > text.size()) return 1;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
+    return length;
+}
+
+}  // namespace
+
 std::string PaymentAddress(const std::string& reply) {
     const std::string::size_type start = reply.find("https://");
     if (start == std::string::npos) return {};
-    const std::string window = reply.substr(start, 300);
-    const std::string::size_type quote = window.find('"');
-    if (quote == std::string::npos) return {};
-    return window.substr(0, quote);
+    // At most 300 characters of the reply as text, not 300 bytes: letters
+    // outside ASCII take two bytes or more.
+    const std::string_view rest = std::string_view(reply).substr(start);
+    std::size_t at = 0;
+    for (int characters = 0; characters < 300 && at < rest.size(); ++characters) {
+        if (rest[at] == '"') return std::string(rest.substr(0, at));
+        at += CharacterLength(rest.substr(at));
+    }
+    return {};
 }
 
 namespace {

@@ -112,6 +112,15 @@ TEST(PaymentAddress, TheFirstHttpsAddressOfTheReplyUpToTheQuote) {
     // "https://b.se/" and a path, 299 or 300 characters before the quote.
     const std::string within = "https://b.se/" + std::string(299 - 13, 'p');
     const std::string beyond = within + "p";
+    // Characters, not bytes: a path of letters that take two bytes each in
+    // UTF-8 puts the 300th character far past the 300th byte.
+    std::string swedish = "https://b.se/", cyrillic = "https://b.se/";
+    for (int i = 0; i < 50; ++i) swedish += "åäö";
+    for (int i = 0; i < 157; ++i) cyrillic += "д";
+    std::string wideWithin = "https://b.se/";
+    for (int i = 13; i < 299; ++i) wideWithin += "ö";
+    // A broken byte is one character, as a decoder reads it.
+    const std::string broken = "https://b.se/\xC3x\xE4";
     const Case cases[] = {
         {"address up to the quote", R"({"status":"ok","paymentUrl":"https://betala.example.se/kassa?id=77&s=2","n":1})",
          "https://betala.example.se/kassa?id=77&s=2"},
@@ -126,6 +135,11 @@ TEST(PaymentAddress, TheFirstHttpsAddressOfTheReplyUpToTheQuote) {
         {"quote past 300 characters", "\"https://betala.example.se/" + longPath + "\"", ""},
         {"quote as the 300th character", "\"" + within + "\"", within},
         {"quote as the 301st character", "\"" + beyond + "\"", ""},
+        {"letters outside ASCII, 163 characters and 313 bytes", "\"" + swedish + "\"", swedish},
+        {"Cyrillic letters, 170 characters and 327 bytes", "{\"u\":\"" + cyrillic + "\"}", cyrillic},
+        {"quote as the 300th character after wide letters", "\"" + wideWithin + "\"", wideWithin},
+        {"quote as the 301st character after wide letters", "\"" + wideWithin + "ö\"", ""},
+        {"broken UTF-8 bytes", "\"" + broken + "\"", broken},
         {"no host", R"({"paymentUrl":"https://"})", "https://"},
         {"no host before the path", R"({"paymentUrl":"https:///kassa"})", "https:///kassa"},
         {"a blank", R"({"paymentUrl":"https://betala.example.se/ka ssa"})", "https://betala.example.se/ka ssa"},
