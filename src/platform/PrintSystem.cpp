@@ -236,11 +236,11 @@ PrintSystemView AskForPrinters(Deadline& deadline) {
     const ipp_status_t status = answer ? ippGetStatusCode(answer.get()) : cupsLastError();
     if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE && status != IPP_STATUS_ERROR_NOT_FOUND) return view;
 
-    // The player's settings are read from files, as the client library
-    // reads them, rather than through its own look-ups: a default that names
-    // a printer the print system does not have sends those looking for it
-    // on connections of their own. The default the player set (an instance
-    // too) comes before the print system's own.
+    // The player's settings are read from their files as the client library
+    // reads them, not through its look-ups: those look for a default that the
+    // print system does not have on connections of their own, without a
+    // bound. The default the player set (an instance too) comes before the
+    // print system's own.
     const PrintClientSettings client = ReadPrintClientSettings();
     QStringList instances = client.Instances;
     if (client.DefaultName.contains('/') && !instances.contains(client.DefaultName, Qt::CaseInsensitive))
