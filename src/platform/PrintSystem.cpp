@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/AnswerWait.h"
+#include "platform/PrintClientSettings.h"
 
 namespace vindra {
 
@@ -110,18 +111,24 @@ Result AskOnItsOwnThread(std::function<Result(Deadline&)> question, Result noAns
 
 QString Text(ipp_attribute_t* a) { return QString::fromUtf8(ippGetString(a, 0, nullptr)); }
 
-// A printer's papers from its media names ("iso_a4_210x297mm"); the
-// toolkit's paper of the same size stands for each, once.
+// The toolkit's paper of a media name's size ("iso_a4_210x297mm"): its
+// paper of the same size where it knows one; invalid for a name of no size
+// (the range of custom sizes a printer takes).
+QPageSize PaperOf(const char* name) {
+    if (!name || std::string_view(name).starts_with("custom_")) return QPageSize();
+    const pwg_media_t* size = pwgMediaForPWG(name);
+    if (!size || size->width <= 0 || size->length <= 0) return QPageSize();
+    // The media sizes are in hundredths of a millimetre.
+    return QPageSize(QSizeF(size->width / 100.0, size->length / 100.0), QPageSize::Millimeter, QString(),
+                     QPageSize::FuzzyMatch);
+}
+
+// A printer's papers from its media names, each size once.
 QList<QPageSize> Papers(ipp_attribute_t* media) {
     QList<QPageSize> papers;
     for (int i = 0; i < ippGetCount(media); ++i) {
-        const char* name = ippGetString(media, i, nullptr);
-        if (!name || std::string_view(name).starts_with("custom_")) continue;
-        const pwg_media_t* size = pwgMediaForPWG(name);
-        if (!size || size->width <= 0 || size->length <= 0) continue;
-        // The media sizes are in hundredths of a millimetre.
-        const QPageSize paper(QSizeF(size->width / 100.0, size->length / 100.0), QPageSize::Millimeter, QString(),
-                              QPageSize::FuzzyMatch);
+        const QPageSize paper = PaperOf(ippGetString(media, i, nullptr));
+        if (!paper.isValid()) continue;
         bool known = false;
         for (const QPageSize& p : papers) known = known || p.isEquivalentTo(paper);
         if (!known) papers << paper;
@@ -132,6 +139,13 @@ QList<QPageSize> Papers(ipp_attribute_t* media) {
 bool PrintsTwoSided(ipp_attribute_t* sides) {
     for (int i = 0; i < ippGetCount(sides); ++i)
         if (std::string_view(ippGetString(sides, i, nullptr)).starts_with("two-sided")) return true;
+    return false;
+}
+
+// Whether a printer's print-scaling-supported offers printing unscaled.
+bool OffersUnscaled(ipp_attribute_t* scaling) {
+    for (int i = 0; i < ippGetCount(scaling); ++i)
+        if (std::string_view(ippGetString(scaling, i, nullptr)) == "none") return true;
     return false;
 }
 
@@ -158,10 +172,50 @@ std::vector<QueueDetails> QueuesOf(ipp_t* answer) {
                 q.Papers = Papers(a);
             else if (name == "sides-supported")
                 q.TwoSided = PrintsTwoSided(a);
+            else if (name == "media-default")
+                q.DefaultPaper = PaperOf(ippGetString(a, 0, nullptr));
+            else if (name == "print-scaling-supported")
+                q.TakesUnscaled = OffersUnscaled(a);
         }
         if (!q.Name.isEmpty()) queues.push_back(std::move(q));
     }
     return queues;
+}
+
+// The queues with every saved instance of the player's client settings
+// after its queue, described as it is; an instance of a queue the print
+// system does not have is left out.
+std::vector<QueueDetails> WithInstances(std::vector<QueueDetails> queues, const QStringList& instances) {
+    std::vector<QueueDetails> listed;
+    for (QueueDetails& queue : queues) {
+        listed.push_back(queue);
+        for (const QString& instance : instances)
+            if (instance.section('/', 0, 0).compare(queue.Name, Qt::CaseInsensitive) == 0) {
+                listed.push_back(queue);
+                listed.back().Name = queue.Name + '/' + instance.section('/', 1);
+            }
+    }
+    return listed;
+}
+
+// The print system's own default printer: empty when it has none; nullopt
+// when it did not answer.
+std::optional<QString> AskDefaultPrinter(http_t* http, const Deadline& deadline) {
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    const IppReply answer(cupsDoRequest(http, request, "/"));
+    if (deadline.Passed() || (!answer && httpError(http) != 0)) return std::nullopt;
+    ipp_attribute_t* name = answer ? ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME) : nullptr;
+    return name ? Text(name) : QString();
+}
+
+// The listed printer of that name, spelled as listed (the print system's
+// names are the same whatever their letters' case); empty when none is.
+QString ListedName(const std::vector<QueueDetails>& queues, const QString& name) {
+    for (const QueueDetails& q : queues)
+        if (q.Name.compare(name, Qt::CaseInsensitive) == 0) return q.Name;
+    return QString();
 }
 
 PrintSystemView AskForPrinters(Deadline& deadline) {
@@ -169,9 +223,9 @@ PrintSystemView AskForPrinters(Deadline& deadline) {
     const PrintConnection http = Connect(deadline);
     if (!http) return view;
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    static const char* const wanted[] = {"printer-name",     "printer-state", "printer-make-and-model",
-                                         "printer-location", "printer-info",  "media-supported",
-                                         "sides-supported"};
+    static const char* const wanted[] = {
+        "printer-name",    "printer-state", "printer-make-and-model",  "printer-location", "printer-info",
+        "media-supported", "media-default", "print-scaling-supported", "sides-supported"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted), nullptr,
                   wanted);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
@@ -181,16 +235,24 @@ PrintSystemView AskForPrinters(Deadline& deadline) {
     // A print system without printers says it found none.
     const ipp_status_t status = answer ? ippGetStatusCode(answer.get()) : cupsLastError();
     if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE && status != IPP_STATUS_ERROR_NOT_FOUND) return view;
-    if (answer) view.Queues = QueuesOf(answer.get());
 
-    // The default the player set (an instance too) before the print
-    // system's own.
-    if (cups_dest_t* dest = cupsGetNamedDest(http.get(), nullptr, nullptr)) {
-        view.DefaultName = QString::fromUtf8(dest->name);
-        if (dest->instance) view.DefaultName += '/' + QString::fromUtf8(dest->instance);
-        cupsFreeDests(1, dest);
+    // The player's settings are read from their files as the client library
+    // reads them, not through its look-ups: those look for a default that the
+    // print system does not have on connections of their own, without a
+    // bound. The default the player set (an instance too) comes before the
+    // print system's own.
+    const PrintClientSettings client = ReadPrintClientSettings();
+    QStringList instances = client.Instances;
+    if (client.DefaultName.contains('/') && !instances.contains(client.DefaultName, Qt::CaseInsensitive))
+        instances << client.DefaultName;
+    if (answer) view.Queues = WithInstances(QueuesOf(answer.get()), instances);
+    QString defaultName = client.DefaultName;
+    if (defaultName.isEmpty()) {
+        const std::optional<QString> own = AskDefaultPrinter(http.get(), deadline);
+        if (!own) return PrintSystemView();
+        defaultName = *own;
     }
-    if (deadline.Passed()) return PrintSystemView();
+    view.DefaultName = ListedName(view.Queues, defaultName);
     view.Answered = true;
     return view;
 }
@@ -248,6 +310,7 @@ int JobOptions(http_t* http, const QueueJob& job, const QByteArray& queue, cups_
     const pwg_media_t* media = pwgMediaForSize(qRound(mm.width() * 100), qRound(mm.height() * 100));
     const QByteArray paper = media && media->pwg ? QByteArray(media->pwg) : job.Paper.key().toUtf8();
     count = cupsAddOption("media", paper.constData(), count, options);
+    if (job.Unscaled) count = cupsAddOption("print-scaling", "none", count, options);
     count = cupsAddOption("orientation-requested", job.Landscape ? "4" : "3", count, options);
     if (job.Copies > 1) {
         count = cupsAddOption("copies", QByteArray::number(job.Copies).constData(), count, options);

@@ -42,12 +42,15 @@ struct QueueDetails {
     QString Name;   // the queue, or "queue/instance"
     int State = 0;  // printer-state: 3 idle, 4 printing, 5 stopped; 0 not said
     QString MakeAndModel, Location, Info;
-    QList<QPageSize> Papers;  // empty: the printer names none
-    bool TwoSided = false;    // prints on both sides
+    QList<QPageSize> Papers;     // empty: the printer names none
+    bool TwoSided = false;       // prints on both sides
+    QPageSize DefaultPaper;      // the printer's own default paper; invalid: it names none
+    bool TakesUnscaled = false;  // takes a job's request to print its pages unscaled
 };
 
 // What the print system said of its printers: nothing when it did not
-// answer.
+// answer. Each saved instance of the player's client settings follows its
+// queue in Queues, described as its queue is.
 struct PrintSystemView {
     bool Answered = false;
     QString DefaultName;  // the player's or the print system's default printer; empty: none
@@ -78,6 +81,10 @@ struct QueueJob {
     bool Landscape = false;
     int Copies = 1;
     PrintSides Sides = PrintSides::OneSided;
+    // Asks the print system to put the pages on the paper as they are, not
+    // scaled to fit it: the positions are the program's own, in
+    // millimetres. Only for a printer that takes the request.
+    bool Unscaled = false;
 };
 
 // Hands the job to the print system: Accepting when it took the job (its

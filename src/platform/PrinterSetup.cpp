@@ -112,8 +112,13 @@ public:
         printer_->setCurrentIndex(printer_->findData(current.PrinterName));
         (current.Orientation == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
         copies_->setValue(current.Copies);
-        ShowPrinter();
-        connect(printer_, &QComboBox::currentIndexChanged, this, [this] { ShowPrinter(); });
+        if (current.PaperChosen) picked_ = current.Paper;
+        ShowPrinter(true);
+        connect(printer_, &QComboBox::currentIndexChanged, this, [this] { ShowPrinter(false); });
+        // Only the player's own choice counts as chosen.
+        connect(paper_, &QComboBox::activated, this, [this](int i) {
+            if (i >= 0 && i < papers_.size()) picked_ = papers_[i];
+        });
     }
 
     // What the controls show; only what the chosen printer applies. Of a
@@ -123,6 +128,7 @@ public:
         PrinterChoice c = choice_;
         c.PrinterName = printer_->currentData().toString();
         if (const int i = paper_->currentIndex(); i >= 0 && i < papers_.size()) c.Paper = papers_[i];
+        c.PaperChosen = picked_.isValid() && c.Paper.isEquivalentTo(picked_);
         c.Orientation = landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
         const bool queue = !c.PrinterName.isEmpty();
         c.Copies = queue ? copies_->value() : 1;
@@ -146,8 +152,9 @@ private:
         return w;
     }
 
-    // The chosen printer's description, papers and job settings.
-    void ShowPrinter() {
+    // The chosen printer's description, papers and job settings: at the
+    // opening the printer it had, or one the player has just chosen.
+    void ShowPrinter(bool opening) {
         const QString name = printer_->currentData().toString();
         const bool queue = !name.isEmpty();
         const QueueDetails* info = queue ? printSystem_.Find(name) : nullptr;
@@ -157,24 +164,27 @@ private:
         location_->setText(info ? info->Location : QString());
         comment_->setText(info ? info->Info : QString());
 
-        // The paper shown stays shown: it is chosen among the new printer's
-        // papers when the printer names it, and offered after them when not.
+        // The printer it had keeps its paper where it has it; a newly chosen
+        // one is taken with the paper the player chose, when it has that,
+        // else with its own. A file, or a queue the print system did not
+        // describe, offers the common papers and the one shown.
         const int at = paper_->currentIndex();
         const QPageSize shown = at >= 0 && at < papers_.size() ? papers_[at] : choice_.Paper;
+        const QPageSize paper = opening             ? PaperForPrinter(info, choice_.Paper, true)
+                                : picked_.isValid() ? PaperForPrinter(info, picked_, true)
+                                                    : PaperForPrinter(info, shown, false);
         papers_ = info ? info->Papers : QList<QPageSize>();
-        if (papers_.isEmpty())
+        if (papers_.isEmpty()) {
             for (QPageSize::PageSizeId id : CommonPapers) papers_ << QPageSize(id);
-        int current = -1;
-        for (int i = 0; i < papers_.size() && current < 0; ++i)
-            if (papers_[i].isEquivalentTo(shown)) current = i;
-        if (current < 0 && shown.isValid()) {
-            papers_ << shown;
-            current = static_cast<int>(papers_.size()) - 1;
+            if (paper.isValid() && !Offers(paper)) papers_ << paper;
         }
+        int current = 0;
+        for (int i = 0; i < papers_.size(); ++i)
+            if (papers_[i].isEquivalentTo(paper)) current = i;
         const QSignalBlocker quiet(paper_);
         paper_->clear();
-        for (const QPageSize& p : papers_) paper_->addItem(p.name());
-        paper_->setCurrentIndex(std::max(0, current));
+        for (const QPageSize& p : papers_) paper_->addItem(PaperName(p));
+        paper_->setCurrentIndex(current);
 
         // A file gets one copy of every page, on one side: copies and
         // two-sided printing are the print system's.
@@ -185,12 +195,17 @@ private:
         duplex_->setCurrentIndex(std::max(0, wanted));
     }
 
+    bool Offers(const QPageSize& paper) const {
+        return std::any_of(papers_.begin(), papers_.end(), [&](const QPageSize& p) { return p.isEquivalentTo(paper); });
+    }
+
     PrinterChoice choice_;
     PrintSystemView printSystem_;
     QComboBox* printer_;
     QLabel *status_, *type_, *location_, *comment_;
     QComboBox* paper_;
     QList<QPageSize> papers_;  // the papers of paper_, in its order
+    QPageSize picked_;         // the paper the player chose; invalid: none
     QRadioButton *portrait_, *landscape_;
     QGroupBox* jobBox_;
     QSpinBox* copies_;
@@ -200,6 +215,29 @@ private:
 };
 
 }  // namespace
+
+QPageSize PaperForPrinter(const QueueDetails* printer, const QPageSize& had, bool chosen) {
+    if (!printer || printer->Papers.isEmpty()) return had;
+    const QList<QPageSize>& papers = printer->Papers;
+    const auto has = [&papers](const QPageSize& paper) {
+        return std::any_of(papers.begin(), papers.end(), [&](const QPageSize& p) { return p.isEquivalentTo(paper); });
+    };
+    if (chosen && has(had)) return had;
+    if (has(printer->DefaultPaper)) return printer->DefaultPaper;
+    return has(had) ? had : papers.first();
+}
+
+QString PaperName(const QPageSize& paper) {
+    if (paper.id() != QPageSize::Custom) return paper.name();
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    // Tenths of a millimetre, with a decimal comma.
+    const auto number = [](qreal v) {
+        QString text = QString::number(qRound(v * 10) / 10.0, 'f', 1);
+        if (text.endsWith(".0")) text.chop(2);
+        return text.replace('.', ',');
+    };
+    return QString::fromUtf8("Anpassad (%1 x %2 mm)").arg(number(mm.width()), number(mm.height()));
+}
 
 std::optional<PrinterChoice> RunPrinterSetup(const PrinterChoice& current, const PrintSystemView& printSystem,
                                              QWidget* parent) {

@@ -335,12 +335,24 @@ int QtPrinter::TextWidth(const QString& text) {
 }
 
 // The printer the print system names as the default, once it has answered:
-// the printer a job goes to until the player chooses.
+// the printer a job goes to until the player chooses, taken with its own
+// paper unless the player chose one it has. The orientation stays as the
+// program set it.
 void QtPrinter::FindDefaultPrinter(const PrintSystemView& printSystem) {
     if (defaultLookedFor_ || !printSystem.Answered) return;
     defaultLookedFor_ = true;
-    if (choice_.PrinterName.isEmpty() && !fileChosen_ && outputFile_.isEmpty())
-        choice_.PrinterName = printSystem.DefaultName;
+    if (!choice_.PrinterName.isEmpty() || fileChosen_ || !outputFile_.isEmpty()) return;
+    choice_.PrinterName = printSystem.DefaultName;
+    TakePrinter(printSystem);
+    choice_.Paper = PaperForPrinter(printSystem.Find(choice_.PrinterName), choice_.Paper, choice_.PaperChosen);
+}
+
+// What the jobs need to know of the chosen printer, from what the print
+// system said of it; kept when it did not answer.
+void QtPrinter::TakePrinter(const PrintSystemView& printSystem) {
+    if (!printSystem.Answered) return;
+    const QueueDetails* printer = printSystem.Find(choice_.PrinterName);
+    takesUnscaled_ = printer && printer->TakesUnscaled;
 }
 
 // The set-up works on a copy of the printer's settings and changes the
@@ -357,6 +369,7 @@ bool QtPrinter::Setup() {
     if (chosen->PrinterName.isEmpty()) fileChosen_ = true;
     choice_ = *chosen;
     defaultLookedFor_ = true;
+    TakePrinter(printSystem);
     return true;
 }
 
@@ -454,6 +467,7 @@ bool QtPrinter::EndDoc() {
         job.Landscape = choice_.Orientation == QPageLayout::Landscape;
         job.Copies = choice_.Copies;
         job.Sides = choice_.Sides;
+        job.Unscaled = takesUnscaled_;
     }
     jobDevice_.reset();
     if (!jobForQueue_) return true;

@@ -49,11 +49,12 @@ FontDescription FromQFont(const QFont& f);
 // start and could not tell a write that failed); a job for a printer of the
 // print system is handed to it, when it has ended, through the program's
 // own bounded questions (PrintSystem.h), with the copies, paper, orientation
-// and two-sided printing as the job's options. The toolkit's printer is not
-// used: it asks the print system on the GUI thread without a bound, when it
-// is made too. Nothing asks the print system before a job, the set-up, or
-// the question whether the pages would reach anything; until then the
-// printer keeps what it is told (the orientation read at start).
+// and two-sided printing as the job's options, unscaled where the printer
+// takes that. The toolkit's printer is not used: it asks the print system on
+// the GUI thread without a bound, when it is made too. Nothing asks the
+// print system before a job, the set-up, or the question whether the pages
+// would reach anything; until then the printer keeps what it is told (the
+// orientation read at start).
 class QtPrinter : public Printer {
 public:
     // With a path the printer's output is that PDF file instead of a printer.
@@ -91,6 +92,7 @@ private:
     QPaintDevice& MetricsDevice();
     QFont DeviceFont();
     void FindDefaultPrinter(const PrintSystemView& printSystem);
+    void TakePrinter(const PrintSystemView& printSystem);
     PrinterChoice choice_;
     int resolution_ = 1200;
     QString outputFile_;
@@ -99,6 +101,8 @@ private:
     // The print system's default printer has been looked for and found or
     // not (or the player has chosen): the printer is not looked for again.
     bool defaultLookedFor_ = false;
+    // The chosen printer takes the request to print the pages unscaled.
+    bool takesUnscaled_ = false;
     // What the print system said when the question whether the pages would
     // reach anything asked it and found nothing: the set-up that follows
     // shows it rather than asking again.

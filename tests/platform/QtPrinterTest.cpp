@@ -102,7 +102,8 @@ QueueDetails Queue(const char* name, bool twoSided = false) {
 // The set-up over what the print system said: its printers and the file; a
 // printer it does not have, or all of them when it did not answer, said as
 // such; "OK" keeps what could not be read of the printer (its two-sided
-// printing), and takes what the player set.
+// printing, its paper), and takes what the player set. A printer that names
+// its papers keeps only one of them.
 TEST(PrinterSetUp, ShowsWhatThePrintSystemSaidAndKeepsWhatItCouldNotRead) {
     const QString file = QString::fromUtf8("Skriv till fil (PDF)");
     PrintSystemView silent;  // did not answer
@@ -117,6 +118,7 @@ TEST(PrinterSetUp, ShowsWhatThePrintSystemSaidAndKeepsWhatItCouldNotRead) {
         QString Status;
         bool Note, TwoSided;
         PrintSides Kept;  // the sides after "OK" with nothing changed
+        QPageSize::PageSizeId Paper;
     };
     const Case cases[] = {
         {"the print system does not answer",
@@ -126,7 +128,8 @@ TEST(PrinterSetUp, ShowsWhatThePrintSystemSaidAndKeepsWhatItCouldNotRead) {
          "Svarar inte",
          true,
          false,
-         PrintSides::LongEdge},
+         PrintSides::LongEdge,
+         QPageSize::A5},
         {"the printer was deleted",
          answered,
          "borttagen",
@@ -134,7 +137,8 @@ TEST(PrinterSetUp, ShowsWhatThePrintSystemSaidAndKeepsWhatItCouldNotRead) {
          "Finns inte i utskriftssystemet",
          false,
          false,
-         PrintSides::LongEdge},
+         PrintSides::LongEdge,
+         QPageSize::A5},
         {"a printer that prints on both sides",
          answered,
          "kontoret",
@@ -142,7 +146,8 @@ TEST(PrinterSetUp, ShowsWhatThePrintSystemSaidAndKeepsWhatItCouldNotRead) {
          "Klar",
          false,
          true,
-         PrintSides::LongEdge},
+         PrintSides::LongEdge,
+         QPageSize::A4},
         {"a printer that prints on one side",
          answered,
          "hallen",
@@ -150,7 +155,8 @@ TEST(PrinterSetUp, ShowsWhatThePrintSystemSaidAndKeepsWhatItCouldNotRead) {
          "Klar",
          false,
          false,
-         PrintSides::OneSided},
+         PrintSides::OneSided,
+         QPageSize::A4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -172,7 +178,7 @@ TEST(PrinterSetUp, ShowsWhatThePrintSystemSaidAndKeepsWhatItCouldNotRead) {
         EXPECT_EQ(shown.NoteShown, c.Note);
         EXPECT_EQ(shown.TwoSidedShown, c.TwoSided);
         EXPECT_EQ(chosen->PrinterName, c.Had);
-        EXPECT_TRUE(chosen->Paper.isEquivalentTo(had.Paper)) << "the paper it had stays";
+        EXPECT_TRUE(chosen->Paper.isEquivalentTo(QPageSize(c.Paper))) << chosen->Paper.name().toStdString();
         EXPECT_EQ(chosen->Copies, 3);
         EXPECT_EQ(chosen->Sides, c.Kept);
     }

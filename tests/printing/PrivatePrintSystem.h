@@ -1,7 +1,7 @@
 #pragma once
 // A print system of the test's own: a CUPS scheduler started from the
 // machine's cupsd with its own configuration in a temporary folder,
-// listening on a socket there, with one queue. The test process is pointed
+// listening on a socket there, with one queue (and any the test adds). The test process is pointed
 // to it while it runs (its environment, which every question's thread
 // reads, and this thread's own client) and back to the print server it saw
 // before when it is gone; the scheduler is stopped on every way out, a crash
@@ -162,9 +162,11 @@ public:
 
     // An attribute of the newest job, as text ("2", "one-sided"); empty when
     // the job has none.
-    QString NewestJobAttribute(const char* name) {
+    QString NewestJobAttribute(const char* name) { return NewestJobAttribute(name, Queue); }
+    // The same of the newest job of the queue, or of any queue (nullptr).
+    QString NewestJobAttribute(const char* name, const char* queue) {
         cups_job_t* jobs = nullptr;
-        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, Queue, 0, CUPS_WHICHJOBS_ALL);
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
         int newest = 0;
         for (int i = 0; i < n; ++i) newest = std::max(newest, jobs[i].id);
         cupsFreeJobs(n, jobs);
@@ -183,6 +185,55 @@ public:
         }
         ippDelete(answer);
         return value;
+    }
+
+    // Another queue that keeps its jobs, whose only papers are these
+    // ("A4", "Letter", "Legal", "A5"), the first its default: a printer
+    // whose description (a PPD of the test's own, text only) names them and
+    // takes the PDF as it is.
+    bool AddPaperQueue(const QString& name, const QStringList& papers) {
+        struct Size {
+            const char* Name;
+            int Width, Height;  // in points
+        };
+        static constexpr Size sizes[] = {
+            {"A4", 595, 842}, {"Letter", 612, 792}, {"Legal", 612, 1008}, {"A5", 420, 595}};
+        std::string ppd =
+            "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"VINDRA.PPD\"\n*Manufacturer: \"Vindra\"\n"
+            "*Product: \"(Prov)\"\n*ModelName: \"Vindra Prov\"\n*ShortNickName: \"Vindra Prov\"\n"
+            "*NickName: \"Vindra Prov\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n"
+            "*DefaultColorSpace: Gray\n*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n"
+            "*TTRasterizer: Type42\n*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\"\n";
+        const std::string first = papers.value(0).toStdString();
+        std::string sizeLines, areaLines, dimensionLines;
+        for (const QString& paper : papers)
+            for (const Size& size : sizes)
+                if (paper == QString::fromUtf8(size.Name)) {
+                    const std::string n = size.Name, w = std::to_string(size.Width), h = std::to_string(size.Height);
+                    sizeLines += "*PageSize " + n + ": \"<</PageSize[" + w + " " + h + "]>>setpagedevice\"\n";
+                    areaLines += "*ImageableArea " + n + ": \"0 0 " + w + " " + h + "\"\n";
+                    dimensionLines += "*PaperDimension " + n + ": \"" + w + " " + h + "\"\n";
+                }
+        ppd += "*OpenUI *PageSize: PickOne\n*DefaultPageSize: " + first + "\n" + sizeLines + "*CloseUI: *PageSize\n";
+        ppd +=
+            "*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: " + first + "\n" + sizeLines + "*CloseUI: *PageRegion\n";
+        ppd += "*DefaultImageableArea: " + first + "\n" + areaLines;
+        ppd += "*DefaultPaperDimension: " + first + "\n" + dimensionLines;
+        const QByteArray file = (name + ".ppd").toUtf8();
+        Write(file.constData(), ppd);
+        // lpadmin says on its error channel that printer drivers are going
+        // away; only its failure is of interest.
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CUPS_SERVER", Socket());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(Program("lpadmin"), {"-p", name, "-E", "-v", "file://" + Path((name + ".out").toUtf8().constData()),
+                                     "-P", Path(file.constData())});
+        if (p.waitForFinished(PatientMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return true;
+        std::fprintf(stderr, "lpadmin failed: %s\n", p.readAll().constData());
+        return false;
     }
 
 private:
@@ -211,6 +262,51 @@ private:
     QTemporaryDir folder_;
     QProcess scheduler_;
     std::string error_;
+};
+
+// The player's client settings for the print system while it lives: a home
+// folder and a system settings folder of the test's own, holding the
+// lpoptions files the test writes, and no default printer named in the
+// environment. The developer's own settings are neither read nor touched.
+class PrivateClientSettings {
+public:
+    PrivateClientSettings() {
+        QDir(folder_.path()).mkpath("home/.cups");
+        QDir(folder_.path()).mkpath("etc");
+        qputenv("HOME", QFile::encodeName(folder_.filePath("home")));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(folder_.filePath("etc")));
+        qunsetenv("LPDEST");
+        qunsetenv("PRINTER");
+    }
+    ~PrivateClientSettings() {
+        for (const Variable& v : before_)
+            if (v.Set)
+                qputenv(v.Name, v.Value);
+            else
+                qunsetenv(v.Name);
+    }
+    PrivateClientSettings(const PrivateClientSettings&) = delete;
+    PrivateClientSettings& operator=(const PrivateClientSettings&) = delete;
+
+    bool Valid() const { return folder_.isValid(); }
+    // The player's ~/.cups/lpoptions and the system's lpoptions.
+    void SetPlayerOptions(const QByteArray& lines) { Write("home/.cups/lpoptions", lines); }
+    void SetSystemOptions(const QByteArray& lines) { Write("etc/lpoptions", lines); }
+
+private:
+    struct Variable {
+        explicit Variable(const char* name) : Name(name), Value(qgetenv(name)), Set(qEnvironmentVariableIsSet(name)) {}
+        const char* Name;
+        QByteArray Value;
+        bool Set;
+    };
+    void Write(const char* name, const QByteArray& lines) {
+        QFile f(folder_.filePath(QString::fromUtf8(name)));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(lines);
+    }
+    const Variable before_[4] = {Variable("HOME"), Variable("CUPS_SERVERROOT"), Variable("LPDEST"),
+                                 Variable("PRINTER")};
+    QTemporaryDir folder_;
 };
 
 }  // namespace vindra::test

@@ -1,0 +1,181 @@
+// The paper and the printer a job goes to, read at a print system of the
+// test's own (PrivatePrintSystem.h) with a Letter-only default printer and
+// an A4 one, and client settings of the test's own: the first job goes to
+// the default printer on that printer's own paper, unscaled, in the
+// orientation the printout settings gave; the set-up shows that paper and
+// follows a newly chosen printer; every saved instance is offered, and its
+// saved options reach the job; the default is found as the print system's
+// own tools find it.
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <fstream>
+#include <memory>
+
+#include "PrintingWindowsFixture.h"
+#include "PrivatePrintSystem.h"
+#include "platform/QtServices.h"
+#include "printing/Skriv.h"
+#include "support/PrinterSetUpDriver.h"
+
+namespace vindra::test {
+namespace {
+
+constexpr const char* LetterQueue = "vindra-brev";  // Letter only, the default printer
+constexpr const char* A4Queue = "vindra-a4";        // A4 (its own) and Letter
+const QString LetterName = "Letter / ANSI A";
+const QString FileEntry = QString::fromUtf8("Skriv till fil (PDF)");
+
+// The page size of a PDF's first page as pdfinfo reads it ("612 x 792").
+QString PageSize(const QString& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    if (!p.waitForFinished(PatientMs)) return QString();
+    const QRegularExpressionMatch m =
+        QRegularExpression("Page size:\\s+([\\d.]+ x [\\d.]+) pts").match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+class PrintPaper : public ::testing::Test {
+protected:
+    PrivateClientSettings Client;
+    PrivatePrintSystem System;
+    std::unique_ptr<SystemModel> Model = CreateModel();
+    FakeServices Fakes;
+    QTemporaryDir Folder;
+    std::unique_ptr<QtPrinter> Printer;
+    std::unique_ptr<PlatformServices> Services;
+    std::unique_ptr<AppContext> Ctx;
+
+    void SetUp() override {
+        if (!System.Error().empty()) {
+            if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << System.Error();
+            GTEST_SKIP() << "no print system of the test's own: " << System.Error();
+        }
+        ASSERT_TRUE(Client.Valid());
+        ASSERT_TRUE(System.AddPaperQueue(LetterQueue, {"Letter"}));
+        ASSERT_TRUE(System.AddPaperQueue(A4Queue, {"A4", "Letter"}));
+        ASSERT_TRUE(System.Tool("lpadmin", {"-d", LetterQueue}));
+        Printer = std::make_unique<QtPrinter>();
+        Services = std::make_unique<PlatformServices>(
+            PlatformServices{Fakes.Dialogs, *Printer, Fakes.Clock, Fakes.Random, Fakes.Work, Fakes.Browser});
+        Ctx = std::make_unique<AppContext>(*Model, *Services);
+        CreateAllWindows(*Ctx);
+        Model->ProgramFolder = (QDir::toNativeSeparators(Folder.path()) + QDir::separator()).toStdString();
+        MakeTwoMatchSystem(*Ctx);
+    }
+    void TearDown() override {
+        if (Ctx) DestroyAllWindows(*Ctx);
+    }
+
+    // "Skriv" of the system printout, which must print without a word.
+    void PrintTheSystem() {
+        Fakes.Dialogs.Clear();
+        Ctx->Skriva->Button3->Click();
+        EXPECT_TRUE(Fakes.Dialogs.Messages.empty()) << Fakes.Dialogs.Messages.front().toStdString();
+    }
+};
+
+TEST_F(PrintPaper, TheFirstJobToTheDefaultPrinterGoesOnItsPaperUnscaledInTheSavedOrientation) {
+    // The printout's settings, read as at start, ask for landscape.
+    std::ofstream(Model->ProgramFolder + "inst.pap", std::ios::binary)
+        << "ramen\r\nejovrigt\r\nejkuponger\r\nejanteckningar\r\n15\r\n15\r\nalla\r\nejdel\r\n"
+           "Arial\r\n10\r\nejFet\r\nejKursiv\r\nejUnderstruken\r\nejGenomstruken\r\nLandskap\r\n";
+    Ctx->Skriva->FormCreate();
+    ASSERT_FALSE(Printer->Portrait());
+
+    PrintTheSystem();
+    ASSERT_EQ(System.Documents().size(), 1);
+    EXPECT_EQ(System.NewestJobAttribute("media", LetterQueue), "na_letter_8.5x11in");
+    EXPECT_EQ(System.NewestJobAttribute("orientation-requested", LetterQueue), "landscape");
+    EXPECT_EQ(System.NewestJobAttribute("print-scaling", LetterQueue), "none");
+    EXPECT_EQ(PageSize(System.Documents().back()), "792 x 612") << "drawn on Letter, turned";
+
+    // The set-up shows the printer's paper, and only its papers; a newly
+    // chosen printer shows its own.
+    PapersShown letter, a4;
+    QString chosen;
+    WhenPrinterSetUpUp([&](QDialog& d) {
+        chosen = d.findChild<QComboBox*>("printerName")->currentText();
+        letter = ReadPapers(d);
+        ChoosePrinter(d, A4Queue);
+        a4 = ReadPapers(d);
+        d.accept();
+    });
+    ASSERT_TRUE(Printer->Setup());
+    EXPECT_EQ(chosen, LetterQueue);
+    EXPECT_EQ(letter.Offered, QStringList{LetterName});
+    EXPECT_EQ(letter.Shown, LetterName);
+    EXPECT_EQ(a4.Offered, (QStringList{"A4", LetterName}));
+    EXPECT_EQ(a4.Shown, "A4");
+
+    PrintTheSystem();
+    EXPECT_EQ(System.NewestJobAttribute("media", A4Queue), "iso_a4_210x297mm");
+    EXPECT_EQ(System.NewestJobAttribute("orientation-requested", A4Queue), "landscape");
+    EXPECT_EQ(System.NewestJobAttribute("print-scaling", A4Queue), "none");
+    EXPECT_EQ(PageSize(System.Documents().back()), "842 x 595");
+}
+
+// Instances saved in the system's and the player's settings, whichever
+// printer is the default: each is offered after its queue (one of a queue
+// the print system does not have is not), and a job for one carries its
+// saved options on its queue's paper.
+TEST_F(PrintPaper, EverySavedInstanceIsOfferedAndItsSavedOptionsReachTheJob) {
+    Client.SetSystemOptions("Dest vindra-brev/kladd job-priority=30\n");
+    Client.SetPlayerOptions("# utkasten\nDest vindra-a4/utkast job-priority=20\nDest borttagen/gammal copies=2\n");
+    QStringList entries;
+    PapersShown papers;
+    WhenPrinterSetUpUp([&](QDialog& d) {
+        auto* printers = d.findChild<QComboBox*>("printerName");
+        for (int i = 0; i < printers->count(); ++i) entries << printers->itemText(i);
+        ChoosePrinter(d, "vindra-a4/utkast");
+        papers = ReadPapers(d);
+        d.accept();
+    });
+    ASSERT_TRUE(Printer->Setup());
+    EXPECT_EQ(entries, (QStringList{"vindra-a4", "vindra-a4/utkast", "vindra-brev", "vindra-brev/kladd",
+                                    PrivatePrintSystem::Queue, FileEntry}));
+    EXPECT_EQ(papers.Shown, "A4");
+
+    PrintTheSystem();
+    EXPECT_EQ(System.NewestJobAttribute("job-priority", A4Queue), "20");
+    EXPECT_EQ(System.NewestJobAttribute("media", A4Queue), "iso_a4_210x297mm");
+}
+
+// The default printer, as the print system's own tools find it: the
+// environment, then the player's settings, then the system's, then the
+// print system's own; one it does not have is none.
+TEST_F(PrintPaper, TheDefaultPrinterIsFoundAsThePrintSystemsToolsFindItAndTakenWithItsPaper) {
+    struct Case {
+        const char* What;
+        const char* Environment;  // LPDEST
+        QByteArray Player, System;
+        QString Default;
+        QPageSize::PageSizeId Paper;
+    };
+    const Case cases[] = {
+        {"the print system's own", nullptr, "", "", LetterQueue, QPageSize::Letter},
+        {"the system's settings", nullptr, "", "Default vindra-a4/utkast\n", "vindra-a4/utkast", QPageSize::A4},
+        {"the player's before the system's", nullptr, "Default vindra-brev/kladd\n", "Default vindra-a4\n",
+         "vindra-brev/kladd", QPageSize::Letter},
+        {"the environment before the settings", "vindra-a4", "Default vindra-brev\n", "", A4Queue, QPageSize::A4},
+        {"a printer the print system does not have", nullptr, "Default borttagen\n", "", QString(), QPageSize::A4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        if (c.Environment)
+            qputenv("LPDEST", c.Environment);
+        else
+            qunsetenv("LPDEST");
+        Client.SetPlayerOptions(c.Player);
+        Client.SetSystemOptions(c.System);
+        QtPrinter printer;
+        EXPECT_EQ(printer.HasDestination(), !c.Default.isEmpty());
+        EXPECT_EQ(printer.Choice().PrinterName, c.Default);
+        EXPECT_TRUE(printer.Choice().Paper.isEquivalentTo(QPageSize(c.Paper)))
+            << printer.Choice().Paper.name().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace vindra::test
