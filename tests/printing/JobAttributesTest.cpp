@@ -83,7 +83,7 @@ TEST_F(JobAttributes, ATwoSidedJobTurnsTheSheetsTheWayChosenInTheSetUp) {
         Dialogs.Clear();
         Print();
         EXPECT_TRUE(Dialogs.Messages.empty());
-        EXPECT_EQ(System.NewestJobAttribute("sides"), c.Asked);
+        EXPECT_EQ(System.NewestJobAttribute("sides"), QString(c.Asked));
     }
 }
 
