@@ -99,8 +99,12 @@ TEST_F(JobAttributes, AnInstanceJobTakesTheOptionsSavedForIt) {
         "Dest vindra-prov number-up=4\n"
         "Dest vindra-prov/utkast number-up=2 sides=two-sided-short-edge\n");
     options.close();
-    const QByteArray homeBefore = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
+    // The player's home while the test runs, on every way out.
+    const struct Home {
+        QByteArray Before = qgetenv("HOME");
+        explicit Home(const QString& path) { qputenv("HOME", QFile::encodeName(path)); }
+        ~Home() { qputenv("HOME", Before); }
+    } player(home.path());
     QueueJob job;
     job.Title = "Systemutskrift";
     job.Pdf = "%PDF-1.4\n%%EOF\n";
@@ -118,7 +122,6 @@ TEST_F(JobAttributes, AnInstanceJobTakesTheOptionsSavedForIt) {
         EXPECT_NE(numberUp, "4");
         EXPECT_EQ(System.NewestJobAttribute("sides"), "one-sided");
     }
-    qputenv("HOME", homeBefore);
 }
 
 }  // namespace
