@@ -73,7 +73,11 @@ bool PrintSession::End() {
     running_ = false;
     if (!printer_.EndDoc()) {
         file_.reset();
-        dialogs_.Message(FailedMessage(PrintEndFailed, printer_.FailureCause()));
+        if (printer_.MayStillPrint())
+            dialogs_.Message(FailedMessage(PrintMayHaveBeenTaken, printer_.FailureCause()) + " " +
+                             QString::fromUtf8(LookInTheQueue));
+        else
+            dialogs_.Message(FailedMessage(PrintEndFailed, printer_.FailureCause()));
         return false;
     }
     if (!file_) return true;

@@ -14,6 +14,10 @@ namespace vindra {
 // after a colon where one is known.
 inline const char* const PrintStartFailed = "Utskriften kunde inte startas";
 inline const char* const PrintEndFailed = "Utskriften kunde inte slutföras";
+// The message of a job that may print although the print system never said
+// it took it: its beginning, the cause after a colon, then what to do.
+inline const char* const PrintMayHaveBeenTaken = "Utskriften kan ha tagits emot";
+inline const char* const LookInTheQueue = "Se efter i utskriftskön innan du skriver ut igen.";
 
 // Called before a printout reads the page. Where the machine has no printer
 // the set-up dialog opens first, where the player can choose to print to a
@@ -44,7 +48,9 @@ public:
     // Ends the job. A job to a file is put in place; when that fails the
     // earlier file stays as it was, no temporary file is left, "Utskriften
     // kunde inte slutföras: " + the cause + "." is shown and the answer is
-    // false. A job the print system did not take is said the same way.
+    // false. A job the print system did not take is said the same way; one
+    // it may print all the same says so ("Utskriften kan ha tagits emot: " +
+    // the cause + ". Se efter i utskriftskön innan du skriver ut igen.").
     bool End();
 
 private:

@@ -1,11 +1,14 @@
 #include "platform/PrintSystem.h"
 
 #include <cups/cups.h>
+#include <cups/file.h>
 #include <cups/pwg.h>
 
 #include <QSizeF>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -25,32 +28,50 @@ namespace vindra {
 
 namespace {
 
-// A local print system answers at once, a busy or remote one within seconds.
+// A print system that has said nothing for this long has stopped answering:
+// a local one answers at once, a busy or remote one within seconds.
 std::atomic<int> patienceMs{10000};
+
+// How long one action may take all told while the print system keeps
+// answering, in silence bounds: a question costs a few answers, a job's
+// hand-over carries its document, which takes its time over a slow link.
+constexpr int QuestionLimit = 6;
+constexpr int HandOverLimit = 30;
+// A job that will not print is cancelled on a connection of its own, which
+// waits this long at most.
+constexpr int CancelMs = 2000;
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The end of one action's wait. The question's thread keeps its own copy
-// alive: the GUI thread may have given up and gone on.
+// The end of one action's wait, and how long the print system may stay
+// silent meanwhile. The question's thread keeps its own copy alive: the GUI
+// thread may have given up and gone on.
 class Deadline {
 public:
-    explicit Deadline(int ms) : at_(SteadyClock::now() + std::chrono::milliseconds(ms)) {}
+    Deadline(int limitMs, int silenceMs)
+        : at_(SteadyClock::now() + std::chrono::milliseconds(limitMs)), silenceMs_(silenceMs) {}
     bool Passed() const { return givenUp_ || SteadyClock::now() >= at_; }
     // At least 1: a connection given 0 ms would wait without end.
     int LeftMs() const {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(at_ - SteadyClock::now()).count();
         return left < 1 ? 1 : static_cast<int>(left);
     }
+    int SilenceMs() const { return silenceMs_; }
     void GiveUp() { givenUp_ = true; }
 
 private:
     SteadyClock::time_point at_;
+    int silenceMs_;
     std::atomic<bool> givenUp_{false};
 };
 
-// A connection waiting for data asks this often whether to go on waiting.
-constexpr double LookSeconds = 0.1;
-int KeepWaiting(http_t*, void* deadline) { return static_cast<Deadline*>(deadline)->Passed() ? 0 : 1; }
+// libcups waits for each piece of an answer's IPP message at most the
+// connection's timeout and does not ask the timeout callback then: with a
+// timeout of a tenth of a second, every answer that came in pieces further
+// apart failed, however steadily the print system went on answering. The
+// timeout is therefore the silence bound itself; the callback, asked once
+// a wait has lasted that long, ends it.
+int GiveUpWhenSilent(http_t*, void*) { return 0; }
 
 struct HttpClose {
     void operator()(http_t* http) const { httpClose(http); }
@@ -61,29 +82,42 @@ struct IppDelete {
 using PrintConnection = std::unique_ptr<http_t, HttpClose>;
 using IppReply = std::unique_ptr<ipp_t, IppDelete>;
 
-// A connection to the print system that gives up at the deadline; null when
-// none was made within it. The print system is the one the environment and
-// the client settings name, read anew by each question's thread.
+// A connection to the print system on which no wait lasts longer than the
+// silence bound, nor past the deadline; null when none was made. The print
+// system is the one the environment and the client settings name, read
+// anew by each question's thread.
 PrintConnection Connect(Deadline& deadline) {
-    PrintConnection http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, deadline.LeftMs(), nullptr));
-    if (http) httpSetTimeout(http.get(), LookSeconds, KeepWaiting, &deadline);
+    const int ms = std::min(deadline.LeftMs(), deadline.SilenceMs());
+    PrintConnection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ms, nullptr));
+    if (http) httpSetTimeout(http.get(), deadline.SilenceMs() / 1000.0, GiveUpWhenSilent, nullptr);
     return http;
 }
 
+// How long the GUI thread waits for a question's answer: the whole action's
+// limit, then, for a job, a while longer for the question's thread to end
+// what it was doing (a wait, a cancel) and say what became of the job.
+struct Patience {
+    int LimitMs;
+    int VerdictMs;
+};
+
 // Runs question on a thread of its own and waits for its answer, the
-// windows repainting under the hourglass, until the deadline; noAnswer
-// when the answer has not come by then.
+// windows repainting under the hourglass. At the limit the question is
+// given up (its thread stops at its next step); noVerdict when its answer
+// has not come even after the verdict's wait, noAnswer when the thread
+// could not start.
 template <typename Result>
-Result AskOnItsOwnThread(std::function<Result(Deadline&)> question, Result noAnswer) {
+Result AskOnItsOwnThread(std::function<Result(Deadline&)> question, Result noAnswer, Patience patience,
+                         Result noVerdict) {
     struct Shared {
-        explicit Shared(int ms) : Time(ms) {}
+        Shared(int limitMs, int silenceMs) : Time(limitMs, silenceMs) {}
         Deadline Time;
         std::mutex Lock;
         std::condition_variable Came;
         std::optional<Result> Answer;
     };
-    auto shared = std::make_shared<Shared>(PrintSystemPatienceMs());
+    const int silenceMs = PrintSystemPatienceMs();
+    auto shared = std::make_shared<Shared>(patience.LimitMs, silenceMs);
     try {
         std::thread([shared, question = std::move(question)] {
             Result answer = question(shared->Time);
@@ -96,17 +130,29 @@ Result AskOnItsOwnThread(std::function<Result(Deadline&)> question, Result noAns
     }
     AnswerWait wait;
     std::unique_lock lock(shared->Lock);
-    while (!shared->Answer && !shared->Time.Passed()) {
-        lock.unlock();
-        wait.Pump();
-        lock.lock();
-        shared->Came.wait_for(lock, std::chrono::milliseconds(10));
-    }
+    const auto waitUntil = [&](const Deadline& end) {
+        while (!shared->Answer && !end.Passed()) {
+            lock.unlock();
+            wait.Pump();
+            lock.lock();
+            shared->Came.wait_for(lock, std::chrono::milliseconds(10));
+        }
+    };
+    waitUntil(shared->Time);
     if (!shared->Answer) {
         shared->Time.GiveUp();
-        return noAnswer;
+        waitUntil(Deadline(patience.VerdictMs, silenceMs));
+        if (!shared->Answer) return noVerdict;
     }
     return std::move(*shared->Answer);
+}
+
+// A question whose answer changes nothing at the print system: at the limit
+// it is given up at once.
+template <typename Result>
+Result AskOnItsOwnThread(std::function<Result(Deadline&)> question, Result noAnswer) {
+    const Patience patience{QuestionLimit * PrintSystemPatienceMs(), 0};
+    return AskOnItsOwnThread<Result>(std::move(question), noAnswer, patience, noAnswer);
 }
 
 QString Text(ipp_attribute_t* a) { return QString::fromUtf8(ippGetString(a, 0, nullptr)); }
@@ -275,15 +321,26 @@ QueueAnswer FailureOf(const Deadline& deadline, http_t* http, ipp_status_t statu
     return answer == QueueAnswer::Accepting ? QueueAnswer::NotTaken : answer;
 }
 
-QueueAnswer AskQueueNow(Deadline& deadline, const QByteArray& queue) {
-    const PrintConnection http = Connect(deadline);
-    if (!http) return QueueAnswer::NoAnswer;
+// The queue's address at the print system.
+QByteArray PrinterUri(const QByteArray& queue) {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                      queue.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    return QByteArray(uri);
+}
+
+// A request about a queue or one of its jobs, from the player.
+ipp_t* QueueRequest(ipp_op_t operation, const QByteArray& uri) {
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+QueueAnswer AskQueueNow(Deadline& deadline, const QByteArray& queue) {
+    const PrintConnection http = Connect(deadline);
+    if (!http) return QueueAnswer::NoAnswer;
+    ipp_t* request = QueueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, PrinterUri(queue));
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                  "printer-is-accepting-jobs");
     const IppReply answer(cupsDoRequest(http.get(), request, "/"));
@@ -296,16 +353,72 @@ QueueAnswer AskQueueNow(Deadline& deadline, const QByteArray& queue) {
     return !accepting || ippGetBoolean(accepting, 0) ? QueueAnswer::Accepting : QueueAnswer::Refusing;
 }
 
+// Sends the head of a request (its HTTP header and IPP message) that
+// following more bytes complete, without asking the print system's leave
+// first ("Expect: 100-continue", as libcups' own requests do). A print
+// system that reads a request only after the program has stopped waiting
+// (one that was stopped and runs again) drops a request that waits for its
+// leave, and carries out one that does not.
+bool SendWhole(http_t* http, ipp_t* request, size_t following) {
+    httpClearFields(http);
+    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(http, ippLength(request) + following);
+    if (httpPost(http, "/") != 0) return false;
+    ippSetState(request, IPP_STATE_IDLE);
+    for (ipp_state_t state; (state = ippWrite(http, request)) != IPP_STATE_DATA;)
+        if (state == IPP_STATE_ERROR) return false;
+    return true;
+}
+
+// Cancels a job that will not print, on a connection of its own that waits
+// a short while at most. The request goes whole without waiting for leave:
+// a print system that reads it only later cancels the job all the same.
+void CancelJob(const QByteArray& uri, int id) {
+    Deadline deadline(CancelMs, std::min(CancelMs, PrintSystemPatienceMs()));
+    const PrintConnection http = Connect(deadline);
+    if (!http) return;
+    const IppReply request(QueueRequest(IPP_OP_CANCEL_JOB, uri));
+    ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    if (SendWhole(http.get(), request.get(), 0)) ippDelete(cupsGetResponse(http.get(), "/"));
+}
+
+// The options a player saved for an instance of a queue ("lpoptions -p
+// skrivare/utkast -o ..."), read from the client settings as libcups reads
+// them, without asking the print system: the system's file, then the
+// player's own, each the first line that names the queue and the instance.
+int SavedOptions(const QByteArray& queue, const QByteArray& instance, int count, cups_option_t** options) {
+    const QByteArray root = qEnvironmentVariableIsEmpty("CUPS_SERVERROOT") ? "/etc/cups" : qgetenv("CUPS_SERVERROOT");
+    QList<QByteArray> files{root + "/lpoptions"};
+    if (const QByteArray home = qgetenv("HOME"); !home.isEmpty()) files << home + "/.cups/lpoptions";
+    for (const QByteArray& name : files) {
+        cups_file_t* file = cupsFileOpen(name.constData(), "r");
+        if (!file) continue;
+        char line[8192];
+        char* value = nullptr;
+        int number = 0;
+        while (cupsFileGetConf(file, line, sizeof(line), &value, &number)) {
+            if ((qstricmp(line, "dest") != 0 && qstricmp(line, "default") != 0) || !value) continue;
+            const char* rest = value;
+            while (*rest && !std::isspace(static_cast<unsigned char>(*rest))) ++rest;
+            const QByteArray dest(value, static_cast<qsizetype>(rest - value));
+            const qsizetype slash = dest.indexOf('/');
+            if (slash < 0 || qstricmp(dest.left(slash).constData(), queue.constData()) != 0 ||
+                qstricmp(dest.mid(slash + 1).constData(), instance.constData()) != 0)
+                continue;
+            count = cupsParseOptions(rest, count, options);
+            break;
+        }
+        cupsFileClose(file);
+    }
+    return count;
+}
+
 // The job's options: the instance's saved ones, then the player's choices.
 int JobOptions(http_t* http, const QueueJob& job, const QByteArray& queue, cups_option_t** options) {
+    static_cast<void>(http);  // the saved options are read without asking the print system
     int count = 0;
     const QByteArray instance = job.PrinterName.section('/', 1).toUtf8();
-    if (!instance.isEmpty())
-        if (cups_dest_t* dest = cupsGetNamedDest(http, queue.constData(), instance.constData())) {
-            for (int i = 0; i < dest->num_options; ++i)
-                count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, options);
-            cupsFreeDests(1, dest);
-        }
+    if (!instance.isEmpty()) count = SavedOptions(queue, instance, count, options);
     const QSizeF mm = job.Paper.size(QPageSize::Millimeter);
     const pwg_media_t* media = pwgMediaForSize(qRound(mm.width() * 100), qRound(mm.height() * 100));
     const QByteArray paper = media && media->pwg ? QByteArray(media->pwg) : job.Paper.key().toUtf8();
@@ -322,30 +435,79 @@ int JobOptions(http_t* http, const QueueJob& job, const QByteArray& queue, cups_
     return cupsAddOption("sides", sides, count, options);
 }
 
+// Hands a job over in two requests: Create-Job makes the job, Send-Document
+// brings its document. Whatever happens, the answer says whether it prints:
+// a job created that will not get its whole document is cancelled, and a
+// document sent whole whose answer never came may still print.
 QueueAnswer SubmitNow(Deadline& deadline, const QueueJob& job) {
-    const PrintConnection http = Connect(deadline);
-    if (!http) return QueueAnswer::NoAnswer;
     const QByteArray queue = job.PrinterName.section('/', 0, 0).toUtf8();
+    const QByteArray uri = PrinterUri(queue);
     const QByteArray title = job.Title.toUtf8();
+    PrintConnection http = Connect(deadline);
+    if (!http) return QueueAnswer::NoAnswer;
     cups_option_t* options = nullptr;
     const int count = JobOptions(http.get(), job, queue, &options);
-    const int id = cupsCreateJob(http.get(), queue.constData(), title.constData(), count, options);
+    ipp_t* create = QueueRequest(IPP_OP_CREATE_JOB, uri);
+    ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    cupsEncodeOptions2(create, count, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(create, count, options, IPP_TAG_JOB);
     cupsFreeOptions(count, options);
-    if (id <= 0) return FailureOf(deadline, http.get(), cupsLastError());
+    if (deadline.Passed()) {
+        ippDelete(create);
+        return QueueAnswer::NoAnswer;
+    }
+    // This request waits for the print system's leave: one read only after
+    // the program has given up makes no job.
+    const IppReply created(cupsDoRequest(http.get(), create, "/"));
+    if (!created) return FailureOf(deadline, http.get(), cupsLastError());
+    const ipp_status_t status = ippGetStatusCode(created.get());
+    ipp_attribute_t* idAttribute = ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER);
+    const int id = idAttribute ? ippGetInteger(idAttribute, 0) : 0;
+    if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE || id <= 0)
+        return FailureOf(deadline, http.get(),
+                         status >= IPP_STATUS_REDIRECTION_OTHER_SITE ? status : IPP_STATUS_ERROR_INTERNAL);
 
-    bool sent = cupsStartDocument(http.get(), queue.constData(), id, title.constData(), CUPS_FORMAT_PDF, 1) ==
-                HTTP_STATUS_CONTINUE;
-    constexpr qsizetype Chunk = 64 * 1024;
-    for (qsizetype at = 0; sent && at < job.Pdf.size(); at += Chunk)
-        sent = cupsWriteRequestData(http.get(), job.Pdf.constData() + at,
-                                    static_cast<size_t>(std::min(Chunk, job.Pdf.size() - at))) == HTTP_STATUS_CONTINUE;
-    // The document's own answer, also after a write that failed.
-    const ipp_status_t status = cupsFinishDocument(http.get(), queue.constData());
-    if (sent && status < IPP_STATUS_REDIRECTION_OTHER_SITE) return QueueAnswer::Accepting;
-    const QueueAnswer failure = FailureOf(deadline, http.get(), sent ? status : cupsLastError());
-    // A job left without its document would wait in the queue for nothing.
-    if (!deadline.Passed()) cupsCancelJob2(http.get(), queue.constData(), id, 0);
-    return failure;
+    // From here on the job exists: one that will not print is cancelled.
+    const auto cancelled = [&](QueueAnswer why) {
+        http.reset();
+        CancelJob(uri, id);
+        return why;
+    };
+    if (deadline.Passed()) return cancelled(QueueAnswer::NoAnswer);
+    const IppReply send(QueueRequest(IPP_OP_SEND_DOCUMENT, uri));
+    ippAddInteger(send.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    ippAddString(send.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.constData());
+    ippAddString(send.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    ippAddBoolean(send.get(), IPP_TAG_OPERATION, "last-document", 1);
+    const auto size = static_cast<size_t>(job.Pdf.size());
+    bool whole = SendWhole(http.get(), send.get(), size);
+    http_status_t early = HTTP_STATUS_CONTINUE;
+    // Small pieces: the wait can be given up between any two of them.
+    constexpr size_t Piece = 16 * 1024;
+    for (size_t at = 0; whole && at < size; at += Piece) {
+        whole = !deadline.Passed() &&
+                (early = cupsWriteRequestData(http.get(), job.Pdf.constData() + at, std::min(Piece, size - at))) ==
+                    HTTP_STATUS_CONTINUE;
+    }
+    if (!whole) {
+        // The print system refused the document while it came in.
+        if (early >= HTTP_STATUS_MULTIPLE_CHOICES) return cancelled(QueueAnswer::NotTaken);
+        // A print system that closed the connection may have said why.
+        const int error = httpError(http.get());
+        if (error != EPIPE && error != ECONNRESET) return cancelled(QueueAnswer::NoAnswer);
+    }
+    const IppReply sent(cupsGetResponse(http.get(), "/"));
+    if (sent && whole && ippGetStatusCode(sent.get()) < IPP_STATUS_REDIRECTION_OTHER_SITE)
+        return QueueAnswer::Accepting;
+    if (sent) {
+        const QueueAnswer answer = AnswerOf(ippGetStatusCode(sent.get()));
+        return cancelled(answer == QueueAnswer::Accepting ? QueueAnswer::NotTaken : answer);
+    }
+    const http_status_t said = httpGetStatus(http.get());
+    if (said >= HTTP_STATUS_MULTIPLE_CHOICES) return cancelled(QueueAnswer::NotTaken);
+    // The whole document went, and no answer came: the print system may
+    // well print it, so it is left to print.
+    return whole ? QueueAnswer::Unknown : cancelled(QueueAnswer::NoAnswer);
 }
 
 }  // namespace
@@ -360,6 +522,7 @@ QString QueueFailureCause(QueueAnswer answer) {
     case QueueAnswer::Missing: return QString::fromUtf8("skrivaren finns inte i utskriftssystemet");
     case QueueAnswer::NoAnswer: return QString::fromUtf8("utskriftssystemet svarar inte");
     case QueueAnswer::NotTaken: return QString::fromUtf8("utskriftssystemet tog inte emot utskriften");
+    case QueueAnswer::Unknown: return QString::fromUtf8("utskriftssystemet svarar inte");
     }
     return QString();
 }
@@ -383,9 +546,15 @@ QueueAnswer AskQueue(const QString& printerName) {
                                           QueueAnswer::NoAnswer);
 }
 
+// The GUI thread never decides what became of a job: after the limit it
+// waits for the question's thread to end its current wait (a silence bound)
+// and a cancel, and only when even that does not come is the job unknown.
 QueueAnswer SubmitJob(const QueueJob& job) {
     if (job.PrinterName.section('/', 0, 0).isEmpty()) return QueueAnswer::Missing;
-    return AskOnItsOwnThread<QueueAnswer>([job](Deadline& d) { return SubmitNow(d, job); }, QueueAnswer::NoAnswer);
+    const int silenceMs = PrintSystemPatienceMs();
+    const Patience patience{HandOverLimit * silenceMs, silenceMs + CancelMs + 1000};
+    return AskOnItsOwnThread<QueueAnswer>([job](Deadline& d) { return SubmitNow(d, job); }, QueueAnswer::NoAnswer,
+                                          patience, QueueAnswer::Unknown);
 }
 
 }  // namespace vindra

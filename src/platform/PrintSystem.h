@@ -6,9 +6,11 @@
 // printer); a print system that has stopped answering froze every window.
 // Here every question is asked on a connection of its own, on a thread of
 // its own, and the GUI thread waits for it under the hourglass with the
-// windows repainting, PrintSystemPatienceMs at most for one action all told
-// (connecting, asking, the answer). A question that outlives the wait is
-// given up: its connection closes by itself soon after.
+// windows repainting and the player's input held. A print system that keeps
+// answering is waited for, however slowly it answers; one that has said
+// nothing for PrintSystemPatienceMs is given up. An action ends all the same
+// after a generous limit (a few answers for a question, many more for a
+// job's hand-over, whose document takes its time over a slow link).
 
 #include <QByteArray>
 #include <QList>
@@ -18,7 +20,8 @@
 
 namespace vindra {
 
-// How long one action waits for the print system at most, all told.
+// How long the print system may stay silent (nothing received, nothing
+// taken in) before it counts as not answering.
 int PrintSystemPatienceMs();
 // Tests shorten it: a print system that does not answer then costs them
 // less time.
@@ -30,6 +33,7 @@ enum class QueueAnswer {
     Missing,    // the print system has no such queue
     NoAnswer,   // the print system does not answer
     NotTaken,   // the print system answered, and did not take the job
+    Unknown,    // for a job: the print system took its whole document and never answered; it may print
 };
 
 // The cause of a job the print system did not take, in Swedish, for
@@ -88,8 +92,10 @@ struct QueueJob {
 };
 
 // Hands the job to the print system: Accepting when it took the job (its
-// document included), else why not. A job the print system created and
-// whose document it then refused is cancelled.
+// document included), Unknown when it may print it although it never said
+// so, else why it will not print. A job the print system created and that
+// will not get its whole document (refused, the print system silent, or the
+// wait given up) is cancelled, on a connection of its own.
 QueueAnswer SubmitJob(const QueueJob& job);
 
 }  // namespace vindra

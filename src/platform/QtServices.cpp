@@ -453,6 +453,7 @@ void QtPrinter::NewPage() {
 // or not.
 bool QtPrinter::EndDoc() {
     failureCause_.clear();
+    mayStillPrint_ = false;
     if (!painter_) return true;
     painter_->end();
     painter_.reset();
@@ -471,7 +472,9 @@ bool QtPrinter::EndDoc() {
     }
     jobDevice_.reset();
     if (!jobForQueue_) return true;
-    failureCause_ = QueueFailureCause(SubmitJob(job));
+    const QueueAnswer answer = SubmitJob(job);
+    mayStillPrint_ = answer == QueueAnswer::Unknown;
+    failureCause_ = QueueFailureCause(answer);
     return failureCause_.isEmpty();
 }
 

@@ -81,6 +81,7 @@ public:
     void NewPage() override;
     bool EndDoc() override;
     QString FailureCause() override { return failureCause_; }
+    bool MayStillPrint() override { return mayStillPrint_; }
     // The printer, paper, orientation, copies and sides the jobs print
     // with; an empty printer name is a PDF file.
     const PrinterChoice& Choice() const { return choice_; }
@@ -119,6 +120,9 @@ private:
     bool jobForQueue_ = false;
     FontDescription font_{"Tahoma", 8};
     QString failureCause_;
+    // The last job's hand-over ended without the print system's answer,
+    // after it had the whole document: the job may print all the same.
+    bool mayStillPrint_ = false;
 };
 
 class QtClock : public Clock {

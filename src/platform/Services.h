@@ -119,6 +119,10 @@ public:
     // Why the last BeginDoc or EndDoc failed, in Swedish ("skrivaren tar
     // inte emot utskrifter"); empty when no cause is known.
     virtual QString FailureCause() = 0;
+    // After an EndDoc that answered false: true when the job may print all
+    // the same (the print system took its whole document and never
+    // answered), false when it will not print.
+    virtual bool MayStillPrint() = 0;
 };
 
 // The time of day and a wait.

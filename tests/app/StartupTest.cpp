@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -156,6 +158,36 @@ TEST(Startup, AsksThePrintSystemNothingAndKeepsTheOrientationOfThePrintoutSettin
     EXPECT_GT(silent.Connections(), 0);
     EXPECT_FALSE(printer.Portrait());
     DestroyAllWindows(ctx);
+}
+
+// The program's own start (ProgramMain, in a process of its own) against a
+// print system that never answers: the main window comes up, and nothing
+// of the start asks the print system anything.
+TEST(Startup, TheProgramsOwnStartShowsTheMainWindowAskingThePrintSystemNothing) {
+    test::SilentPrintSystem silent;
+    ASSERT_TRUE(silent.Listening());
+    QTemporaryDir folder;  // the program folder, and the player's home
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", folder.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(VINDRA_STARTUP_PROBE, QStringList());
+    ASSERT_TRUE(program.waitForStarted(test::PatientMs));
+    // The print system's connections are counted while the program runs.
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            silent.Connections();
+            return program.state() == QProcess::NotRunning;
+        },
+        test::PatientMs);
+    if (!ended) program.kill();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardOutput().contains("started")) << "the main window never came up";
+    EXPECT_EQ(silent.Connections(), 0) << "the print system was asked at start";
 }
 
 TEST(Startup, DestroysTheWindowsLastMadeFirstAfterTheContextLetGoOfThem) {

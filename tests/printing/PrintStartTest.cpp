@@ -1,7 +1,8 @@
 // Every window that prints, driven by its print buttons: a job that cannot
 // start says so and changes nothing, the next one prints, and on a machine
 // without a printer the first print opens the set-up, whose "Avbryt" prints
-// and shows nothing. Printing to a file asks for the file at every job.
+// and shows nothing. Printing to a file asks for the file at every job. A
+// job that may print although the print system never said so is said as such.
 #include <QFile>
 
 #include "PrintingWindowsFixture.h"
@@ -106,6 +107,28 @@ TEST_F(PrintStart, EveryPrintButtonChecksTheStartAndFindsAPrinterFirst) {
         EXPECT_EQ(Dialogs.Messages.size(), 3u);
         QFile::remove(first);
         QFile::remove(second);
+    }
+}
+
+// A job the print system took whole and never answered for may print all
+// the same: every print button says so and where to look, not that it
+// failed, so that the player does not print it twice.
+TEST_F(PrintStart, AJobThatMayStillPrintIsNotSaidToHaveFailed) {
+    TwoMatchSystem();
+    Ctx.Fyllikup->EnableCouponPrinting();
+    Ctx.Fyllikup->Activate();
+    Printer.EndFails = true;
+    Printer.MayPrint = true;
+    Printer.Cause = QString::fromUtf8("utskriftssystemet svarar inte");
+    const QString said = QString::fromUtf8(
+        "Utskriften kan ha tagits emot: utskriftssystemet svarar inte. Se efter i utskriftskön innan du skriver ut "
+        "igen.");
+    for (Button* print : {Ctx.Skriva->Button3, Ctx.Fyllikup->Skrivknapp, Ctx.Fyllikup->Button4, Ctx.InfoPgm->Button4}) {
+        SCOPED_TRACE(print->objectName().toStdString());
+        Dialogs.Clear();
+        print->Click();
+        EXPECT_EQ(Dialogs.Messages, std::vector<QString>{said});
+        EXPECT_FALSE(Printer.InDocument);
     }
 }
 

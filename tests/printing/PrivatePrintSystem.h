@@ -99,6 +99,8 @@ public:
     // the machine's set-up, not a reason to skip.
     static bool MustStart() { return !qEnvironmentVariableIsEmpty("CI"); }
     QString Socket() const { return Path("cups.sock"); }
+    // The scheduler's process, to stop and resume it from another thread.
+    qint64 Pid() const { return scheduler_.processId(); }
 
     // The print system's own tools, run against this one
     // (cupsreject, cupsaccept, cupsdisable, cupsenable, lpadmin).

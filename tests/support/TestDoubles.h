@@ -100,6 +100,7 @@ public:
     bool BeginFails = false;                   // BeginDoc answers false and starts nothing
     bool EndFails = false;                     // EndDoc answers false: the job was not taken
     QString Cause;                             // FailureCause after a failed start or end
+    bool MayPrint = false;                     // after a failed end: the job may print all the same
     bool SetupAccepts = true;                  // the answer of the set-up dialog
     // False: a machine without printers where no file has been chosen yet;
     // an accepted set-up then chooses printing to the file SetupFile.
@@ -181,6 +182,7 @@ public:
         return !EndFails;
     }
     QString FailureCause() override { return BeginFails || EndFails ? Cause : QString(); }
+    bool MayStillPrint() override { return EndFails && MayPrint; }
 
 private:
     PrintFile* File = nullptr;

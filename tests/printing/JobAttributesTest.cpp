@@ -1,0 +1,128 @@
+// What a job asks of its queue, read from the job itself at a print system
+// of the test's own: on a queue that prints on both sides, the way the
+// player chose in the set-up to turn the sheets; and for a printer instance,
+// the options the player saved for it, under the player's own choices.
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "QueueWindowsFixture.h"
+
+namespace vindra::test {
+namespace {
+
+// A printer that prints on both sides and takes PDF as it is.
+constexpr const char* TwoSidedPrinter = R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "DUBBEL.PPD"
+*Manufacturer: "Prov"
+*Product: "(Prov)"
+*ModelName: "Prov dubbelsidig"
+*ShortNickName: "Prov dubbelsidig"
+*NickName: "Prov dubbelsidig"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "0 0 595 842"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
+*CloseUI: *Duplex
+)PPD";
+
+class JobAttributes : public QueueWindows {};
+
+TEST_F(JobAttributes, ATwoSidedJobTurnsTheSheetsTheWayChosenInTheSetUp) {
+    QTemporaryDir folder;
+    QFile ppd(folder.filePath("dubbel.ppd"));
+    ASSERT_TRUE(ppd.open(QIODevice::WriteOnly));
+    ppd.write(TwoSidedPrinter);
+    ppd.close();
+    ASSERT_TRUE(System.Tool("lpadmin", {"-p", PrivatePrintSystem::Queue, "-P", ppd.fileName()}));
+    const struct {
+        PrintSides Sides;
+        const char* Asked;
+    } cases[] = {
+        {PrintSides::LongEdge, "two-sided-long-edge"},
+        {PrintSides::ShortEdge, "two-sided-short-edge"},
+        {PrintSides::OneSided, "one-sided"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Asked);
+        SetUpPrinter([&c](QDialog& d) {
+            auto* duplex = d.findChild<QComboBox*>("duplex");
+            ASSERT_NE(duplex, nullptr);
+            ASSERT_TRUE(duplex->isVisible()) << "the queue prints on both sides";
+            duplex->setCurrentIndex(duplex->findData(int(c.Sides)));
+        });
+        Dialogs.Clear();
+        Print();
+        EXPECT_TRUE(Dialogs.Messages.empty());
+        EXPECT_EQ(System.NewestJobAttribute("sides"), QString(c.Asked));
+    }
+}
+
+// The instance's options come from the client settings, as the print
+// system's own clients read them; the player's paper, orientation, copies
+// and sides come after them and win.
+TEST_F(JobAttributes, AnInstanceJobTakesTheOptionsSavedForIt) {
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath(".cups"));
+    QFile options(home.filePath(".cups/lpoptions"));
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write(
+        "Dest vindra-prov number-up=4\n"
+        "Dest vindra-prov/utkast number-up=2 sides=two-sided-short-edge\n");
+    options.close();
+    // The player's home while the test runs, on every way out.
+    const struct Home {
+        QByteArray Before = qgetenv("HOME");
+        explicit Home(const QString& path) { qputenv("HOME", QFile::encodeName(path)); }
+        ~Home() { qputenv("HOME", Before); }
+    } player(home.path());
+    QueueJob job;
+    job.Title = "Systemutskrift";
+    job.Pdf = "%PDF-1.4\n%%EOF\n";
+    job.Paper = QPageSize(QPageSize::A4);
+    const struct {
+        const char* Printer;
+        bool Saved;  // the instance's line applies; the queue's own never does
+    } cases[] = {{"vindra-prov/utkast", true}, {"vindra-prov/UTKAST", true}, {"vindra-prov/annan", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Printer);
+        job.PrinterName = c.Printer;
+        EXPECT_EQ(SubmitJob(job), QueueAnswer::Accepting);
+        const QString numberUp = System.NewestJobAttribute("number-up");
+        EXPECT_EQ(numberUp == "2", c.Saved) << numberUp.toStdString();
+        EXPECT_NE(numberUp, "4");
+        EXPECT_EQ(System.NewestJobAttribute("sides"), "one-sided");
+    }
+}
+
+}  // namespace
+}  // namespace vindra::test
