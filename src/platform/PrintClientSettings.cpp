@@ -6,6 +6,7 @@
 #include <cups/file.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -13,19 +14,15 @@ namespace vindra {
 
 namespace {
 
-// The printer of a "Dest" or "Default" line: its first word, "skrivare" or
-// "skrivare/utkast".
-QString PrinterOfLine(const char* value) {
-    const std::string_view line(value);
-    return QString::fromUtf8(line.substr(0, line.find_first_of(" \t")));
-}
-
 // The lines of one lpoptions file that name a printer, with their kind
-// ("Dest" or "Default"), read by the client library's own reader of such
-// files (comments and blank lines skipped); none when there is no file.
+// ("Dest" or "Default"), the printer (the line's first word, "skrivare" or
+// "skrivare/utkast") and the options after it, read by the client library's
+// own reader of such files (comments and blank lines skipped); none when
+// there is no file.
 struct OptionsLine {
     bool Default = false;
     QString Printer;
+    QByteArray Options;
 };
 std::vector<OptionsLine> ReadOptionsFile(const QByteArray& path) {
     std::vector<OptionsLine> lines;
@@ -37,8 +34,12 @@ std::vector<OptionsLine> ReadOptionsFile(const QByteArray& path) {
     while (cupsFileGetConf(file, line, sizeof(line), &value, &number)) {
         const QByteArray kind = QByteArray(line).toLower();
         if ((kind != "dest" && kind != "default") || !value) continue;
-        const QString printer = PrinterOfLine(value);
-        if (!printer.isEmpty()) lines.push_back({kind == "default", printer});
+        const std::string_view text(value);
+        const std::size_t end = std::min(text.find_first_of(" \t"), text.size());
+        const QString printer = QString::fromUtf8(text.substr(0, end));
+        if (!printer.isEmpty())
+            lines.push_back(
+                {kind == "default", printer, QByteArray(text.substr(end).data(), qsizetype(text.size() - end))});
     }
     cupsFileClose(file);
     return lines;
@@ -69,15 +70,23 @@ QString FirstDefault(const std::vector<OptionsLine>& lines) {
     return QString();
 }
 
+// The system's lpoptions file and the player's.
+struct OptionsFiles {
+    std::vector<OptionsLine> System, Player;
+};
+OptionsFiles ReadOptionsFiles() {
+    QByteArray serverRoot = qgetenv("CUPS_SERVERROOT");
+    if (serverRoot.isEmpty()) serverRoot = "/etc/cups";
+    const QByteArray home = HomeFolder();
+    return {ReadOptionsFile(serverRoot + "/lpoptions"),
+            home.isEmpty() ? std::vector<OptionsLine>() : ReadOptionsFile(home + "/.cups/lpoptions")};
+}
+
 }  // namespace
 
 PrintClientSettings ReadPrintClientSettings() {
-    QByteArray serverRoot = qgetenv("CUPS_SERVERROOT");
-    if (serverRoot.isEmpty()) serverRoot = "/etc/cups";
-    const std::vector<OptionsLine> system = ReadOptionsFile(serverRoot + "/lpoptions");
-    const QByteArray home = HomeFolder();
-    const std::vector<OptionsLine> player =
-        home.isEmpty() ? std::vector<OptionsLine>() : ReadOptionsFile(home + "/.cups/lpoptions");
+    const OptionsFiles files = ReadOptionsFiles();
+    const std::vector<OptionsLine>&system = files.System, &player = files.Player;
 
     PrintClientSettings settings;
     settings.DefaultName = DefaultOfEnvironment();
@@ -90,6 +99,20 @@ PrintClientSettings ReadPrintClientSettings() {
             if (!l.Printer.section('/', 1).isEmpty() && !settings.Instances.contains(l.Printer, Qt::CaseInsensitive))
                 settings.Instances << l.Printer;
     return settings;
+}
+
+int AddSavedOptions(const QString& instance, int count, cups_option_t** options) {
+    if (instance.section('/', 1).isEmpty()) return count;
+    // The first line of each file that names the instance; the player's
+    // options go over the system's.
+    const OptionsFiles files = ReadOptionsFiles();
+    for (const std::vector<OptionsLine>* file : {&files.System, &files.Player})
+        for (const OptionsLine& l : *file)
+            if (l.Printer.compare(instance, Qt::CaseInsensitive) == 0) {
+                count = cupsParseOptions(l.Options.constData(), count, options);
+                break;
+            }
+    return count;
 }
 
 }  // namespace vindra

@@ -9,6 +9,8 @@
 // adds to a job for it. The system's file is lpoptions in CUPS_SERVERROOT
 // (else /etc/cups), the player's ~/.cups/lpoptions.
 
+#include <cups/cups.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -20,5 +22,10 @@ struct PrintClientSettings {
 };
 
 PrintClientSettings ReadPrintClientSettings();
+
+// Adds the options saved for a printer instance ("skrivare/utkast") to a
+// job's options: those of the system's file, then the player's over them.
+// A printer that is no instance has none.
+int AddSavedOptions(const QString& instance, int count, cups_option_t** options);
 
 }  // namespace vindra

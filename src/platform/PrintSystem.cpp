@@ -1,13 +1,11 @@
 #include "platform/PrintSystem.h"
 
 #include <cups/cups.h>
-#include <cups/file.h>
 #include <cups/pwg.h>
 
 #include <QSizeF>
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -382,43 +380,9 @@ void CancelJob(const QByteArray& uri, int id) {
     if (SendWhole(http.get(), request.get(), 0)) ippDelete(cupsGetResponse(http.get(), "/"));
 }
 
-// The options a player saved for an instance of a queue ("lpoptions -p
-// skrivare/utkast -o ..."), read from the client settings as libcups reads
-// them, without asking the print system: the system's file, then the
-// player's own, each the first line that names the queue and the instance.
-int SavedOptions(const QByteArray& queue, const QByteArray& instance, int count, cups_option_t** options) {
-    const QByteArray root = qEnvironmentVariableIsEmpty("CUPS_SERVERROOT") ? "/etc/cups" : qgetenv("CUPS_SERVERROOT");
-    QList<QByteArray> files{root + "/lpoptions"};
-    if (const QByteArray home = qgetenv("HOME"); !home.isEmpty()) files << home + "/.cups/lpoptions";
-    for (const QByteArray& name : files) {
-        cups_file_t* file = cupsFileOpen(name.constData(), "r");
-        if (!file) continue;
-        char line[8192];
-        char* value = nullptr;
-        int number = 0;
-        while (cupsFileGetConf(file, line, sizeof(line), &value, &number)) {
-            if ((qstricmp(line, "dest") != 0 && qstricmp(line, "default") != 0) || !value) continue;
-            const char* rest = value;
-            while (*rest && !std::isspace(static_cast<unsigned char>(*rest))) ++rest;
-            const QByteArray dest(value, static_cast<qsizetype>(rest - value));
-            const qsizetype slash = dest.indexOf('/');
-            if (slash < 0 || qstricmp(dest.left(slash).constData(), queue.constData()) != 0 ||
-                qstricmp(dest.mid(slash + 1).constData(), instance.constData()) != 0)
-                continue;
-            count = cupsParseOptions(rest, count, options);
-            break;
-        }
-        cupsFileClose(file);
-    }
-    return count;
-}
-
 // The job's options: the instance's saved ones, then the player's choices.
-int JobOptions(http_t* http, const QueueJob& job, const QByteArray& queue, cups_option_t** options) {
-    static_cast<void>(http);  // the saved options are read without asking the print system
-    int count = 0;
-    const QByteArray instance = job.PrinterName.section('/', 1).toUtf8();
-    if (!instance.isEmpty()) count = SavedOptions(queue, instance, count, options);
+int JobOptions(const QueueJob& job, cups_option_t** options) {
+    int count = AddSavedOptions(job.PrinterName, 0, options);
     const QSizeF mm = job.Paper.size(QPageSize::Millimeter);
     const pwg_media_t* media = pwgMediaForSize(qRound(mm.width() * 100), qRound(mm.height() * 100));
     const QByteArray paper = media && media->pwg ? QByteArray(media->pwg) : job.Paper.key().toUtf8();
@@ -446,7 +410,7 @@ QueueAnswer SubmitNow(Deadline& deadline, const QueueJob& job) {
     PrintConnection http = Connect(deadline);
     if (!http) return QueueAnswer::NoAnswer;
     cups_option_t* options = nullptr;
-    const int count = JobOptions(http.get(), job, queue, &options);
+    const int count = JobOptions(job, &options);
     ipp_t* create = QueueRequest(IPP_OP_CREATE_JOB, uri);
     ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
     cupsEncodeOptions2(create, count, options, IPP_TAG_OPERATION);

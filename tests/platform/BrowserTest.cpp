@@ -238,8 +238,9 @@ TEST(Browser, AnAddressWaitingForItsTurnOpensWhenTheBrowserGoes) {
     EXPECT_EQ(Lines(opener.Events()), Lines({"start " + click, "start " + page, "end " + page}));
     opener.Release();
     const QList<int> pids = opener.StartedPids();
-    if (pids.size() == 2)
+    if (pids.size() == 2) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(pids[1], nullptr, WNOHANG) == pids[1]; }, test::PatientMs));
+    }
     ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
