@@ -91,20 +91,11 @@ TEST_F(JobAttributes, ATwoSidedJobTurnsTheSheetsTheWayChosenInTheSetUp) {
 // system's own clients read them; the player's paper, orientation, copies
 // and sides come after them and win.
 TEST_F(JobAttributes, AnInstanceJobTakesTheOptionsSavedForIt) {
-    QTemporaryDir home;
-    ASSERT_TRUE(QDir(home.path()).mkpath(".cups"));
-    QFile options(home.filePath(".cups/lpoptions"));
-    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
-    options.write(
+    PrivateClientSettings client;
+    ASSERT_TRUE(client.Valid());
+    client.SetPlayerOptions(
         "Dest vindra-prov number-up=4\n"
         "Dest vindra-prov/utkast number-up=2 sides=two-sided-short-edge\n");
-    options.close();
-    // The player's home while the test runs, on every way out.
-    const struct Home {
-        QByteArray Before = qgetenv("HOME");
-        explicit Home(const QString& path) { qputenv("HOME", QFile::encodeName(path)); }
-        ~Home() { qputenv("HOME", Before); }
-    } player(home.path());
     QueueJob job;
     job.Title = "Systemutskrift";
     job.Pdf = "%PDF-1.4\n%%EOF\n";

@@ -12,8 +12,7 @@
 #include <fstream>
 #include <memory>
 
-#include "PrintingWindowsFixture.h"
-#include "PrivatePrintSystem.h"
+#include "QueueWindowsFixture.h"
 #include "platform/QtServices.h"
 #include "printing/Skriv.h"
 #include "support/PrinterSetUpDriver.h"
@@ -42,30 +41,20 @@ protected:
     PrivatePrintSystem System;
     std::unique_ptr<SystemModel> Model = CreateModel();
     FakeServices Fakes;
-    QTemporaryDir Folder;
     std::unique_ptr<QtPrinter> Printer;
-    std::unique_ptr<PlatformServices> Services;
-    std::unique_ptr<AppContext> Ctx;
+    std::unique_ptr<WindowsOverPrinter> Windows;
+    AppContext* Ctx = nullptr;
 
     void SetUp() override {
-        if (!System.Error().empty()) {
-            if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << System.Error();
-            GTEST_SKIP() << "no print system of the test's own: " << System.Error();
-        }
+        RequirePrintSystem(System);
+        if (HasFailure() || IsSkipped()) return;
         ASSERT_TRUE(Client.Valid());
         ASSERT_TRUE(System.AddPaperQueue(LetterQueue, {"Letter"}));
         ASSERT_TRUE(System.AddPaperQueue(A4Queue, {"A4", "Letter"}));
         ASSERT_TRUE(System.Tool("lpadmin", {"-d", LetterQueue}));
         Printer = std::make_unique<QtPrinter>();
-        Services = std::make_unique<PlatformServices>(
-            PlatformServices{Fakes.Dialogs, *Printer, Fakes.Clock, Fakes.Random, Fakes.Work, Fakes.Browser});
-        Ctx = std::make_unique<AppContext>(*Model, *Services);
-        CreateAllWindows(*Ctx);
-        Model->ProgramFolder = (QDir::toNativeSeparators(Folder.path()) + QDir::separator()).toStdString();
-        MakeTwoMatchSystem(*Ctx);
-    }
-    void TearDown() override {
-        if (Ctx) DestroyAllWindows(*Ctx);
+        Windows = std::make_unique<WindowsOverPrinter>(*Model, Fakes, *Printer);
+        Ctx = &Windows->Ctx();
     }
 
     // "Skriv" of the system printout, which must print without a word.

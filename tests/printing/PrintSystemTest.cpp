@@ -16,8 +16,7 @@
 #include <functional>
 #include <utility>
 
-#include "PrintingWindowsFixture.h"
-#include "PrivatePrintSystem.h"
+#include "QueueWindowsFixture.h"
 #include "mainwindow/Info.h"
 #include "platform/QtServices.h"
 #include "printing/Fyllkupong.h"
@@ -46,10 +45,9 @@ protected:
     std::unique_ptr<SystemModel> Model = CreateModel();
     FakeServices Fakes;
     ScriptedDialogs& Dialogs = Fakes.Dialogs;
-    QTemporaryDir Folder;
     std::unique_ptr<PrinterWithAnAct> Printer;
-    std::unique_ptr<PlatformServices> Services;
-    std::unique_ptr<AppContext> Ctx;
+    std::unique_ptr<WindowsOverPrinter> Windows;
+    AppContext* Ctx = nullptr;
 
     struct PrintButton {
         const char* Name;
@@ -58,17 +56,11 @@ protected:
     std::vector<PrintButton> Buttons;
 
     void SetUp() override {
-        if (!System.Error().empty()) {
-            if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << System.Error();
-            GTEST_SKIP() << "no print system of the test's own: " << System.Error();
-        }
+        RequirePrintSystem(System);
+        if (HasFailure() || IsSkipped()) return;
         Printer = std::make_unique<PrinterWithAnAct>();
-        Services = std::make_unique<PlatformServices>(
-            PlatformServices{Dialogs, *Printer, Fakes.Clock, Fakes.Random, Fakes.Work, Fakes.Browser});
-        Ctx = std::make_unique<AppContext>(*Model, *Services);
-        CreateAllWindows(*Ctx);
-        Model->ProgramFolder = (QDir::toNativeSeparators(Folder.path()) + QDir::separator()).toStdString();
-        MakeTwoMatchSystem(*Ctx);
+        Windows = std::make_unique<WindowsOverPrinter>(*Model, Fakes, *Printer);
+        Ctx = &Windows->Ctx();
         Ctx->Fyllikup->EnableCouponPrinting();
         Ctx->Fyllikup->Activate();
         Ctx->Skriva->CBRamen->SetChecked(true);
@@ -79,9 +71,6 @@ protected:
             {"Hur programmet används: Skriv", Ctx->InfoPgm->Button4},
         };
         ChooseTheQueue();
-    }
-    void TearDown() override {
-        if (Ctx) DestroyAllWindows(*Ctx);
     }
 
     // The player chooses the queue in the set-up and confirms.

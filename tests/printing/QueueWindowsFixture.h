@@ -19,33 +19,56 @@
 
 namespace vindra::test {
 
+// A test without a print system of its own fails where one must start (CI)
+// and is skipped elsewhere; the caller returns when either happened.
+inline void RequirePrintSystem(const PrivatePrintSystem& system) {
+    if (system.Error().empty()) return;
+    if (PrivatePrintSystem::MustStart())
+        ADD_FAILURE() << "no print system of the test's own: " << system.Error();
+    else
+        GTEST_SKIP() << "no print system of the test's own: " << system.Error();
+}
+
+// The windows made as at start over a real printer and the test's scripted
+// dialogs, with a two-match system ready to print in a fresh program folder;
+// gone again with it.
+class WindowsOverPrinter {
+public:
+    WindowsOverPrinter(SystemModel& model, FakeServices& fakes, Printer& printer)
+        : services_{fakes.Dialogs, printer, fakes.Clock, fakes.Random, fakes.Work, fakes.Browser},
+          ctx_(model, services_) {
+        CreateAllWindows(ctx_);
+        model.ProgramFolder = (QDir::toNativeSeparators(folder_.path()) + QDir::separator()).toStdString();
+        MakeTwoMatchSystem(ctx_);
+    }
+    ~WindowsOverPrinter() { DestroyAllWindows(ctx_); }
+    WindowsOverPrinter(const WindowsOverPrinter&) = delete;
+    WindowsOverPrinter& operator=(const WindowsOverPrinter&) = delete;
+    AppContext& Ctx() { return ctx_; }
+
+private:
+    QTemporaryDir folder_;
+    PlatformServices services_;
+    AppContext ctx_;
+};
+
 class QueueWindows : public ::testing::Test {
 protected:
     PrivatePrintSystem System;
     std::unique_ptr<SystemModel> Model = CreateModel();
     FakeServices Fakes;
     ScriptedDialogs& Dialogs = Fakes.Dialogs;
-    QTemporaryDir Folder;
     std::unique_ptr<QtPrinter> Printer;
-    std::unique_ptr<PlatformServices> Services;
-    std::unique_ptr<AppContext> Ctx;
+    std::unique_ptr<WindowsOverPrinter> Windows;
+    AppContext* Ctx = nullptr;
 
     void SetUp() override {
-        if (!System.Error().empty()) {
-            if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << System.Error();
-            GTEST_SKIP() << "no print system of the test's own: " << System.Error();
-        }
+        RequirePrintSystem(System);
+        if (HasFailure() || IsSkipped()) return;
         Printer = std::make_unique<QtPrinter>();
-        Services = std::make_unique<PlatformServices>(
-            PlatformServices{Dialogs, *Printer, Fakes.Clock, Fakes.Random, Fakes.Work, Fakes.Browser});
-        Ctx = std::make_unique<AppContext>(*Model, *Services);
-        CreateAllWindows(*Ctx);
-        Model->ProgramFolder = (QDir::toNativeSeparators(Folder.path()) + QDir::separator()).toStdString();
-        MakeTwoMatchSystem(*Ctx);
+        Windows = std::make_unique<WindowsOverPrinter>(*Model, Fakes, *Printer);
+        Ctx = &Windows->Ctx();
         SetUpPrinter([](QDialog&) {});
-    }
-    void TearDown() override {
-        if (Ctx) DestroyAllWindows(*Ctx);
     }
 
     // The player opens the set-up, chooses the queue, does act and confirms.
