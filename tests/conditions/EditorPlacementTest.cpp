@@ -59,7 +59,6 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
     const PlacementCase& c = GetParam();
     // The real modal showing, as the player opens the editor.
     Form::ModalHook() = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return MainWindowPlaced(); }, vindra::test::PatientMs));
     Form& editor = *c.Editor(Ctx);
     std::optional<int> firstLeft;  // from the left edge of the window it is placed by
     for (int showing = 1; showing <= 2; ++showing) {

@@ -3,46 +3,60 @@
 # own (xvfb-run, the xcb platform), so the windows behave as on a real
 # display and nothing appears on the desktop of whoever runs the tests; or,
 # when QT_QPA_PLATFORM names another platform (offscreen), directly on that.
-#   run_gui_tests.sh [--window-manager] <program> [gtest arguments...]
-# --window-manager starts openbox on that server before the program, as a
-# desktop frames, places, stacks and activates windows; without it the
-# server has no window manager. GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX pick
-# the share.
+#   run_gui_tests.sh [--window-manager[=openbox|metacity]] <program> [gtest arguments...]
+# --window-manager starts a window manager on that server before the
+# program, as a desktop frames, places, stacks and activates windows:
+# openbox, or metacity (GNOME's) when named; without it the server has no
+# window manager. GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX pick the share.
 set -eu
 manager=
-if [ "${1:-}" = --window-manager ]; then
-  manager=openbox
-  shift
-fi
+case "${1:-}" in
+--window-manager) manager=openbox; shift ;;
+--window-manager=openbox | --window-manager=metacity) manager=${1#--window-manager=}; shift ;;
+--window-manager=*) echo "unknown window manager: ${1#--window-manager=}" >&2; exit 2 ;;
+esac
 
-# Inside the X server (xvfb-run runs this script again): openbox is started
-# and the program runs once openbox manages the screen. openbox goes with
-# the program, however the program ends or this script is stopped.
+# Inside the X server (xvfb-run runs this script again): the window manager
+# is started and the program runs once it manages the screen. The window
+# manager goes with the program, however the program ends or this script is
+# stopped.
 if [ "${1:-}" = --inside-window-manager ]; then
-  shift
+  manager=$2
+  shift 2
   work=$(mktemp -d)
-  openbox_pid=
+  manager_pid=
   program_pid=
   stop() {
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
-    [ -z "$openbox_pid" ] || wait "$openbox_pid" 2>/dev/null || true
+    [ -z "$manager_pid" ] || kill "$manager_pid" 2>/dev/null || true
+    [ -z "$manager_pid" ] || wait "$manager_pid" 2>/dev/null || true
     rm -rf "$work"
   }
   trap 'stop' EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
   trap 'exit 129' HUP
+  case "$manager" in
   # openbox runs its start-up command once it has taken the screen over
   # (it names itself on the root window first): every window made from
   # then on is framed and stacked by it.
-  openbox --sm-disable --startup "touch $work/managing" >"$work/openbox.log" 2>&1 &
-  openbox_pid=$!
-  while [ ! -e "$work/managing" ]; do
-    if ! kill -0 "$openbox_pid" 2>/dev/null; then
-      echo "openbox did not start:" >&2
-      cat "$work/openbox.log" >&2
-      openbox_pid=
+  openbox) openbox --sm-disable --startup "touch $work/managing" >"$work/manager.log" 2>&1 & ;;
+  # metacity has no such command: the program itself waits until a window
+  # manager names itself on the root window (gui_test_main.cpp), which
+  # metacity does once it has taken the screen over. It runs without a
+  # session or a message bus, and without compositing, which the tests
+  # do not need.
+  metacity)
+    export VINDRA_AWAIT_WINDOW_MANAGER=1
+    metacity --sm-disable --no-composite >"$work/manager.log" 2>&1 &
+    ;;
+  esac
+  manager_pid=$!
+  while [ "$manager" = openbox ] && [ ! -e "$work/managing" ]; do
+    if ! kill -0 "$manager_pid" 2>/dev/null; then
+      echo "$manager did not start:" >&2
+      cat "$work/manager.log" >&2
+      manager_pid=
       exit 1
     fi
     sleep 0.05
@@ -54,6 +68,11 @@ if [ "${1:-}" = --inside-window-manager ]; then
   program_pid=$!
   wait "$program_pid" || status=$?
   program_pid=
+  if [ "$status" != 0 ] && ! kill -0 "$manager_pid" 2>/dev/null; then
+    echo "$manager stopped:" >&2
+    cat "$work/manager.log" >&2
+    manager_pid=
+  fi
   exit "$status"
 fi
 
@@ -79,11 +98,11 @@ fi
 first=$((100 + ${GTEST_SHARD_INDEX:-0} * 20 + $$ % 20))
 export QT_QPA_PLATFORM=xcb
 if [ -n "$manager" ]; then
-  set -- "$0" --inside-window-manager "$program" "$@"
+  set -- "$0" --inside-window-manager "$manager" "$program" "$@"
 else
   set -- "$program" "$@"
 fi
-# The server, openbox and the program run in a process group of their own,
+# The server, the window manager and the program run in a process group of their own,
 # which a signal to this script stops as a whole: xvfb-run alone would leave
 # its server and the program running.
 group=
