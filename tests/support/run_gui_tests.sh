@@ -44,11 +44,15 @@ if [ "${1:-}" = --inside-window-manager ]; then
   # metacity has no such command: the program itself waits until a window
   # manager names itself on the root window (gui_test_main.cpp), which
   # metacity does once it has taken the screen over. It runs without a
-  # session or a message bus, and without compositing, which the tests
-  # do not need.
+  # session or a message bus, its settings in a file of its own that turns
+  # compositing off, which the tests do not need: given on its command line
+  # instead, metacity would store the setting and, hearing of the change
+  # later, frame every window anew, on a busy machine in mid-test.
   metacity)
     export VINDRA_AWAIT_WINDOW_MANAGER=1
-    metacity --sm-disable --no-composite >"$work/manager.log" 2>&1 &
+    mkdir -p "$work/config/glib-2.0/settings"
+    printf '[org/gnome/metacity]\ncompositor=%s\n' "'none'" >"$work/config/glib-2.0/settings/keyfile"
+    GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$work/config" metacity --sm-disable >"$work/manager.log" 2>&1 &
     ;;
   esac
   manager_pid=$!
