@@ -271,7 +271,11 @@ std::optional<QMargins> Form::KnownFrame() const {
 QMargins Form::Frame() const { return KnownFrame().value_or(QMargins()); }
 
 void Form::LearnFrame() {
-    if (!isVisible() && !frame_) frame_ = AskFrameOf(*this);
+    // Asked once: a window manager that did not answer in time is not
+    // waited for again; the window's frame is known once it was shown.
+    if (isVisible() || frame_ || frameAsked_) return;
+    frameAsked_ = true;
+    frame_ = AskFrameOf(*this);
 }
 
 void Form::MoveFrameTo(QPoint topLeft) {

@@ -61,7 +61,9 @@ public:
 
     // Shows the window beside the others and brings it to the front; a
     // minimised window is restored. Shown while a modal window is up, it lies
-    // above that window and takes input as it does.
+    // above that window and takes input as it does. A window that appears
+    // takes the activation before it is mapped: an activate handler that
+    // places it does so before it appears.
     void Show();
     // Shows the window and waits until it is closed. Activation then goes
     // back to the form that was active before, which runs its activate
@@ -148,6 +150,7 @@ private:
     // was last hidden.
     std::optional<QMargins> frame_;
     std::optional<QPoint> framePosition_;
+    bool frameAsked_ = false;
     int designedLeft_ = 0, designedTop_ = 0;
     bool modal_ = false;
     bool placed_ = false;

@@ -301,8 +301,8 @@ TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     designed.hide();
     WaitForFrame(main);
 
-    // The first window shown, whose frame nothing told beforehand, is
-    // centred by its frame once the window manager has framed it.
+    // The first window shown, whose frame the window manager told before it
+    // appeared, is centred by its frame.
     const QPoint screenCentre = main.screen()->availableGeometry().center();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return (test::XFrameOf(main).Geometry.center() - screenCentre).manhattanLength() <= 2; },
