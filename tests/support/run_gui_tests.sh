@@ -98,17 +98,18 @@ if [ -n "$manager" ] && ! command -v "$manager" >/dev/null 2>&1; then
 fi
 # Shares start looking for a free display at numbers of their own, so that
 # servers started at the same moment do not pick the same one (xvfb-run
-# looks on from -n; it must come before -a).
-first=$((100 + ${GTEST_SHARD_INDEX:-0} * 20 + $$ % 20))
+# looks on from -n; it must come before -a); a run that is no share after
+# the shares' numbers.
+first=$((100 + ${GTEST_SHARD_INDEX:-8} * 20 + $$ % 20))
 export QT_QPA_PLATFORM=xcb
 if [ -n "$manager" ]; then
   set -- "$0" --inside-window-manager "$manager" "$program" "$@"
 else
   set -- "$program" "$@"
 fi
-# The server, the window manager and the program run in a process group of their own,
-# which a signal to this script stops as a whole: xvfb-run alone would leave
-# its server and the program running.
+# The server, the window manager and the program run in a process group of
+# their own, which a signal to this script stops as a whole: xvfb-run alone
+# would leave its server and the program running.
 group=
 trap '[ -z "$group" ] || kill -TERM -"$group" 2>/dev/null || true' INT TERM HUP
 setsid xvfb-run -n "$first" -a -s "-screen 0 1280x1024x24" "$@" &
