@@ -30,12 +30,13 @@ PKGS := cmake g++ make qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n 
 # without recommended packages (cups-daemon's would bring printer discovery
 # and colour management as system services): GoogleTest, Google Benchmark,
 # cpp-httplib for the fake operator server, the PDF tools that the printout
-# tests read their output with, the virtual X server and the window manager
-# (openbox) the window tests run on, the print system whose private
+# tests read their output with, the virtual X server and the window managers
+# the window tests run on (openbox; metacity, GNOME's, for the tests of
+# where windows appear once more), the print system whose private
 # scheduler the print tests start (cups-daemon, cups-client), and the style
 # and include checks' tools.
 TEST_PKGS := libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev pkg-config \
-             poppler-utils xvfb xauth openbox cups-daemon cups-client clang-format python3
+             poppler-utils xvfb xauth openbox metacity cups-daemon cups-client clang-format python3
 
 # Root installs directly, everyone else through sudo.
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -4,7 +4,6 @@
 
 #include "platform/Form.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -14,14 +13,13 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 #include <xcb/xcb.h>
 
 #include "platform/Application.h"
+#include "platform/XFrames.h"
 
 namespace vindra {
 
@@ -130,102 +128,16 @@ Form* InnermostModalForm(const Form* except) {
     return nullptr;
 }
 
-// The X connection, under the xcb platform only.
-xcb_connection_t* XConnection() {
-    if (QGuiApplication::platformName() != "xcb") return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// The property in which a window manager gives a window's frame; none while
-// no window manager has named it.
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* c) {
-    static xcb_atom_t extents = XCB_ATOM_NONE;
-    if (extents == XCB_ATOM_NONE) {
-        const char name[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
-        if (atom) extents = atom->atom;
-        std::free(atom);
-    }
-    return extents;
-}
-
-// The toolkit learns of a window's frame only with a later move of the
-// window: on a busy desktop a shown window can be framed long before. The X
-// server is asked instead: the frame round a shown window that a window
-// manager has framed; nothing before.
-std::optional<QMargins> XFrameOf(const QWidget& w) {
-    xcb_connection_t* c = XConnection();
-    if (!c || !w.isVisible() || !w.windowHandle() || !w.windowHandle()->handle()) return std::nullopt;
-    const xcb_atom_t extents = FrameExtentsAtom(c);
-    if (extents == XCB_ATOM_NONE) return std::nullopt;
-    const auto id = static_cast<xcb_window_t>(w.winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    // Both questions go out together: one wait for their answers.
-    const auto extentsAsked = xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4);
-    const auto parentAsked = xcb_query_tree(c, id);
-    xcb_get_property_reply_t* frame = xcb_get_property_reply(c, extentsAsked, nullptr);
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, parentAsked, nullptr);
-    std::optional<QMargins> margins;
-    // Framed once the window manager has put the window into its frame (it
-    // may give the extents before).
-    if (frame && tree && tree->parent != root && frame->format == 32 &&
-        xcb_get_property_value_length(frame) == 4 * static_cast<int>(sizeof(uint32_t))) {
-        uint32_t e[4];  // left, right, top, bottom
-        std::memcpy(e, xcb_get_property_value(frame), sizeof e);
-        margins =
-            QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
-    }
-    std::free(frame);
-    std::free(tree);
-    return margins;
-}
-
-// Tells a form placed by a guessed frame when the window manager frames it:
-// that comes as a new parent and the frame extents on the window, and the
-// window need not move on the screen.
-class FrameWatch : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        xcb_window_t window = XCB_WINDOW_NONE;
-        switch (event->response_type & 0x7f) {
-        case XCB_REPARENT_NOTIFY: window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window; break;
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            xcb_connection_t* c = XConnection();
-            if (!c || changed->atom != FrameExtentsAtom(c)) return false;
-            window = changed->window;
-            break;
-        }
-        default: return false;
-        }
-        // After the toolkit has handled the event itself.
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Form*>(top);
-                f && f->windowHandle() && f->windowHandle()->handle() && f->winId() == window)
-                QMetaObject::invokeMethod(f, &Form::FrameMayHaveCome, Qt::QueuedConnection);
-        return false;
-    }
-};
-
-void WatchFrames() {
-    static FrameWatch* watch = nullptr;
-    if (watch || !qApp || !XConnection()) return;
-    watch = new FrameWatch;
-    qApp->installNativeEventFilter(watch);
-}
-
-// The frame round a shown window, as the toolkit knows it, else as the X
-// server holds it; nothing while the window system has not framed it (or
-// draws no frames).
-std::optional<QMargins> FrameOf(const QWidget& w) {
+// The frame round a shown window: as the X server holds it once the window
+// manager has framed the window, else as the toolkit knows it; nothing
+// while the window system has not framed it (or draws no frames).
+std::optional<QMargins> ShownFrameOf(const QWidget& w) {
     if (!w.isVisible()) return std::nullopt;
+    if (const std::optional<QMargins> x = XFrameOf(w)) return x;
     const QRect f = w.frameGeometry(), g = w.geometry();
     if (f != g && f.contains(g))
         return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    return XFrameOf(w);
+    return std::nullopt;
 }
 
 // The modal form a form is owned by, when it was shown over one (see
@@ -333,9 +245,9 @@ void Form::RaiseWindowsShownOver() {
 }
 
 void Form::setVisible(bool visible) {
-    if (!visible) {
-        if (const std::optional<QMargins> f = FrameOf(*this)) frame_ = f;
-        guessed_.reset();
+    if (!visible && isVisible()) {
+        if (const std::optional<QMargins> f = ShownFrameOf(*this)) frame_ = f;
+        framePosition_ = FramePosition();
         // Shown again, the toolkit tells the window system the owner anew.
         ownedByGroup_ = false;
     }
@@ -343,57 +255,75 @@ void Form::setVisible(bool visible) {
 }
 
 std::optional<QMargins> Form::KnownFrame() const {
-    // Its own as shown now, else as it was last shown, else the main
-    // window's: the window system frames the windows alike.
-    if (const std::optional<QMargins> f = FrameOf(*this)) return f;
+    // Its own as shown now, else as the window manager said or as it was
+    // last shown, else the main window's: the window system frames the
+    // windows alike.
+    if (const std::optional<QMargins> f = ShownFrameOf(*this)) return f;
     if (frame_) return frame_;
     const Form* main = MainForm();
-    if (main && main != this) return FrameOf(*main);
+    if (main && main != this) {
+        if (const std::optional<QMargins> f = ShownFrameOf(*main)) return f;
+        return main->frame_;
+    }
     return std::nullopt;
 }
 
 QMargins Form::Frame() const { return KnownFrame().value_or(QMargins()); }
 
+void Form::LearnFrame() {
+    // Asked once: a window manager that did not answer in time is not
+    // waited for again; the window's frame is known once it was shown.
+    if (isVisible() || frame_ || frameAsked_) return;
+    frameAsked_ = true;
+    frame_ = AskFrameOf(*this);
+}
+
 void Form::MoveFrameTo(QPoint topLeft) {
-    // The toolkit's move places the frame only once the window system has
-    // framed the window; until then it would place the client area there.
-    const std::optional<QMargins> known = KnownFrame();
-    const QMargins m = known.value_or(QMargins());
-    setGeometry(QRect(topLeft + QPoint(m.left(), m.top()), size()));
-    // Placed by a frame that nothing has told yet (the first window shown),
-    // the window is placed once more when the window system frames it.
-    if (known || !XConnection()) {
-        guessed_.reset();
-    } else {
-        guessed_ = GuessedPlacement{topLeft, std::nullopt, geometry().topLeft()};
-        WatchFrames();
+    // A hidden window is placed before it is mapped, by the frame the window
+    // manager will give it; it waits for the window manager to have let go
+    // of it when it was just hidden.
+    if (!isVisible()) {
+        LearnFrame();
+        AwaitReleaseFromFrame(*this);
     }
+    const QMargins m = Frame();
+    const QPoint client = topLeft + QPoint(m.left(), m.top());
+    setGeometry(QRect(client, size()));
+    XMoveClientTo(*this, client);
+    framePosition_ = topLeft;
 }
 
 QPoint Form::FramePosition() const {
     const QMargins m = Frame();
-    return geometry().topLeft() - QPoint(m.left(), m.top());
+    const QPoint byToolkit = geometry().topLeft() - QPoint(m.left(), m.top());
+    if (!isVisible()) return framePosition_.value_or(byToolkit);
+    // A shown window as the screen shows it: the player or the window
+    // manager may have moved it since the toolkit last heard. Until the
+    // window manager has framed it, it lies where it was put.
+    if (const std::optional<QPoint> shown = XFramedFramePosition(*this)) return *shown;
+    if (framePosition_ && XWindowManagerRuns()) return *framePosition_;
+    return byToolkit;
 }
 
 void Form::Place() {
     // A window that is already open stays where the player put it; one
     // being opened is centred again, on the main window as it stands now.
     if (isVisible()) return;
+    LearnFrame();
     QRect area;
     if (placement_ == Placement::MainFormCenter && MainForm() && MainForm() != this)
-        area = MainForm()->geometry().marginsAdded(MainForm()->Frame());
+        area = QRect(MainForm()->FramePosition(), MainForm()->size().grownBy(MainForm()->Frame()));
     else if (placement_ != Placement::Designed && screen())
         area = screen()->availableGeometry();
     if (!area.isValid()) {
         // The designed position holds for the first opening; later the
         // window opens where it was closed.
-        if (!placed_) MoveFrameTo(QPoint(designedLeft_, designedTop_));
+        MoveFrameTo(placed_ && framePosition_ ? *framePosition_ : QPoint(designedLeft_, designedTop_));
         placed_ = true;
         return;
     }
     placed_ = true;
     MoveFrameTo(CentredFramePosition(area, Frame()));
-    if (guessed_) guessed_->CentredOn = area;
 }
 
 QPoint Form::CentredFramePosition(const QRect& area, const QMargins& frame) const {
@@ -402,22 +332,15 @@ QPoint Form::CentredFramePosition(const QRect& area, const QMargins& frame) cons
     return area.center() - QPoint(outer.width() / 2, outer.height() / 2);
 }
 
-void Form::FrameMayHaveCome() {
-    if (!guessed_ || !isVisible()) return;
-    const std::optional<QMargins> frame = FrameOf(*this);
-    if (!frame) return;
-    const GuessedPlacement guessed = *guessed_;
-    guessed_.reset();
-    // Moved meanwhile (by the program or the player), it stays where it was put.
-    if (geometry().topLeft() != guessed.ClientAt) return;
-    const QPoint at = guessed.CentredOn ? CentredFramePosition(*guessed.CentredOn, *frame) : guessed.FrameAt;
-    if (FramePosition() != at) MoveFrameTo(at);
-}
-
 void Form::Present() {
     // A minimised window comes back as it was.
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    // A window that appears now takes the activation before it is mapped
+    // (showEvent): an activate handler that places it does so before it
+    // appears.
+    presenting_ = !isVisible();
     show();
+    presenting_ = false;
     raise();
     activateWindow();
     // A form that is shown becomes active at once, whenever the window
@@ -498,6 +421,11 @@ bool Form::event(QEvent* e) {
 void Form::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) RunHandler(OnShow);
     QWidget::showEvent(e);
+    // The toolkit maps the window once this event has been handled.
+    if (presenting_ && !e->spontaneous()) {
+        presenting_ = false;
+        MoveActivationTo(this);
+    }
 }
 
 void Form::hideEvent(QHideEvent* e) {

@@ -45,9 +45,10 @@ public:
     void SetPlacement(Placement p) { placement_ = p; }
 
     // Moves the window so that its frame's top left corner lies at topLeft,
-    // and where the frame's corner lies, both also while the window system
-    // has not framed the window yet (just shown, or hidden): the frame is
-    // then taken to be as it was last shown, else as the main window's.
+    // and where the frame's corner lies, both also while the window is not
+    // shown or not framed yet: the frame is then the one the window manager
+    // said it will give the window, else as it was last shown, else as the
+    // main window's.
     void MoveFrameTo(QPoint topLeft);
     QPoint FramePosition() const;
 
@@ -60,7 +61,9 @@ public:
 
     // Shows the window beside the others and brings it to the front; a
     // minimised window is restored. Shown while a modal window is up, it lies
-    // above that window and takes input as it does.
+    // above that window and takes input as it does. A window that appears
+    // takes the activation before it is mapped: an activate handler that
+    // places it does so before it appears.
     void Show();
     // Shows the window and waits until it is closed. Activation then goes
     // back to the form that was active before, which runs its activate
@@ -93,14 +96,9 @@ public:
     // Tests replace the modal loop: the hook is called instead of waiting.
     static std::function<void(Form&)>& ModalHook();
 
-    // Hiding remembers the window's frame, so that it opens again by its frame.
+    // Hiding remembers where the window lies by its frame, and the frame, so
+    // that it opens again by its frame.
     void setVisible(bool visible) override;
-    // The window system may have framed the window: one placed by a guessed
-    // frame is placed once more by the frame it was given.
-    void FrameMayHaveCome();
-    // Shown, placed by a guessed frame, and not yet framed by the window
-    // system (the first window of the program, for a moment).
-    bool AwaitsItsFrame() const { return guessed_.has_value(); }
 
 signals:
     void Closed();
@@ -113,9 +111,15 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // Puts the window, before it is shown, where it opens: its frame at the
+    // designed position or where it lay, or centred. A shown window stays
+    // where it is.
     void Place();
+    // Learns the frame the window will get before it is first shown: the
+    // window manager is asked.
+    void LearnFrame();
     // The frame round the window, or the one it is about to get; nothing
-    // while nothing tells it (no window of the program framed yet).
+    // while nothing tells it (off X, or with no window manager).
     std::optional<QMargins> KnownFrame() const;
     QMargins Frame() const;
     // Where the frame's corner goes for the window to lie centred on area.
@@ -141,20 +145,18 @@ private:
     static void WatchModalWindows();
     Placement placement_ = Placement::Designed;
     Form* owner_ = nullptr;
-    std::optional<QMargins> frame_;  // the frame as last shown
-    // Where the frame was put while its size was not known: at a point, or
-    // centred on an area; and where the client area went.
-    struct GuessedPlacement {
-        QPoint FrameAt;
-        std::optional<QRect> CentredOn;
-        QPoint ClientAt;
-    };
-    std::optional<GuessedPlacement> guessed_;
+    // The frame the window manager said it gives the window, or as last
+    // shown; and where the frame's corner was put, or lay when the window
+    // was last hidden.
+    std::optional<QMargins> frame_;
+    std::optional<QPoint> framePosition_;
+    bool frameAsked_ = false;
     int designedLeft_ = 0, designedTop_ = 0;
     bool modal_ = false;
     bool placed_ = false;
     bool ownedByGroup_ = false;  // as last told to the window system
     bool activating_ = false;
+    bool presenting_ = false;  // shown by Present: activated before it is mapped
 };
 
 // Runs a dialog of the program (a message box, a Yes/No question) modally. It

@@ -78,23 +78,14 @@ protected:
         DestroyAllWindows(Ctx);
     }
 
-    // Moves the main window's frame to at, and waits until the screen shows
-    // it there and the toolkit knows where it lies (a window manager, when
-    // one runs, frames and moves it in its own time).
-    void MoveMainWindow(QPoint at) {
-        WaitUntilMainWindowPlaced();
-        // By the frame the window has, which the toolkit's own move may not
-        // know yet.
-        W->MoveFrameTo(at);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return MainWindowPlaced() && XFrameOf(*W).Geometry.topLeft() == at; }, PatientMs));
+    // Moves the window's frame to at, as the program places windows, and
+    // waits until the screen shows it there (a window manager, when one
+    // runs, moves it in its own time).
+    static void MoveWindow(Form& window, QPoint at) {
+        window.MoveFrameTo(at);
+        EXPECT_TRUE(FrameLies(window, [&](const QRect& frame) { return frame.topLeft() == at; }));
     }
-    // The main window framed and placed by its frame, and the toolkit knows
-    // where it lies (when a window manager runs).
-    bool MainWindowPlaced() { return !WindowManagerRuns() || (PlacedAsShown(*W) && !W->AwaitsItsFrame()); }
-    void WaitUntilMainWindowPlaced() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return MainWindowPlaced(); }, PatientMs));
-    }
+    void MoveMainWindow(QPoint at) { MoveWindow(*W, at); }
     // Whether the window's frame lies at offset from the main window's frame,
     // as the screen shows them, once the window manager has framed it.
     static bool FrameLiesAt(QWidget& window, QWidget& by, QPoint offset) {

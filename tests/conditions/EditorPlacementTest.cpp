@@ -2,8 +2,8 @@
 // window open: placed by their frame beside the window they belong to, on
 // the first showing as on every later one. Without a window manager there
 // is no frame and the frame's corner is the window's own. Under one the
-// frame comes only some time after a window is first shown: a window placed
-// then by the toolkit's move lands with its client area where its frame
+// frame is drawn only some time after a window is shown: a window placed by
+// the toolkit's move alone lands with its client area where its frame
 // belongs, too high and too far left by the frame.
 #include <QTest>
 #include <QTimer>
@@ -59,7 +59,6 @@ TEST_P(EditorPlacement, OpensByItsFrameTheFirstTimeAndEveryLaterTime) {
     const PlacementCase& c = GetParam();
     // The real modal showing, as the player opens the editor.
     Form::ModalHook() = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return MainWindowPlaced(); }, vindra::test::PatientMs));
     Form& editor = *c.Editor(Ctx);
     std::optional<int> firstLeft;  // from the left edge of the window it is placed by
     for (int showing = 1; showing <= 2; ++showing) {

@@ -162,15 +162,15 @@ TEST_F(MatchEditor, MatchesOutOfPlayTakeNoClicksButKeepTheirState) {
 
 TEST_F(MatchEditor, TheHelpWindowMovesBesideTheEditorOnEveryActivation) {
     Open(E());
-    E().move(120, 80);
-    Click(E(), "Button2");
     TInfoMatchvillkorF& help = *Ctx.InfoMatchvillkorF;
-    EXPECT_TRUE(help.isVisible());
-    help.Activate();
-    EXPECT_EQ(help.pos(), E().pos() + QPoint(350, 150));
-    E().move(200, 40);
-    help.Activate();
-    EXPECT_EQ(help.pos(), QPoint(550, 190));
+    for (const QPoint at : {QPoint(120, 80), QPoint(200, 40)}) {
+        SCOPED_TRACE(at.x());
+        MoveWindow(E(), at);
+        if (!help.isVisible()) Click(E(), "Button2");
+        EXPECT_TRUE(help.isVisible());
+        help.Activate();
+        EXPECT_TRUE(FrameLiesAt(help, E(), QPoint(350, 150)));
+    }
 }
 
 }  // namespace

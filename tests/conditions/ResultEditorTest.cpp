@@ -196,7 +196,6 @@ TEST_F(ResultEditor, TheEndsOfTheRanges) {
 // ---------------------------------------------------------------- Rows discarded or kept
 
 TEST_F(ResultEditor, OpeningShowsConditionOneAndDiscardsTheRowsOnlyWhenAnotherWasShown) {
-    WaitUntilMainWindowPlaced();
     OpenFromMain();
     EXPECT_TRUE(FrameLies(E(), [&](const QRect& frame) { return frame.top() == XFrameOf(*W).Geometry.top() + 100; }))
         << "100 pixels under the main window's top edge";

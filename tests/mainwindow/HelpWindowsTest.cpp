@@ -20,6 +20,7 @@
 #include "platform/QtServices.h"
 #include "support/Patience.h"
 #include "support/Pictures.h"
+#include "support/XWindows.h"
 
 using namespace vindra;
 
@@ -156,10 +157,15 @@ TEST_F(HelpWindows, ShowTheirTextsBesideTheMainWindowAndCloseOnStang) {
         EXPECT_TRUE(w->isVisible());
         EXPECT_FALSE(w->IsModalShowing());
         EXPECT_EQ(w->windowModality(), Qt::NonModal);
-        // Centred on the main window, give or take the window frame.
-        EXPECT_LE(
-            (QRectF(w->frameGeometry()).center() - QRectF(ctx.Vindra->frameGeometry()).center()).manhattanLength(),
-            4.0);
+        // Centred on the main window by the frames, as the screen shows them
+        // once the window manager (when one runs) has framed the window.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const test::XFrame help = test::XFrameOf(*w), main = test::XFrameOf(*ctx.Vindra);
+                return (help.Framed || !test::WindowManagerRuns()) &&
+                       (help.Geometry.center() - main.Geometry.center()).manhattanLength() <= 2;
+            },
+            test::PatientMs));
 
         auto* close = w->findChild<Button*>(c.CloseButton);
         ASSERT_NE(close, nullptr);

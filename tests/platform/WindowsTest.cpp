@@ -19,6 +19,7 @@
 #include "platform/Controls.h"
 #include "platform/QtServices.h"
 #include "support/Patience.h"
+#include "support/ScreenWatch.h"
 #include "support/XWindows.h"
 
 using namespace vindra;
@@ -73,7 +74,92 @@ bool FramedBeforeTheToolkitHearsOfIt(Form& f) {
     return true;
 }
 
+// Shows windows and sees, on the screen itself, where each appeared by its
+// frame and whether anything but the player moved it after.
+struct Appearances {
+    test::ScreenWatch Watch;
+
+    // Shows the form and waits, letting the toolkit handle nothing (as on a
+    // busy desktop), until the screen shows it framed: where its frame's
+    // corner lay the moment it appeared. Off X, where the program put it.
+    std::optional<QPoint> ShowAndSeeWhereItAppears(Form& f) {
+        f.Show();
+        if (!Watch.Watching()) return f.FramePosition();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::PatientMs);
+        for (;;) {
+            const test::ScreenWatch::Showing s = Watch.Of(f);
+            const test::XFrame x = test::XFrameOf(f);
+            if (s.AtMap && (x.Framed || !test::WindowManagerRuns())) return x.Geometry.topLeft() + (*s.AtMap - s.Now);
+            if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // The player moves the window's frame to at the moment it appeared,
+    // before the toolkit has heard anything of it; then the program goes
+    // on. Nothing but the player moved the window after it appeared, and
+    // it stays where the player put it.
+    void MoveRightAwayAndSeeItStay(Form& f, QPoint at) {
+        if (!Watch.Watching() || !test::WindowManagerRuns()) return;
+        const QPoint appeared = test::XFrameOf(f).Geometry.topLeft();
+        Watch.MoveAsThePlayer(f, at);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return test::XFrameOf(f).Geometry.topLeft() == at && test::PlacedAsShown(f); }, test::PatientMs))
+            << "moved by the player to " << at.x() << "," << at.y();
+        // What the program does once it hears of the window comes now.
+        QTest::qWait(300);
+        const test::ScreenWatch::Showing s = Watch.Of(f);
+        ASSERT_TRUE(s.AtMap.has_value());
+        const std::vector<QPoint> byThePlayer{*s.AtMap + (at - appeared)};
+        EXPECT_EQ(s.Moves, byThePlayer) << "moved only by the player";
+        EXPECT_EQ(test::XFrameOf(f).Geometry.topLeft(), at) << "stays where the player put it";
+    }
+};
+
 }  // namespace
+
+// Every window appears where it belongs, by its frame: the main window
+// centred on the screen, a window centred on the main window, a window at
+// its designed position and, opened again, where it was closed. None moves
+// after it appeared, and a window the player moves the moment it appears
+// stays where the player put it.
+TEST(FormWindows, EachAppearsWhereItBelongsByItsFrameAndStaysWhereThePlayerMovesIt) {
+    RealModalShowing real;
+    Form main("M", "Huvud", 500, 400, FormStyle{.Placement = FormPlacement::ScreenCenter});
+    Form centred("C", "Reducering", 300, 200, FormStyle{.Placement = FormPlacement::MainFormCenter});
+    Form designed("D", "Spelprogram", 200, 100, FormStyle{.Left = 50, .Top = 60});
+    Form::MainForm() = &main;
+    centred.SetOwner(&main);
+    designed.SetOwner(&main);
+    Appearances screen;
+
+    // Centred on the screen by its frame, the first window of the program.
+    const std::optional<QPoint> mainAt = screen.ShowAndSeeWhereItAppears(main);
+    ASSERT_TRUE(mainAt.has_value());
+    const QRect mainFrame(*mainAt, test::XFrameOf(main).Geometry.size());
+    const QPoint screenCentre = main.screen()->availableGeometry().center();
+    EXPECT_LE((mainFrame.center() - screenCentre).manhattanLength(), 2)
+        << "appeared with its frame centred at " << mainFrame.center().x() << "," << mainFrame.center().y();
+    screen.MoveRightAwayAndSeeItStay(main, QPoint(100, 80));
+
+    // Centred on the main window where the player put it.
+    const std::optional<QPoint> centredAt = screen.ShowAndSeeWhereItAppears(centred);
+    ASSERT_TRUE(centredAt.has_value());
+    const QRect centredFrame(*centredAt, test::XFrameOf(centred).Geometry.size());
+    EXPECT_LE((centredFrame.center() - test::XFrameOf(main).Geometry.center()).manhattanLength(), 2)
+        << "appeared with its frame centred at " << centredFrame.center().x() << "," << centredFrame.center().y();
+    screen.MoveRightAwayAndSeeItStay(centred, QPoint(700, 500));
+    centred.hide();
+
+    // At its designed position, and opened again where the player had put it.
+    EXPECT_EQ(screen.ShowAndSeeWhereItAppears(designed), QPoint(50, 60));
+    screen.MoveRightAwayAndSeeItStay(designed, QPoint(300, 200));
+    designed.hide();
+    EXPECT_EQ(screen.ShowAndSeeWhereItAppears(designed), test::WindowManagerRuns() ? QPoint(300, 200) : QPoint(50, 60));
+    screen.MoveRightAwayAndSeeItStay(designed, QPoint(320, 220));
+    designed.hide();
+    main.hide();
+}
 
 TEST(ModalWindows, AWindowShownOverAModalOneTakesInputAndStopsLongWork) {
     RealModalShowing real;
@@ -215,8 +301,8 @@ TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     designed.hide();
     WaitForFrame(main);
 
-    // The first window shown, whose frame nothing told beforehand, is
-    // centred by its frame once the window manager has framed it.
+    // The first window shown, whose frame the window manager told before it
+    // appeared, is centred by its frame.
     const QPoint screenCentre = main.screen()->availableGeometry().center();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return (test::XFrameOf(main).Geometry.center() - screenCentre).manhattanLength() <= 2; },

@@ -117,8 +117,9 @@ inline XFrame XFrameOf(QWidget& w) {
 
 // Whether the window manager has framed the shown window and the toolkit
 // holds it where the X server shows it. The toolkit learns of the window
-// manager's moves as it handles their events, and until then places other
-// windows by the window's old place. Always true without a window manager.
+// manager's moves as it handles their events: until then its own view of
+// the window (pos(), geometry()) is the old place. Always true without a
+// window manager.
 inline bool PlacedAsShown(QWidget& w) {
     if (!WindowManagerRuns()) return true;
     const XFrame x = XFrameOf(w);

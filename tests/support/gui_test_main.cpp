@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <cstdio>
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "support/Patience.h"
+#include "support/XWindows.h"
 
 // The print server the tests see: a socket that does not exist, whatever
 // the developer's environment or the machine's client settings name, so no
@@ -22,6 +26,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     vindra::VindraApplication app(argc, argv);
     vindra::Form::ModalHook() = [](vindra::Form&) {};
+    // A window manager started beside the program that cannot say when it
+    // manages the screen: the tests begin once it names itself there.
+    if (!qEnvironmentVariableIsEmpty("VINDRA_AWAIT_WINDOW_MANAGER") &&
+        !QTest::qWaitFor([] { return vindra::test::WindowManagerRuns(); }, vindra::test::PatientMs)) {
+        std::fprintf(stderr, "No window manager took the screen over.\n");
+        return 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
