@@ -116,6 +116,19 @@ struct Appearances {
     }
 };
 
+// The main window centred on the screen, and two windows it owns: one
+// centred on it, one at its designed position (50,60).
+struct PlacedWindows {
+    Form Main{"M", "Huvud", 500, 400, FormStyle{.Placement = FormPlacement::ScreenCenter}};
+    Form Centred{"C", "Reducering", 300, 200, FormStyle{.Placement = FormPlacement::MainFormCenter}};
+    Form Designed{"D", "Spelprogram", 200, 100, FormStyle{.Left = 50, .Top = 60}};
+    PlacedWindows() {
+        Form::MainForm() = &Main;
+        Centred.SetOwner(&Main);
+        Designed.SetOwner(&Main);
+    }
+};
+
 }  // namespace
 
 // Every window appears where it belongs, by its frame: the main window
@@ -125,12 +138,8 @@ struct Appearances {
 // stays where the player put it.
 TEST(FormWindows, EachAppearsWhereItBelongsByItsFrameAndStaysWhereThePlayerMovesIt) {
     RealModalShowing real;
-    Form main("M", "Huvud", 500, 400, FormStyle{.Placement = FormPlacement::ScreenCenter});
-    Form centred("C", "Reducering", 300, 200, FormStyle{.Placement = FormPlacement::MainFormCenter});
-    Form designed("D", "Spelprogram", 200, 100, FormStyle{.Left = 50, .Top = 60});
-    Form::MainForm() = &main;
-    centred.SetOwner(&main);
-    designed.SetOwner(&main);
+    PlacedWindows windows;
+    Form &main = windows.Main, &centred = windows.Centred, &designed = windows.Designed;
     Appearances screen;
 
     // Centred on the screen by its frame, the first window of the program.
@@ -285,12 +294,8 @@ TEST(ModalWindows, AWindowShownOverAModalOneStaysAboveItAndMakesWayForAMessageBo
 
 TEST(FormWindows, AWindowOpensByItsFrameWithoutDriftAndComesBackFromMinimised) {
     RealModalShowing real;
-    Form main("M", "Huvud", 500, 400, FormStyle{.Placement = FormPlacement::ScreenCenter});
-    Form centred("C", "Reducering", 300, 200, FormStyle{.Placement = FormPlacement::MainFormCenter});
-    Form designed("D", "Spelprogram", 200, 100, FormStyle{.Left = 50, .Top = 60});
-    Form::MainForm() = &main;
-    centred.SetOwner(&main);
-    designed.SetOwner(&main);
+    PlacedWindows windows;
+    Form &main = windows.Main, &centred = windows.Centred, &designed = windows.Designed;
     main.Show();
     // A window opened before the toolkit has heard of the main window's
     // frame: the designed position is that of its frame all the same.
