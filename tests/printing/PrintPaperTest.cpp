@@ -35,26 +35,21 @@ QString PageSize(const QString& pdf) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-class PrintPaper : public ::testing::Test {
-protected:
+// The player's client settings are the test's own before its print system
+// starts.
+struct PrivateClientSettingsFirst {
     PrivateClientSettings Client;
-    PrivatePrintSystem System;
-    std::unique_ptr<SystemModel> Model = CreateModel();
-    FakeServices Fakes;
-    std::unique_ptr<QtPrinter> Printer;
-    std::unique_ptr<WindowsOverPrinter> Windows;
-    AppContext* Ctx = nullptr;
+};
 
+class PrintPaper : protected PrivateClientSettingsFirst, public PrintSystemWindows<QtPrinter> {
+protected:
     void SetUp() override {
-        RequirePrintSystem(System);
-        if (HasFailure() || IsSkipped()) return;
+        if (!PrintSystemStarted()) return;
         ASSERT_TRUE(Client.Valid());
         ASSERT_TRUE(System.AddPaperQueue(LetterQueue, {"Letter"}));
         ASSERT_TRUE(System.AddPaperQueue(A4Queue, {"A4", "Letter"}));
         ASSERT_TRUE(System.Tool("lpadmin", {"-d", LetterQueue}));
-        Printer = std::make_unique<QtPrinter>();
-        Windows = std::make_unique<WindowsOverPrinter>(*Model, Fakes, *Printer);
-        Ctx = &Windows->Ctx();
+        MakeWindows();
     }
 
     // "Skriv" of the system printout, which must print without a word.

@@ -39,16 +39,8 @@ public:
     }
 };
 
-class PrintSystem : public ::testing::Test {
+class PrintSystem : public PrintSystemWindows<PrinterWithAnAct> {
 protected:
-    PrivatePrintSystem System;
-    std::unique_ptr<SystemModel> Model = CreateModel();
-    FakeServices Fakes;
-    ScriptedDialogs& Dialogs = Fakes.Dialogs;
-    std::unique_ptr<PrinterWithAnAct> Printer;
-    std::unique_ptr<WindowsOverPrinter> Windows;
-    AppContext* Ctx = nullptr;
-
     struct PrintButton {
         const char* Name;
         Button* Print;
@@ -56,11 +48,8 @@ protected:
     std::vector<PrintButton> Buttons;
 
     void SetUp() override {
-        RequirePrintSystem(System);
-        if (HasFailure() || IsSkipped()) return;
-        Printer = std::make_unique<PrinterWithAnAct>();
-        Windows = std::make_unique<WindowsOverPrinter>(*Model, Fakes, *Printer);
-        Ctx = &Windows->Ctx();
+        if (!PrintSystemStarted()) return;
+        MakeWindows();
         Ctx->Fyllikup->EnableCouponPrinting();
         Ctx->Fyllikup->Activate();
         Ctx->Skriva->CBRamen->SetChecked(true);

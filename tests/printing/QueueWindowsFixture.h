@@ -52,22 +52,37 @@ private:
     AppContext ctx_;
 };
 
-class QueueWindows : public ::testing::Test {
+// A print system of the test's own, and the windows over a real printer of
+// type P, made by MakeWindows once the test has set the print system up.
+template <typename P>
+class PrintSystemWindows : public ::testing::Test {
 protected:
     PrivatePrintSystem System;
     std::unique_ptr<SystemModel> Model = CreateModel();
     FakeServices Fakes;
     ScriptedDialogs& Dialogs = Fakes.Dialogs;
-    std::unique_ptr<QtPrinter> Printer;
+    std::unique_ptr<P> Printer;
     std::unique_ptr<WindowsOverPrinter> Windows;
     AppContext* Ctx = nullptr;
 
-    void SetUp() override {
+    // False when the test has failed or is skipped for want of one.
+    bool PrintSystemStarted() {
         RequirePrintSystem(System);
-        if (HasFailure() || IsSkipped()) return;
-        Printer = std::make_unique<QtPrinter>();
+        return !this->HasFailure() && !this->IsSkipped();
+    }
+    void MakeWindows() {
+        Printer = std::make_unique<P>();
         Windows = std::make_unique<WindowsOverPrinter>(*Model, Fakes, *Printer);
         Ctx = &Windows->Ctx();
+    }
+};
+
+// The windows over the real printer, with the queue chosen in the set-up.
+class QueueWindows : public PrintSystemWindows<QtPrinter> {
+protected:
+    void SetUp() override {
+        if (!PrintSystemStarted()) return;
+        MakeWindows();
         SetUpPrinter([](QDialog&) {});
     }
 
