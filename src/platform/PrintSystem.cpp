@@ -172,10 +172,7 @@ QList<QPageSize> Papers(ipp_attribute_t* media) {
     QList<QPageSize> papers;
     for (int i = 0; i < ippGetCount(media); ++i) {
         const QPageSize paper = PaperOf(ippGetString(media, i, nullptr));
-        if (!paper.isValid()) continue;
-        bool known = false;
-        for (const QPageSize& p : papers) known = known || p.isEquivalentTo(paper);
-        if (!known) papers << paper;
+        if (paper.isValid() && !HasPaper(papers, paper)) papers << paper;
     }
     return papers;
 }
@@ -475,6 +472,10 @@ QueueAnswer SubmitNow(Deadline& deadline, const QueueJob& job) {
 }
 
 }  // namespace
+
+bool HasPaper(const QList<QPageSize>& papers, const QPageSize& paper) {
+    return std::any_of(papers.begin(), papers.end(), [&](const QPageSize& p) { return p.isEquivalentTo(paper); });
+}
 
 int PrintSystemPatienceMs() { return patienceMs; }
 void SetPrintSystemPatienceMs(int ms) { patienceMs = ms < 1 ? 1 : ms; }

@@ -52,6 +52,9 @@ struct QueueDetails {
     bool TakesUnscaled = false;  // takes a job's request to print its pages unscaled
 };
 
+// Whether papers hold paper, or one of the same size.
+bool HasPaper(const QList<QPageSize>& papers, const QPageSize& paper);
+
 // What the print system said of its printers: nothing when it did not
 // answer. Each saved instance of the player's client settings follows its
 // queue in Queues, described as its queue is.

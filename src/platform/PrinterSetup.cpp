@@ -176,7 +176,7 @@ private:
         papers_ = info ? info->Papers : QList<QPageSize>();
         if (papers_.isEmpty()) {
             for (QPageSize::PageSizeId id : CommonPapers) papers_ << QPageSize(id);
-            if (paper.isValid() && !Offers(paper)) papers_ << paper;
+            if (paper.isValid() && !HasPaper(papers_, paper)) papers_ << paper;
         }
         int current = 0;
         for (int i = 0; i < papers_.size(); ++i)
@@ -193,10 +193,6 @@ private:
         if (auto* form = qobject_cast<QFormLayout*>(jobBox_->layout())) form->setRowVisible(duplex_, twoSided_);
         const int wanted = duplex_->findData(int(twoSided_ ? choice_.Sides : PrintSides::OneSided));
         duplex_->setCurrentIndex(std::max(0, wanted));
-    }
-
-    bool Offers(const QPageSize& paper) const {
-        return std::any_of(papers_.begin(), papers_.end(), [&](const QPageSize& p) { return p.isEquivalentTo(paper); });
     }
 
     PrinterChoice choice_;
@@ -219,12 +215,9 @@ private:
 QPageSize PaperForPrinter(const QueueDetails* printer, const QPageSize& had, bool chosen) {
     if (!printer || printer->Papers.isEmpty()) return had;
     const QList<QPageSize>& papers = printer->Papers;
-    const auto has = [&papers](const QPageSize& paper) {
-        return std::any_of(papers.begin(), papers.end(), [&](const QPageSize& p) { return p.isEquivalentTo(paper); });
-    };
-    if (chosen && has(had)) return had;
-    if (has(printer->DefaultPaper)) return printer->DefaultPaper;
-    return has(had) ? had : papers.first();
+    if (chosen && HasPaper(papers, had)) return had;
+    if (HasPaper(papers, printer->DefaultPaper)) return printer->DefaultPaper;
+    return HasPaper(papers, had) ? had : papers.first();
 }
 
 QString PaperName(const QPageSize& paper) {

@@ -267,10 +267,8 @@ TEST_F(PrintSystem, APrintSystemThatHangsIsSaidWithinTheBoundWhileTheWindowsGoOn
 // without its document is cancelled, not left waiting in the queue.
 TEST(PrintSystemJob, ADocumentRefusedAfterItsJobWasCreatedIsSaidAndTheJobCancelled) {
     PrivatePrintSystem system("MaxRequestSize 4k\n");
-    if (!system.Error().empty()) {
-        if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << system.Error();
-        GTEST_SKIP() << "no print system of the test's own: " << system.Error();
-    }
+    RequirePrintSystem(system);
+    if (HasFailure() || IsSkipped()) return;
     QueueJob job;
     job.PrinterName = PrivatePrintSystem::Queue;
     job.Title = "Systemutskrift";

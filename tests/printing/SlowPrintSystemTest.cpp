@@ -85,10 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, SlowPrintSystem,
 // silence bound.
 TEST(SlowPrintSystemLink, TakesALargeDocumentInOverALongWhile) {
     PrivatePrintSystem system;
-    if (!system.Error().empty()) {
-        if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << system.Error();
-        GTEST_SKIP() << "no print system of the test's own: " << system.Error();
-    }
+    RequirePrintSystem(system);
+    if (HasFailure() || IsSkipped()) return;
     const ShortPrintSystemPatience patience(2000);
     const PrintSystemProxy proxy(system.Socket(), {0, 0, 0, 100 * 1024});
     ASSERT_TRUE(proxy.Listening());
@@ -149,10 +147,8 @@ INSTANTIATE_TEST_SUITE_P(WhileTheJobIsHandedOver, StoppedPrintSystem,
 // prints, once the print system runs again.
 TEST(StoppedPrintSystemJob, ALargeDocumentThatDoesNotGetThereWholeIsCancelled) {
     PrivatePrintSystem system;
-    if (!system.Error().empty()) {
-        if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << system.Error();
-        GTEST_SKIP() << "no print system of the test's own: " << system.Error();
-    }
+    RequirePrintSystem(system);
+    if (HasFailure() || IsSkipped()) return;
     const ShortPrintSystemPatience patience(2000);
     const auto pid = static_cast<pid_t>(system.Pid());
     std::atomic<bool> stopped{false};
