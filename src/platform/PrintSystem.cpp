@@ -445,17 +445,23 @@ QueueAnswer SubmitNow(Deadline& deadline, const QueueJob& job) {
     http_status_t early = HTTP_STATUS_CONTINUE;
     // Small pieces: the wait can be given up between any two of them.
     constexpr size_t Piece = 16 * 1024;
-    for (size_t at = 0; whole && at < size; at += Piece) {
-        whole = !deadline.Passed() &&
-                (early = cupsWriteRequestData(http.get(), job.Pdf.constData() + at, std::min(Piece, size - at))) ==
-                    HTTP_STATUS_CONTINUE;
+    for (size_t at = 0; whole && at < size && early == HTTP_STATUS_CONTINUE; at += Piece) {
+        whole = !deadline.Passed();
+        if (!whole) break;
+        const size_t piece = std::min(Piece, size - at);
+        early = cupsWriteRequestData(http.get(), job.Pdf.constData() + at, piece);
+        // The print system may answer as soon as the last piece is in: that
+        // is the document's own answer. An answer before it is a refusal.
+        if (early != HTTP_STATUS_CONTINUE) whole = early < HTTP_STATUS_MULTIPLE_CHOICES && at + piece == size;
     }
     if (!whole) {
         // The print system refused the document while it came in.
         if (early >= HTTP_STATUS_MULTIPLE_CHOICES) return cancelled(QueueAnswer::NotTaken);
-        // A print system that closed the connection may have said why.
+        // A print system that closed the connection may have said why; one
+        // that answered has, and its answer follows.
         const int error = httpError(http.get());
-        if (error != EPIPE && error != ECONNRESET) return cancelled(QueueAnswer::NoAnswer);
+        if (early == HTTP_STATUS_CONTINUE && error != EPIPE && error != ECONNRESET)
+            return cancelled(QueueAnswer::NoAnswer);
     }
     const IppReply sent(cupsGetResponse(http.get(), "/"));
     if (sent && whole && ippGetStatusCode(sent.get()) < IPP_STATUS_REDIRECTION_OTHER_SITE)
