@@ -71,13 +71,16 @@ bool PrintSession::Begin(const QString& title) {
 bool PrintSession::End() {
     if (!running_) return false;
     running_ = false;
-    if (!printer_.EndDoc()) {
+    const PrintOutcome outcome = printer_.EndDoc();
+    switch (outcome.What) {
+    case PrintOutcome::Kind::Printed: break;
+    case PrintOutcome::Kind::Failed:
         file_.reset();
-        if (printer_.MayStillPrint())
-            dialogs_.Message(FailedMessage(PrintMayHaveBeenTaken, printer_.FailureCause()) + " " +
-                             QString::fromUtf8(LookInTheQueue));
-        else
-            dialogs_.Message(FailedMessage(PrintEndFailed, printer_.FailureCause()));
+        dialogs_.Message(FailedMessage(PrintEndFailed, outcome.Cause));
+        return false;
+    case PrintOutcome::Kind::MayHavePrinted:
+        file_.reset();
+        dialogs_.Message(FailedMessage(PrintMayHaveBeenTaken, outcome.Cause) + " " + QString::fromUtf8(LookInTheQueue));
         return false;
     }
     if (!file_) return true;

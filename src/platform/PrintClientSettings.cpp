@@ -84,6 +84,12 @@ OptionsFiles ReadOptionsFiles() {
 
 }  // namespace
 
+PrinterName CutPrinterName(const QString& name) {
+    const qsizetype slash = name.indexOf('/');
+    if (slash < 0) return {name, QString()};
+    return {name.left(slash), name.mid(slash + 1)};
+}
+
 PrintClientSettings ReadPrintClientSettings() {
     const OptionsFiles files = ReadOptionsFiles();
     const std::vector<OptionsLine>&system = files.System, &player = files.Player;
@@ -96,13 +102,14 @@ PrintClientSettings ReadPrintClientSettings() {
     // Printer names are the same whatever their letters' case.
     for (const std::vector<OptionsLine>* file : {&system, &player})
         for (const OptionsLine& l : *file)
-            if (!l.Printer.section('/', 1).isEmpty() && !settings.Instances.contains(l.Printer, Qt::CaseInsensitive))
+            if (!CutPrinterName(l.Printer).Instance.isEmpty() &&
+                !settings.Instances.contains(l.Printer, Qt::CaseInsensitive))
                 settings.Instances << l.Printer;
     return settings;
 }
 
 int AddSavedOptions(const QString& instance, int count, cups_option_t** options) {
-    if (instance.section('/', 1).isEmpty()) return count;
+    if (CutPrinterName(instance).Instance.isEmpty()) return count;
     // The first line of each file that names the instance; the player's
     // options go over the system's.
     const OptionsFiles files = ReadOptionsFiles();

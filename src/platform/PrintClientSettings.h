@@ -23,6 +23,13 @@ struct PrintClientSettings {
 
 PrintClientSettings ReadPrintClientSettings();
 
+// A printer's name cut into its queue and, after the first slash, the
+// instance ("skrivare/utkast"); a queue alone has no instance.
+struct PrinterName {
+    QString Queue, Instance;
+};
+PrinterName CutPrinterName(const QString& name);
+
 // Adds the options saved for a printer instance ("skrivare/utkast") to a
 // job's options: those of the system's file, then the player's over them.
 // A printer that is no instance has none.

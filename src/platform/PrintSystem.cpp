@@ -2,13 +2,23 @@
 
 #include <cups/cups.h>
 #include <cups/pwg.h>
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSizeF>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -18,6 +28,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/AnswerWait.h"
 #include "platform/PrintClientSettings.h"
@@ -38,6 +49,16 @@ constexpr int HandOverLimit = 30;
 // A job that will not print is cancelled on a connection of its own, which
 // waits this long at most.
 constexpr int CancelMs = 2000;
+// While a job's document goes out and its answer is awaited, the program
+// looks this often whether the print system still takes in what it was sent.
+constexpr int LookMs = 50;
+// The document goes in pieces this small: the print system's progress
+// through it shows in the connection's send queue piece by piece, and the
+// wait can be given up between any two of them.
+constexpr qsizetype Piece = 4 * 1024;
+// Jobs the program gave up on are looked for again this often, on a thread
+// of their own, until the print system has answered for each.
+constexpr int StrayRetryMs = 3000;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -63,13 +84,46 @@ private:
     std::atomic<bool> givenUp_{false};
 };
 
+// The bytes sent on a connection that the other side has not taken in yet
+// (over the local socket: not read yet; over the network: not acknowledged).
+int QueuedBytes(int fd) {
+    int queued = 0;
+    return ::ioctl(fd, SIOCOUTQ, &queued) == 0 ? queued : 0;
+}
+
+// Whether a connection still hears from the print system: something came,
+// or the print system took in more of what it was sent (the connection's
+// send queue changed). A print system that keeps reading a large document
+// answers nothing until it has read it all, and is still answering.
+class Watch {
+public:
+    explicit Watch(const Deadline& deadline) : deadline_(deadline), heard_(SteadyClock::now()) {}
+    void Heard() { heard_ = SteadyClock::now(); }
+    // Whether to wait on: the action's time is not up and the print system
+    // has not been silent for the bound.
+    bool GoOn(int fd) {
+        if (deadline_.Passed()) return false;
+        if (const int queued = QueuedBytes(fd); queued != queued_) {
+            queued_ = queued;
+            Heard();
+        }
+        return SteadyClock::now() - heard_ < std::chrono::milliseconds(deadline_.SilenceMs());
+    }
+
+private:
+    const Deadline& deadline_;
+    SteadyClock::time_point heard_;
+    int queued_ = 0;
+};
+
 // libcups waits for each piece of an answer's IPP message at most the
 // connection's timeout and does not ask the timeout callback then: with a
-// timeout of a tenth of a second, every answer that came in pieces further
-// apart failed, however steadily the print system went on answering. The
-// timeout is therefore the silence bound itself; the callback, asked once
-// a wait has lasted that long, ends it.
-int GiveUpWhenSilent(http_t*, void*) { return 0; }
+// short timeout, every answer that came in pieces further apart failed,
+// however steadily the print system went on answering. The timeout is
+// therefore the silence bound itself; the callback, asked once a wait has
+// lasted that long, ends it unless the print system took in more of what
+// it was sent meanwhile.
+int StillAnswering(http_t* http, void* watch) { return static_cast<Watch*>(watch)->GoOn(httpGetFd(http)) ? 1 : 0; }
 
 struct HttpClose {
     void operator()(http_t* http) const { httpClose(http); }
@@ -83,12 +137,49 @@ using IppReply = std::unique_ptr<ipp_t, IppDelete>;
 // A connection to the print system on which no wait lasts longer than the
 // silence bound, nor past the deadline; null when none was made. The print
 // system is the one the environment and the client settings name, read
-// anew by each question's thread.
-PrintConnection Connect(Deadline& deadline) {
+// anew by each question's thread. The watch outlives the connection.
+PrintConnection Connect(const Deadline& deadline, Watch& watch) {
     const int ms = std::min(deadline.LeftMs(), deadline.SilenceMs());
     PrintConnection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ms, nullptr));
-    if (http) httpSetTimeout(http.get(), deadline.SilenceMs() / 1000.0, GiveUpWhenSilent, nullptr);
+    if (http) httpSetTimeout(http.get(), deadline.SilenceMs() / 1000.0, StillAnswering, &watch);
     return http;
+}
+
+// Waits until the connection can be read (an answer, or its end) or
+// written, looking every LookMs whether the print system still answers;
+// false when it fell silent or the action's time is up.
+bool Await(http_t* http, Watch& watch, short events) {
+    if ((events & POLLIN) && httpGetReady(http) > 0) return true;
+    const int fd = httpGetFd(http);
+    for (;;) {
+        pollfd ready{fd, events, 0};
+        const int n = ::poll(&ready, 1, LookMs);
+        // A broken connection is left for libcups to find.
+        if (n > 0 || (n < 0 && errno != EINTR)) {
+            if (events & POLLIN) watch.Heard();
+            return true;
+        }
+        if (!watch.GoOn(fd)) return false;
+    }
+}
+
+// Over the network, bytes the print system has not taken in yet can be
+// withdrawn: a connection reset when it closes drops them, and a request
+// whose leave ("100 Continue") cannot be given any more is dropped too.
+// Over the local socket what was sent already waits in the print system's
+// own queue, and it reads it when it runs again.
+bool OverTheNetwork(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    return ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+           (address.ss_family == AF_INET || address.ss_family == AF_INET6);
+}
+// The connection is reset as it closes rather than ended in order.
+void ResetOnClose(http_t* http) {
+    const int fd = httpGetFd(http);
+    if (fd < 0 || !OverTheNetwork(fd)) return;
+    const linger reset{1, 0};
+    static_cast<void>(::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset)));
 }
 
 // How long the GUI thread waits for a question's answer: the whole action's
@@ -153,6 +244,22 @@ Result AskOnItsOwnThread(std::function<Result(Deadline&)> question, Result noAns
     return AskOnItsOwnThread<Result>(std::move(question), noAnswer, patience, noAnswer);
 }
 
+// A request from the player, about a queue (and its jobs) when uri is given.
+ipp_t* NewRequest(ipp_op_t operation, const QByteArray& uri = QByteArray()) {
+    ipp_t* request = ippNewRequest(operation);
+    if (!uri.isEmpty()) ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+// The queue's address at the print system.
+QByteArray PrinterUri(const QString& printerName) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     CutPrinterName(printerName).Queue.toUtf8().constData());
+    return QByteArray(uri);
+}
+
 QString Text(ipp_attribute_t* a) { return QString::fromUtf8(ippGetString(a, 0, nullptr)); }
 
 // The toolkit's paper of a media name's size ("iso_a4_210x297mm"): its
@@ -190,6 +297,24 @@ bool OffersUnscaled(ipp_attribute_t* scaling) {
     return false;
 }
 
+// What the set-up asks of every printer, and where each answer goes.
+struct PrinterAttribute {
+    const char* Name;
+    void (*Read)(QueueDetails&, ipp_attribute_t*);
+};
+const PrinterAttribute PrinterAttributes[] = {
+    {"printer-name", [](QueueDetails& q, ipp_attribute_t* a) { q.Name = Text(a); }},
+    {"printer-state", [](QueueDetails& q, ipp_attribute_t* a) { q.State = ippGetInteger(a, 0); }},
+    {"printer-make-and-model", [](QueueDetails& q, ipp_attribute_t* a) { q.MakeAndModel = Text(a); }},
+    {"printer-location", [](QueueDetails& q, ipp_attribute_t* a) { q.Location = Text(a); }},
+    {"printer-info", [](QueueDetails& q, ipp_attribute_t* a) { q.Info = Text(a); }},
+    {"media-supported", [](QueueDetails& q, ipp_attribute_t* a) { q.Papers = Papers(a); }},
+    {"media-default",
+     [](QueueDetails& q, ipp_attribute_t* a) { q.DefaultPaper = PaperOf(ippGetString(a, 0, nullptr)); }},
+    {"print-scaling-supported", [](QueueDetails& q, ipp_attribute_t* a) { q.TakesUnscaled = OffersUnscaled(a); }},
+    {"sides-supported", [](QueueDetails& q, ipp_attribute_t* a) { q.TwoSided = PrintsTwoSided(a); }},
+};
+
 // The printers of a CUPS-Get-Printers answer, one group each.
 std::vector<QueueDetails> QueuesOf(ipp_t* answer) {
     std::vector<QueueDetails> queues;
@@ -199,24 +324,8 @@ std::vector<QueueDetails> QueuesOf(ipp_t* answer) {
         QueueDetails q;
         for (; a && ippGetGroupTag(a) == IPP_TAG_PRINTER; a = ippNextAttribute(answer)) {
             const std::string_view name = ippGetName(a) ? ippGetName(a) : "";
-            if (name == "printer-name")
-                q.Name = Text(a);
-            else if (name == "printer-state")
-                q.State = ippGetInteger(a, 0);
-            else if (name == "printer-make-and-model")
-                q.MakeAndModel = Text(a);
-            else if (name == "printer-location")
-                q.Location = Text(a);
-            else if (name == "printer-info")
-                q.Info = Text(a);
-            else if (name == "media-supported")
-                q.Papers = Papers(a);
-            else if (name == "sides-supported")
-                q.TwoSided = PrintsTwoSided(a);
-            else if (name == "media-default")
-                q.DefaultPaper = PaperOf(ippGetString(a, 0, nullptr));
-            else if (name == "print-scaling-supported")
-                q.TakesUnscaled = OffersUnscaled(a);
+            for (const PrinterAttribute& attribute : PrinterAttributes)
+                if (name == attribute.Name) attribute.Read(q, a);
         }
         if (!q.Name.isEmpty()) queues.push_back(std::move(q));
     }
@@ -231,9 +340,10 @@ std::vector<QueueDetails> WithInstances(std::vector<QueueDetails> queues, const 
     for (QueueDetails& queue : queues) {
         listed.push_back(queue);
         for (const QString& instance : instances)
-            if (instance.section('/', 0, 0).compare(queue.Name, Qt::CaseInsensitive) == 0) {
+            if (const PrinterName name = CutPrinterName(instance);
+                name.Queue.compare(queue.Name, Qt::CaseInsensitive) == 0) {
                 listed.push_back(queue);
-                listed.back().Name = queue.Name + '/' + instance.section('/', 1);
+                listed.back().Name = queue.Name + '/' + name.Instance;
             }
     }
     return listed;
@@ -242,9 +352,8 @@ std::vector<QueueDetails> WithInstances(std::vector<QueueDetails> queues, const 
 // The print system's own default printer: empty when it has none; nullopt
 // when it did not answer.
 std::optional<QString> AskDefaultPrinter(http_t* http, const Deadline& deadline) {
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ipp_t* request = NewRequest(IPP_OP_CUPS_GET_DEFAULT);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     const IppReply answer(cupsDoRequest(http, request, "/"));
     if (deadline.Passed() || (!answer && httpError(http) != 0)) return std::nullopt;
     ipp_attribute_t* name = answer ? ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME) : nullptr;
@@ -261,15 +370,15 @@ QString ListedName(const std::vector<QueueDetails>& queues, const QString& name)
 
 PrintSystemView AskForPrinters(Deadline& deadline) {
     PrintSystemView view;
-    const PrintConnection http = Connect(deadline);
+    Watch watch(deadline);
+    const PrintConnection http = Connect(deadline, watch);
     if (!http) return view;
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    static const char* const wanted[] = {
-        "printer-name",    "printer-state", "printer-make-and-model",  "printer-location", "printer-info",
-        "media-supported", "media-default", "print-scaling-supported", "sides-supported"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted), nullptr,
-                  wanted);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* request = NewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    std::array<const char*, std::size(PrinterAttributes)> wanted{};
+    std::transform(std::begin(PrinterAttributes), std::end(PrinterAttributes), wanted.begin(),
+                   [](const PrinterAttribute& a) { return a.Name; });
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", wanted.size(), nullptr,
+                  wanted.data());
     // cupsDoRequest takes the request and frees it.
     const IppReply answer(cupsDoRequest(http.get(), request, "/"));
     if (deadline.Passed()) return view;
@@ -284,7 +393,8 @@ PrintSystemView AskForPrinters(Deadline& deadline) {
     // print system's own.
     const PrintClientSettings client = ReadPrintClientSettings();
     QStringList instances = client.Instances;
-    if (client.DefaultName.contains('/') && !instances.contains(client.DefaultName, Qt::CaseInsensitive))
+    if (!CutPrinterName(client.DefaultName).Instance.isEmpty() &&
+        !instances.contains(client.DefaultName, Qt::CaseInsensitive))
         instances << client.DefaultName;
     if (answer) view.Queues = WithInstances(QueuesOf(answer.get()), instances);
     QString defaultName = client.DefaultName;
@@ -316,26 +426,11 @@ QueueAnswer FailureOf(const Deadline& deadline, http_t* http, ipp_status_t statu
     return answer == QueueAnswer::Accepting ? QueueAnswer::NotTaken : answer;
 }
 
-// The queue's address at the print system.
-QByteArray PrinterUri(const QByteArray& queue) {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     queue.constData());
-    return QByteArray(uri);
-}
-
-// A request about a queue or one of its jobs, from the player.
-ipp_t* QueueRequest(ipp_op_t operation, const QByteArray& uri) {
-    ipp_t* request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    return request;
-}
-
-QueueAnswer AskQueueNow(Deadline& deadline, const QByteArray& queue) {
-    const PrintConnection http = Connect(deadline);
+QueueAnswer AskQueueNow(Deadline& deadline, const QString& printerName) {
+    Watch watch(deadline);
+    const PrintConnection http = Connect(deadline, watch);
     if (!http) return QueueAnswer::NoAnswer;
-    ipp_t* request = QueueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, PrinterUri(queue));
+    ipp_t* request = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, PrinterUri(printerName));
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                  "printer-is-accepting-jobs");
     const IppReply answer(cupsDoRequest(http.get(), request, "/"));
@@ -365,16 +460,154 @@ bool SendWhole(http_t* http, ipp_t* request, size_t following) {
     return true;
 }
 
+// A job the program made, or may have made, and gave up on. It must not
+// print, and is cancelled once the print system answers again. One whose
+// id never came is the player's own job of its name, made in the minute
+// around the hand-over, that is still without its document.
+struct StrayJob {
+    QByteArray Uri;
+    int Id = 0;  // 0: never learnt
+    QByteArray Name;
+    std::time_t MadeFrom = 0, MadeUntil = 0;
+};
+constexpr std::time_t StraySlackSeconds = 60;
+
+class StrayJobs {
+public:
+    void Add(StrayJob job) {
+        const std::lock_guard lock(lock_);
+        jobs_.push_back(std::move(job));
+    }
+    std::vector<StrayJob> TakeAll() {
+        const std::lock_guard lock(lock_);
+        return std::exchange(jobs_, {});
+    }
+    bool Any() {
+        const std::lock_guard lock(lock_);
+        return !jobs_.empty();
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<StrayJob> jobs_;
+};
+// Never destroyed: a question's thread may still use it as the program ends.
+StrayJobs& Strays() {
+    static auto* strays = new StrayJobs;
+    return *strays;
+}
+
+// A connection for a cancel and the look-up before it: a short while at
+// most.
+Deadline CancelDeadline() { return Deadline(CancelMs, std::min(CancelMs, PrintSystemPatienceMs())); }
+
 // Cancels a job that will not print, on a connection of its own that waits
-// a short while at most. The request goes whole without waiting for leave:
-// a print system that reads it only later cancels the job all the same.
-void CancelJob(const QByteArray& uri, int id) {
-    Deadline deadline(CancelMs, std::min(CancelMs, PrintSystemPatienceMs()));
-    const PrintConnection http = Connect(deadline);
-    if (!http) return;
-    const IppReply request(QueueRequest(IPP_OP_CANCEL_JOB, uri));
+// a short while at most; false when the print system did not answer. The
+// request goes whole without waiting for leave: a print system that reads
+// it only later cancels the job all the same.
+bool CancelJob(const QByteArray& uri, int id) {
+    const Deadline deadline = CancelDeadline();
+    Watch watch(deadline);
+    const PrintConnection http = Connect(deadline, watch);
+    if (!http) return false;
+    const IppReply request(NewRequest(IPP_OP_CANCEL_JOB, uri));
     ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-    if (SendWhole(http.get(), request.get(), 0)) ippDelete(cupsGetResponse(http.get(), "/"));
+    if (!SendWhole(http.get(), request.get(), 0)) return false;
+    // Any answer settles it: a job that has ended already cannot be
+    // cancelled, and is no stray either.
+    return IppReply(cupsGetResponse(http.get(), "/")) != nullptr;
+}
+
+// The stray's jobs at the print system: the player's own of its name, made
+// in its minute, still without a document; nullopt when the print system
+// did not answer.
+std::optional<std::vector<int>> JobsWithoutDocument(const StrayJob& stray) {
+    const Deadline deadline = CancelDeadline();
+    Watch watch(deadline);
+    const PrintConnection http = Connect(deadline, watch);
+    if (!http) return std::nullopt;
+    ipp_t* request = NewRequest(IPP_OP_GET_JOBS, stray.Uri);
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+    static const char* const wanted[] = {"job-id", "job-name", "time-at-creation", "number-of-documents",
+                                         "job-state-reasons"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted), nullptr,
+                  wanted);
+    const IppReply answer(cupsDoRequest(http.get(), request, "/"));
+    if (!answer) return std::nullopt;
+    std::vector<int> ids;
+    ipp_attribute_t* a = ippFirstAttribute(answer.get());
+    while (a) {
+        while (a && ippGetGroupTag(a) != IPP_TAG_JOB) a = ippNextAttribute(answer.get());
+        int id = 0, documents = -1;
+        std::time_t made = 0;
+        bool named = false, incoming = false;
+        for (; a && ippGetGroupTag(a) == IPP_TAG_JOB; a = ippNextAttribute(answer.get())) {
+            const std::string_view name = ippGetName(a) ? ippGetName(a) : "";
+            if (name == "job-id")
+                id = ippGetInteger(a, 0);
+            else if (name == "job-name")
+                named = QByteArray(ippGetString(a, 0, nullptr)) == stray.Name;
+            else if (name == "time-at-creation")
+                made = ippGetInteger(a, 0);
+            else if (name == "number-of-documents")
+                documents = ippGetInteger(a, 0);
+            else if (name == "job-state-reasons")
+                for (int i = 0; i < ippGetCount(a); ++i)
+                    incoming = incoming || std::string_view(ippGetString(a, i, nullptr)) == "job-incoming";
+        }
+        const bool withoutDocument = documents == 0 || (documents < 0 && incoming);
+        if (id > 0 && named && made >= stray.MadeFrom && made <= stray.MadeUntil && withoutDocument) ids.push_back(id);
+    }
+    return ids;
+}
+
+// Cancels the stray job; false when the print system did not answer.
+bool CancelStray(const StrayJob& stray) {
+    if (stray.Id > 0) return CancelJob(stray.Uri, stray.Id);
+    const std::optional<std::vector<int>> ids = JobsWithoutDocument(stray);
+    if (!ids) return false;
+    bool answered = true;
+    for (const int id : *ids) answered = CancelJob(stray.Uri, id) && answered;
+    return answered;
+}
+
+// Cancels every job the program gave up on, as far as the print system
+// answers; the others wait for the next try.
+void CancelStrays() {
+    for (StrayJob& stray : Strays().TakeAll())
+        if (!CancelStray(stray)) Strays().Add(std::move(stray));
+}
+
+// While jobs given up on are left, they are tried again every little while
+// on a thread of their own, one try at a time; every question tries them
+// first too. Only on the thread of the toolkit's loop.
+std::atomic<bool> strayTryRunning{false};
+void TryStraysAgainLater() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread() || !Strays().Any()) return;
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(app);
+        timer->setInterval(StrayRetryMs);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (strayTryRunning.exchange(true)) return;
+            if (!Strays().Any()) {
+                strayTryRunning = false;
+                timer->stop();
+                return;
+            }
+            try {
+                std::thread([] {
+                    CancelStrays();
+                    strayTryRunning = false;
+                }).detach();
+            } catch (const std::system_error&) {
+                strayTryRunning = false;
+            }
+        });
+    }
+    if (!timer->isActive()) timer->start();
 }
 
 // The job's options: the instance's saved ones, then the player's choices.
@@ -386,95 +619,134 @@ int JobOptions(const QueueJob& job, cups_option_t** options) {
     count = cupsAddOption("media", paper.constData(), count, options);
     if (job.Unscaled) count = cupsAddOption("print-scaling", "none", count, options);
     count = cupsAddOption("orientation-requested", job.Landscape ? "4" : "3", count, options);
-    if (job.Copies > 1) {
-        count = cupsAddOption("copies", QByteArray::number(job.Copies).constData(), count, options);
+    // One copy is said too: a queue's default or an instance's saved count
+    // would otherwise print more than the player chose.
+    const int copies = std::max(1, job.Copies);
+    count = cupsAddOption("copies", QByteArray::number(copies).constData(), count, options);
+    if (copies > 1)
         count = cupsAddOption("multiple-document-handling", "separate-documents-collated-copies", count, options);
-    }
     const char* sides = job.Sides == PrintSides::LongEdge    ? "two-sided-long-edge"
                         : job.Sides == PrintSides::ShortEdge ? "two-sided-short-edge"
                                                              : "one-sided";
     return cupsAddOption("sides", sides, count, options);
 }
 
-// Hands a job over in two requests: Create-Job makes the job, Send-Document
-// brings its document. Whatever happens, the answer says whether it prints:
-// a job created that will not get its whole document is cancelled, and a
-// document sent whole whose answer never came may still print.
-QueueAnswer SubmitNow(Deadline& deadline, const QueueJob& job) {
-    const QByteArray queue = job.PrinterName.section('/', 0, 0).toUtf8();
-    const QByteArray uri = PrinterUri(queue);
-    const QByteArray title = job.Title.toUtf8();
-    PrintConnection http = Connect(deadline);
-    if (!http) return QueueAnswer::NoAnswer;
+// The job made for the document: its id, or why none was made.
+struct MadeJob {
+    int Id = 0;
+    QueueAnswer Failure = QueueAnswer::NoAnswer;
+};
+
+// Create-Job. A request whose answer did not come whole may have made a job
+// all the same: the job is left to be found and cancelled.
+MadeJob CreateJob(http_t* http, const Deadline& deadline, const QueueJob& job, const QByteArray& uri) {
     cups_option_t* options = nullptr;
     const int count = JobOptions(job, &options);
-    ipp_t* create = QueueRequest(IPP_OP_CREATE_JOB, uri);
+    const QByteArray title = job.Title.toUtf8();
+    ipp_t* create = NewRequest(IPP_OP_CREATE_JOB, uri);
     ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
     cupsEncodeOptions2(create, count, options, IPP_TAG_OPERATION);
     cupsEncodeOptions2(create, count, options, IPP_TAG_JOB);
     cupsFreeOptions(count, options);
     if (deadline.Passed()) {
         ippDelete(create);
-        return QueueAnswer::NoAnswer;
+        return {};
     }
+    const std::time_t sent = std::time(nullptr);
     // This request waits for the print system's leave: one read only after
     // the program has given up makes no job.
-    const IppReply created(cupsDoRequest(http.get(), create, "/"));
-    if (!created) return FailureOf(deadline, http.get(), cupsLastError());
-    const ipp_status_t status = ippGetStatusCode(created.get());
-    ipp_attribute_t* idAttribute = ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER);
+    const IppReply created(cupsDoRequest(http, create, "/"));
+    const ipp_status_t status = created ? ippGetStatusCode(created.get()) : cupsLastError();
+    ipp_attribute_t* idAttribute = created ? ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER) : nullptr;
     const int id = idAttribute ? ippGetInteger(idAttribute, 0) : 0;
-    if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE || id <= 0)
-        return FailureOf(deadline, http.get(),
-                         status >= IPP_STATUS_REDIRECTION_OTHER_SITE ? status : IPP_STATUS_ERROR_INTERNAL);
+    if (created && status < IPP_STATUS_REDIRECTION_OTHER_SITE && id > 0) return {id, QueueAnswer::Accepting};
+    // A refusal, as an IPP or an HTTP answer, made no job.
+    if ((created && status >= IPP_STATUS_REDIRECTION_OTHER_SITE) ||
+        (!created && httpGetStatus(http) >= HTTP_STATUS_MULTIPLE_CHOICES))
+        return {0, FailureOf(deadline, http, status)};
+    ResetOnClose(http);
+    Strays().Add({uri, 0, title, sent - StraySlackSeconds, std::time(nullptr) + StraySlackSeconds});
+    return {0, FailureOf(deadline, http, created ? IPP_STATUS_ERROR_INTERNAL : status)};
+}
 
-    // From here on the job exists: one that will not print is cancelled.
-    const auto cancelled = [&](QueueAnswer why) {
-        http.reset();
-        CancelJob(uri, id);
-        return why;
-    };
-    if (deadline.Passed()) return cancelled(QueueAnswer::NoAnswer);
-    const IppReply send(QueueRequest(IPP_OP_SEND_DOCUMENT, uri));
+// How the document went.
+enum class Delivery {
+    Whole,     // every byte written, none left in libcups' buffer
+    Answered,  // the print system answered before it had the whole document
+    Broken,    // a write failed
+    GaveUp,    // the print system stopped taking it in, or the time was up
+};
+
+// Send-Document, the document in small pieces. Each goes once the
+// connection takes it, and the wait for room gives up once the print
+// system has taken nothing in for the silence bound.
+Delivery SendDocument(http_t* http, Watch& watch, const Deadline& deadline, const QByteArray& uri, int id,
+                      const QueueJob& job) {
+    const QByteArray title = job.Title.toUtf8();
+    const IppReply send(NewRequest(IPP_OP_SEND_DOCUMENT, uri));
     ippAddInteger(send.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
     ippAddString(send.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.constData());
     ippAddString(send.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
     ippAddBoolean(send.get(), IPP_TAG_OPERATION, "last-document", 1);
-    const auto size = static_cast<size_t>(job.Pdf.size());
-    bool whole = SendWhole(http.get(), send.get(), size);
-    http_status_t early = HTTP_STATUS_CONTINUE;
-    // Small pieces: the wait can be given up between any two of them.
-    constexpr size_t Piece = 16 * 1024;
-    for (size_t at = 0; whole && at < size && early == HTTP_STATUS_CONTINUE; at += Piece) {
-        whole = !deadline.Passed();
-        if (!whole) break;
-        const size_t piece = std::min(Piece, size - at);
-        early = cupsWriteRequestData(http.get(), job.Pdf.constData() + at, piece);
-        // The print system may answer as soon as the last piece is in: that
-        // is the document's own answer. An answer before it is a refusal.
-        if (early != HTTP_STATUS_CONTINUE) whole = early < HTTP_STATUS_MULTIPLE_CHOICES && at + piece == size;
+    const QByteArray& pdf = job.Pdf;
+    if (!SendWhole(http, send.get(), static_cast<size_t>(pdf.size()))) return Delivery::Broken;
+    for (qsizetype at = 0; at < pdf.size(); at += Piece) {
+        if (deadline.Passed()) return Delivery::GaveUp;
+        if (httpWait(http, 0)) return Delivery::Answered;
+        if (!Await(http, watch, POLLOUT)) return Delivery::GaveUp;
+        const auto piece = static_cast<size_t>(std::min(Piece, pdf.size() - at));
+        if (httpWrite2(http, pdf.constData() + at, piece) < 0 || httpFlushWrite(http) < 0) return Delivery::Broken;
+        watch.Heard();
     }
-    if (!whole) {
-        // The print system refused the document while it came in.
-        if (early >= HTTP_STATUS_MULTIPLE_CHOICES) return cancelled(QueueAnswer::NotTaken);
-        // A print system that closed the connection may have said why; one
-        // that answered has, and its answer follows.
-        const int error = httpError(http.get());
-        if (early == HTTP_STATUS_CONTINUE && error != EPIPE && error != ECONNRESET)
-            return cancelled(QueueAnswer::NoAnswer);
+    return httpGetPending(http) == 0 ? Delivery::Whole : Delivery::Broken;
+}
+
+// What became of the job once its document went, or did not: taken; may
+// print (it went whole and no answer came); or why it will not print.
+QueueAnswer Verdict(http_t* http, Watch& watch, Delivery delivery) {
+    const bool whole = delivery == Delivery::Whole;
+    if (delivery == Delivery::GaveUp) return QueueAnswer::NoAnswer;
+    // A print system that closed the connection may have said why.
+    if (delivery == Delivery::Broken && httpError(http) != EPIPE && httpError(http) != ECONNRESET)
+        return QueueAnswer::NoAnswer;
+    if (!Await(http, watch, POLLIN)) {
+        // Silent after the whole document. Bytes of it still on their way
+        // over the network are withdrawn as the connection is reset: the
+        // job then never gets its document.
+        const int fd = httpGetFd(http);
+        return whole && !(OverTheNetwork(fd) && QueuedBytes(fd) > 0) ? QueueAnswer::Unknown : QueueAnswer::NoAnswer;
     }
-    const IppReply sent(cupsGetResponse(http.get(), "/"));
-    if (sent && whole && ippGetStatusCode(sent.get()) < IPP_STATUS_REDIRECTION_OTHER_SITE)
-        return QueueAnswer::Accepting;
-    if (sent) {
-        const QueueAnswer answer = AnswerOf(ippGetStatusCode(sent.get()));
-        return cancelled(answer == QueueAnswer::Accepting ? QueueAnswer::NotTaken : answer);
+    const IppReply answer(cupsGetResponse(http, "/"));
+    if (answer) {
+        const ipp_status_t status = ippGetStatusCode(answer.get());
+        if (whole && status < IPP_STATUS_REDIRECTION_OTHER_SITE) return QueueAnswer::Accepting;
+        const QueueAnswer said = AnswerOf(status);
+        return said == QueueAnswer::Accepting ? QueueAnswer::NotTaken : said;
     }
-    const http_status_t said = httpGetStatus(http.get());
-    if (said >= HTTP_STATUS_MULTIPLE_CHOICES) return cancelled(QueueAnswer::NotTaken);
-    // The whole document went, and no answer came: the print system may
-    // well print it, so it is left to print.
-    return whole ? QueueAnswer::Unknown : cancelled(QueueAnswer::NoAnswer);
+    if (httpGetStatus(http) >= HTTP_STATUS_MULTIPLE_CHOICES) return QueueAnswer::NotTaken;
+    return whole ? QueueAnswer::Unknown : QueueAnswer::NoAnswer;
+}
+
+// Hands a job over in two requests, Create-Job and Send-Document. Whatever
+// happens, the answer says whether it prints: a job created that will not
+// get its whole document is cancelled, and one whose document went whole
+// and whose answer never came may still print.
+QueueAnswer SubmitNow(Deadline& deadline, const QueueJob& job) {
+    Watch watch(deadline);
+    PrintConnection http = Connect(deadline, watch);
+    if (!http) return QueueAnswer::NoAnswer;
+    const QByteArray uri = PrinterUri(job.PrinterName);
+    const MadeJob made = CreateJob(http.get(), deadline, job, uri);
+    if (made.Id == 0) return made.Failure;
+    // From here on the job exists: one that will not print is cancelled.
+    const QueueAnswer answer =
+        deadline.Passed() ? QueueAnswer::NoAnswer
+                          : Verdict(http.get(), watch, SendDocument(http.get(), watch, deadline, uri, made.Id, job));
+    if (answer == QueueAnswer::Accepting || answer == QueueAnswer::Unknown) return answer;
+    ResetOnClose(http.get());
+    http.reset();
+    if (!CancelJob(uri, made.Id)) Strays().Add({uri, made.Id, QByteArray(), 0, 0});
+    return answer;
 }
 
 }  // namespace
@@ -499,33 +771,54 @@ QString QueueFailureCause(QueueAnswer answer) {
 }
 
 const QueueDetails* PrintSystemView::Find(const QString& name) const {
-    for (const QueueDetails& q : Queues)
-        if (q.Name == name) return &q;
-    // An instance is its queue with saved options.
-    if (const QString queue = name.section('/', 0, 0); queue != name)
+    if (const QString listed = ListedName(Queues, name); !listed.isEmpty())
         for (const QueueDetails& q : Queues)
-            if (q.Name == queue) return &q;
+            if (q.Name == listed) return &q;
+    // An instance is its queue with saved options.
+    if (const PrinterName cut = CutPrinterName(name); !cut.Instance.isEmpty()) return Find(cut.Queue);
     return nullptr;
 }
 
-PrintSystemView ReadPrintSystem() { return AskOnItsOwnThread<PrintSystemView>(AskForPrinters, PrintSystemView()); }
+// Every question first cancels the jobs given up on before, as far as the
+// print system answers.
+PrintSystemView ReadPrintSystem() {
+    const PrintSystemView view = AskOnItsOwnThread<PrintSystemView>(
+        [](Deadline& d) {
+            CancelStrays();
+            return AskForPrinters(d);
+        },
+        PrintSystemView());
+    TryStraysAgainLater();
+    return view;
+}
 
 QueueAnswer AskQueue(const QString& printerName) {
-    const QByteArray queue = printerName.section('/', 0, 0).toUtf8();
-    if (queue.isEmpty()) return QueueAnswer::Missing;
-    return AskOnItsOwnThread<QueueAnswer>([queue](Deadline& d) { return AskQueueNow(d, queue); },
-                                          QueueAnswer::NoAnswer);
+    if (CutPrinterName(printerName).Queue.isEmpty()) return QueueAnswer::Missing;
+    const QueueAnswer answer = AskOnItsOwnThread<QueueAnswer>(
+        [printerName](Deadline& d) {
+            CancelStrays();
+            return AskQueueNow(d, printerName);
+        },
+        QueueAnswer::NoAnswer);
+    TryStraysAgainLater();
+    return answer;
 }
 
 // The GUI thread never decides what became of a job: after the limit it
 // waits for the question's thread to end its current wait (a silence bound)
 // and a cancel, and only when even that does not come is the job unknown.
 QueueAnswer SubmitJob(const QueueJob& job) {
-    if (job.PrinterName.section('/', 0, 0).isEmpty()) return QueueAnswer::Missing;
+    if (CutPrinterName(job.PrinterName).Queue.isEmpty()) return QueueAnswer::Missing;
     const int silenceMs = PrintSystemPatienceMs();
     const Patience patience{HandOverLimit * silenceMs, silenceMs + CancelMs + 1000};
-    return AskOnItsOwnThread<QueueAnswer>([job](Deadline& d) { return SubmitNow(d, job); }, QueueAnswer::NoAnswer,
-                                          patience, QueueAnswer::Unknown);
+    const QueueAnswer answer = AskOnItsOwnThread<QueueAnswer>(
+        [job](Deadline& d) {
+            CancelStrays();
+            return SubmitNow(d, job);
+        },
+        QueueAnswer::NoAnswer, patience, QueueAnswer::Unknown);
+    TryStraysAgainLater();
+    return answer;
 }
 
 }  // namespace vindra

@@ -451,10 +451,8 @@ void QtPrinter::NewPage() {
 // A job to a file has handed the file all its bytes when this returns; a
 // job for a printer of the print system has been handed to it, and taken
 // or not.
-bool QtPrinter::EndDoc() {
-    failureCause_.clear();
-    mayStillPrint_ = false;
-    if (!painter_) return true;
+PrintOutcome QtPrinter::EndDoc() {
+    if (!painter_) return PrintOutcome::Printed();
     painter_->end();
     painter_.reset();
     pdf_.reset();
@@ -471,11 +469,13 @@ bool QtPrinter::EndDoc() {
         job.Unscaled = takesUnscaled_;
     }
     jobDevice_.reset();
-    if (!jobForQueue_) return true;
+    if (!jobForQueue_) return PrintOutcome::Printed();
     const QueueAnswer answer = SubmitJob(job);
-    mayStillPrint_ = answer == QueueAnswer::Unknown;
-    failureCause_ = QueueFailureCause(answer);
-    return failureCause_.isEmpty();
+    switch (answer) {
+    case QueueAnswer::Accepting: return PrintOutcome::Printed();
+    case QueueAnswer::Unknown: return PrintOutcome::MayHavePrinted(QueueFailureCause(answer));
+    default: return PrintOutcome::Failed(QueueFailureCause(answer));
+    }
 }
 
 }  // namespace vindra

@@ -79,9 +79,8 @@ public:
     void TextOut(int x, int y, const QString& text) override;
     void Line(int x1, int y1, int x2, int y2, int penWidth) override;
     void NewPage() override;
-    bool EndDoc() override;
+    PrintOutcome EndDoc() override;
     QString FailureCause() override { return failureCause_; }
-    bool MayStillPrint() override { return mayStillPrint_; }
     // The printer, paper, orientation, copies and sides the jobs print
     // with; an empty printer name is a PDF file.
     const PrinterChoice& Choice() const { return choice_; }
@@ -119,10 +118,8 @@ private:
     QString jobTitle_;
     bool jobForQueue_ = false;
     FontDescription font_{"Tahoma", 8};
+    // Why the last job could not start.
     QString failureCause_;
-    // The last job's hand-over ended without the print system's answer,
-    // after it had the whole document: the job may print all the same.
-    bool mayStillPrint_ = false;
 };
 
 class QtClock : public Clock {

@@ -70,6 +70,20 @@ public:
     virtual bool Append(std::string_view bytes) = 0;
 };
 
+// What became of a print job at its end: it printed (a job to a file: the
+// file has all its bytes), it failed and will not print, or it may have
+// printed although the print system never said so (it took the whole
+// document and then stopped answering).
+struct PrintOutcome {
+    enum class Kind { Printed, Failed, MayHavePrinted };
+    Kind What = Kind::Printed;
+    QString
+        Cause;  // for a failed or doubtful job: why, in Swedish ("skrivaren tar inte emot utskrifter"); may be empty
+    static PrintOutcome Printed() { return {}; }
+    static PrintOutcome Failed(const QString& cause) { return {Kind::Failed, cause}; }
+    static PrintOutcome MayHavePrinted(const QString& cause) { return {Kind::MayHavePrinted, cause}; }
+};
+
 // The printer and its canvas: page size in pixels and millimetres, one font,
 // text and lines at pixel positions, pages. The printer is one object for the
 // whole run, so its font is shared by every printout: a window that needs its
@@ -113,16 +127,12 @@ public:
     virtual void TextOut(int x, int y, const QString& text) = 0;
     virtual void Line(int x1, int y1, int x2, int y2, int penWidth) = 0;
     virtual void NewPage() = 0;
-    // Ends the job and hands it over; false when the print system did not
-    // take it (a job to a file is always handed to its file).
-    virtual bool EndDoc() = 0;
-    // Why the last BeginDoc or EndDoc failed, in Swedish ("skrivaren tar
-    // inte emot utskrifter"); empty when no cause is known.
+    // Ends the job and hands it over: what became of it (a job to a file is
+    // always handed to its file).
+    virtual PrintOutcome EndDoc() = 0;
+    // Why the last BeginDoc failed, in Swedish ("skrivaren tar inte emot
+    // utskrifter"); empty when no cause is known.
     virtual QString FailureCause() = 0;
-    // After an EndDoc that answered false: true when the job may print all
-    // the same (the print system took its whole document and never
-    // answered), false when it will not print.
-    virtual bool MayStillPrint() = 0;
 };
 
 // The time of day and a wait.

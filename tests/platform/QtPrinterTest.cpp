@@ -61,7 +61,7 @@ TEST(QtPrinterJob, AFailedStartWithoutADestinationLeavesThePrinterReady) {
     EXPECT_GT(printer.PageWidthPx(), printer.PageHeightPx()) << "landscape";
     ASSERT_TRUE(printer.BeginDoc("Utskrift"));
     printer.TextOut(100, 100, "rad");
-    EXPECT_TRUE(printer.EndDoc());
+    EXPECT_EQ(printer.EndDoc().What, PrintOutcome::Kind::Printed);
     QFile out(pdf);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_TRUE(out.read(5) == "%PDF-");

@@ -115,5 +115,30 @@ TEST_F(JobAttributes, AnInstanceJobTakesTheOptionsSavedForIt) {
     }
 }
 
+// The copies the player sees in the set-up are the ones that print, one
+// copy too: neither the queue's default nor an instance's saved count adds
+// sheets.
+TEST_F(JobAttributes, EveryJobPrintsThePlayersCopies) {
+    ASSERT_TRUE(System.Tool("lpadmin", {"-p", PrivatePrintSystem::Queue, "-o", "copies-default=2"}));
+    PrivateClientSettings client;
+    ASSERT_TRUE(client.Valid());
+    client.SetPlayerOptions("Dest vindra-prov/utkast copies=3\n");
+    QueueJob job;
+    job.Title = "Systemutskrift";
+    job.Pdf = "%PDF-1.4\n%%EOF\n";
+    job.Paper = QPageSize(QPageSize::A4);
+    const struct {
+        const char* Printer;
+        int Copies;
+    } cases[] = {{"vindra-prov", 1}, {"vindra-prov/utkast", 1}, {"vindra-prov/utkast", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Printer << ", " << c.Copies);
+        job.PrinterName = c.Printer;
+        job.Copies = c.Copies;
+        EXPECT_EQ(SubmitJob(job), QueueAnswer::Accepting);
+        EXPECT_EQ(System.NewestJobAttribute("copies"), QString::number(c.Copies));
+    }
+}
+
 }  // namespace
 }  // namespace vindra::test

@@ -99,7 +99,7 @@ public:
     FontDescription CurrentFont{"Tahoma", 8};  // the canvas font: kept from job to job
     bool BeginFails = false;                   // BeginDoc answers false and starts nothing
     bool EndFails = false;                     // EndDoc answers false: the job was not taken
-    QString Cause;                             // FailureCause after a failed start or end
+    QString Cause;                             // the cause of a failed start or end
     bool MayPrint = false;                     // after a failed end: the job may print all the same
     bool SetupAccepts = true;                  // the answer of the set-up dialog
     // False: a machine without printers where no file has been chosen yet;
@@ -176,13 +176,13 @@ public:
     }
     void Line(int x1, int y1, int x2, int y2, int w) override { Lines.push_back({Pages, x1, y1, x2, y2, w}); }
     void NewPage() override { ++Pages; }
-    bool EndDoc() override {
+    PrintOutcome EndDoc() override {
         InDocument = false;
         File = nullptr;
-        return !EndFails;
+        if (!EndFails) return PrintOutcome::Printed();
+        return MayPrint ? PrintOutcome::MayHavePrinted(Cause) : PrintOutcome::Failed(Cause);
     }
-    QString FailureCause() override { return BeginFails || EndFails ? Cause : QString(); }
-    bool MayStillPrint() override { return EndFails && MayPrint; }
+    QString FailureCause() override { return BeginFails ? Cause : QString(); }
 
 private:
     PrintFile* File = nullptr;
