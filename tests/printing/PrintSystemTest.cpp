@@ -59,21 +59,7 @@ protected:
             {"Fylla i kuponger: Skriv en testkupong", Ctx->Fyllikup->Button4},
             {"Hur programmet används: Skriv", Ctx->InfoPgm->Button4},
         };
-        ChooseTheQueue();
-    }
-
-    // The player chooses the queue in the set-up and confirms.
-    void ChooseTheQueue() {
-        auto seen = std::make_shared<bool>(false);
-        WhenPrinterSetUpUp(
-            [](QDialog& d) {
-                d.findChild<QComboBox*>("printerName")->setCurrentIndex(PrinterEntry(d, PrivatePrintSystem::Queue));
-                d.accept();
-            },
-            seen);
-        ASSERT_TRUE(Printer->Setup());
-        ASSERT_TRUE(*seen);
-        ASSERT_EQ(Printer->Choice().PrinterName, PrivatePrintSystem::Queue);
+        SetUpPrinter();
     }
 };
 
@@ -265,10 +251,13 @@ TEST_F(PrintSystem, APrintSystemThatHangsIsSaidWithinTheBoundWhileTheWindowsGoOn
 // A job the print system creates and whose document it then refuses (here a
 // document larger than the scheduler takes) is said, and the job left
 // without its document is cancelled, not left waiting in the queue.
-TEST(PrintSystemJob, ADocumentRefusedAfterItsJobWasCreatedIsSaidAndTheJobCancelled) {
-    PrivatePrintSystem system("MaxRequestSize 4k\n");
-    RequirePrintSystem(system);
-    if (HasFailure() || IsSkipped()) return;
+// A print system that takes requests of at most 4 KB.
+class PrintSystemJob : public PrintSystemAlone {
+protected:
+    PrintSystemJob() : PrintSystemAlone("MaxRequestSize 4k\n") {}
+};
+
+TEST_F(PrintSystemJob, ADocumentRefusedAfterItsJobWasCreatedIsSaidAndTheJobCancelled) {
     QueueJob job;
     job.PrinterName = PrivatePrintSystem::Queue;
     job.Title = "Systemutskrift";
@@ -277,8 +266,8 @@ TEST(PrintSystemJob, ADocumentRefusedAfterItsJobWasCreatedIsSaidAndTheJobCancell
     EXPECT_EQ(SubmitJob(job), QueueAnswer::NotTaken);
     EXPECT_EQ(QueueFailureCause(QueueAnswer::NotTaken),
               QString::fromUtf8("utskriftssystemet tog inte emot utskriften"));
-    EXPECT_TRUE(system.Documents().isEmpty());
-    EXPECT_EQ(system.NewestJobState(), IPP_JSTATE_CANCELED);
+    EXPECT_TRUE(System.Documents().isEmpty());
+    EXPECT_EQ(System.NewestJobState(), IPP_JSTATE_CANCELED);
 }
 
 }  // namespace

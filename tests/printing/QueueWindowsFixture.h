@@ -29,6 +29,20 @@ inline void RequirePrintSystem(const PrivatePrintSystem& system) {
         GTEST_SKIP() << "no print system of the test's own: " << system.Error();
 }
 
+// A print system of the test's own and nothing more. Without one the test
+// fails where one must start (CI) and is skipped elsewhere.
+class PrintSystemAlone : public ::testing::Test {
+protected:
+    // settings: more lines of the scheduler's configuration.
+    explicit PrintSystemAlone(const std::string& settings = std::string()) : System(settings) {}
+    void SetUp() override {
+        if (System.Error().empty()) return;
+        if (PrivatePrintSystem::MustStart()) FAIL() << "no print system of the test's own: " << System.Error();
+        GTEST_SKIP() << "no print system of the test's own: " << System.Error();
+    }
+    PrivatePrintSystem System;
+};
+
 // The windows made as at start over a real printer and the test's scripted
 // dialogs, with a two-match system ready to print in a fresh program folder;
 // gone again with it.
@@ -75,19 +89,9 @@ protected:
         Windows = std::make_unique<WindowsOverPrinter>(*Model, Fakes, *Printer);
         Ctx = &Windows->Ctx();
     }
-};
-
-// The windows over the real printer, with the queue chosen in the set-up.
-class QueueWindows : public PrintSystemWindows<QtPrinter> {
-protected:
-    void SetUp() override {
-        if (!PrintSystemStarted()) return;
-        MakeWindows();
-        SetUpPrinter([](QDialog&) {});
-    }
 
     // The player opens the set-up, chooses the queue, does act and confirms.
-    void SetUpPrinter(const std::function<void(QDialog&)>& act) {
+    void SetUpPrinter(const std::function<void(QDialog&)>& act = [](QDialog&) {}) {
         auto seen = std::make_shared<bool>(false);
         WhenPrinterSetUpUp(
             [act](QDialog& d) {
@@ -99,6 +103,16 @@ protected:
         ASSERT_TRUE(Printer->Setup());
         ASSERT_TRUE(*seen);
         ASSERT_EQ(Printer->Choice().PrinterName, PrivatePrintSystem::Queue);
+    }
+};
+
+// The windows over the real printer, with the queue chosen in the set-up.
+class QueueWindows : public PrintSystemWindows<QtPrinter> {
+protected:
+    void SetUp() override {
+        if (!PrintSystemStarted()) return;
+        MakeWindows();
+        SetUpPrinter();
     }
 
     void Print() { Ctx->Skriva->Button3->Click(); }

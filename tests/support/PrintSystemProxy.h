@@ -26,6 +26,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -44,14 +45,23 @@ public:
         int AnswerPieceBytes = 0;       // answers go on in pieces of this many bytes ...
         int AnswerPieceMs = 0;          // ... this far apart
         int RequestBytesPerSecond = 0;  // requests are taken in this fast; 0: as fast as they come
+        // A request of this operation is taken in only up to its last
+        // StallBytesLeft bytes, until the test lets it go on (GoOn): the
+        // print system has stopped reading it there.
+        int StallOperation = 0;
+        std::size_t StallBytesLeft = 0;
+        // The print system's final answer (not its "100 Continue") to a
+        // request of this operation never reaches the program; the test
+        // hears of it as it comes (AnswerDropped).
+        int DropAnswerTo = 0;
     };
     // Called on the proxy's thread with the operation of each request that
     // begins.
     using RequestSeen = std::function<void(int operation)>;
 
-    PrintSystemProxy(const QString& printSystemSocket, Pace pace, RequestSeen seen = {})
+    PrintSystemProxy(const QString& printSystemSocket, Pace pace, RequestSeen seen = {}, RequestSeen answerDropped = {})
         : before_(qgetenv("CUPS_SERVER")), target_(QFile::encodeName(printSystemSocket)), pace_(pace),
-          seen_(std::move(seen)) {
+          seen_(std::move(seen)), dropped_(std::move(answerDropped)) {
         const QByteArray path = QFile::encodeName(folder_.filePath("cups.sock"));
         listener_ = Listen(path);
         if (listener_ < 0) return;
@@ -71,6 +81,8 @@ public:
     PrintSystemProxy& operator=(const PrintSystemProxy&) = delete;
 
     bool Listening() const { return listener_ >= 0; }
+    // A stalled request is taken in whole from now on.
+    void GoOn() { stalled_ = false; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -87,8 +99,15 @@ private:
         std::deque<std::pair<Clock::time_point, std::string>> Down;  // answers, and when they may go on
         std::string Released, Ready;                                 // past their delay; handed to the program next
         Clock::time_point NextPiece{}, LastTaken = Clock::now();
-        double Allowance = 0;  // request bytes that may be taken in now
-        bool TakesIn(int rate) const { return Program >= 0 && Up.size() < HeldUp && (rate == 0 || Allowance >= 1); }
+        double Allowance = 0;              // request bytes that may be taken in now
+        std::size_t Taken = 0;             // request bytes taken in from the program so far
+        std::size_t TakeLimit = SIZE_MAX;  // of a stalled request: how far it is taken in
+        int Operation = 0;                 // of the last request seen
+        bool Dropping = false;             // the answer now coming is dropped
+        bool TakesIn(int rate, bool stalled) const {
+            return Program >= 0 && Up.size() < HeldUp && (rate == 0 || Allowance >= 1) &&
+                   (!stalled || Taken < TakeLimit);
+        }
         void Close() {
             if (Program >= 0) ::close(Program);
             if (PrintSystem >= 0) ::close(PrintSystem);
@@ -157,6 +176,14 @@ private:
                 if (l.Up.size() < start + 8) return;
                 const int operation =
                     (static_cast<unsigned char>(l.Up[start + 2]) << 8) | static_cast<unsigned char>(l.Up[start + 3]);
+                l.Operation = operation;
+                if (operation == pace_.StallOperation) {
+                    // Where the request began in what the program sent, and
+                    // where it ends.
+                    const std::size_t begins = l.Taken - l.Up.size() + l.Passable;
+                    const std::size_t ends = begins + (start - l.Passable) + body;
+                    l.TakeLimit = ends - std::min(ends - begins, pace_.StallBytesLeft);
+                }
                 if (seen_) seen_(operation);
             }
             l.Passable = start;
@@ -165,17 +192,34 @@ private:
         }
     }
 
+    // What of an answer goes on to the program: all, unless it is the final
+    // answer to a request whose answers are dropped.
+    std::string Passed(Link& l, std::string answer) {
+        if (pace_.DropAnswerTo == 0 || l.Operation != pace_.DropAnswerTo) return answer;
+        static const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        std::size_t keep = 0;
+        if (!l.Dropping) {
+            if (answer.compare(0, goOn.size(), goOn) == 0) keep = goOn.size();
+            if (keep == answer.size()) return answer;
+            l.Dropping = true;
+            if (dropped_) dropped_(l.Operation);
+        }
+        return answer.substr(0, keep);
+    }
+
     void Step(Link& l, short programEvents, short printSystemEvents) {
         const Clock::time_point now = Clock::now();
         char buffer[16 * 1024];
         // Requests in, as fast as the pace allows.
-        if (l.TakesIn(pace_.RequestBytesPerSecond) && (programEvents & (POLLIN | POLLHUP))) {
+        if (l.TakesIn(pace_.RequestBytesPerSecond, stalled_) && (programEvents & (POLLIN | POLLHUP))) {
             std::size_t room = HeldUp > l.Up.size() ? HeldUp - l.Up.size() : 0;
             if (pace_.RequestBytesPerSecond > 0) room = std::min(room, static_cast<std::size_t>(l.Allowance));
+            if (stalled_ && l.TakeLimit != SIZE_MAX) room = std::min(room, l.TakeLimit - l.Taken);
             if (room > 0) {
                 const ssize_t n = ::recv(l.Program, buffer, std::min(room, sizeof(buffer)), 0);
                 if (n > 0) {
                     l.Up.append(buffer, static_cast<std::size_t>(n));
+                    l.Taken += static_cast<std::size_t>(n);
                     l.Allowance -= static_cast<double>(n);
                 } else if (n == 0) {
                     l.ProgramGone = true;
@@ -210,7 +254,7 @@ private:
             const ssize_t n = ::recv(l.PrintSystem, buffer, sizeof(buffer), 0);
             if (n > 0)
                 l.Down.emplace_back(now + std::chrono::milliseconds(pace_.AnswerDelayMs),
-                                    std::string(buffer, static_cast<std::size_t>(n)));
+                                    Passed(l, std::string(buffer, static_cast<std::size_t>(n))));
             else if (n == 0) {
                 ::close(l.PrintSystem);
                 l.PrintSystem = -1;
@@ -254,7 +298,7 @@ private:
             }
             std::vector<pollfd> fds;
             for (Link& l : links_) {
-                const bool in = l.TakesIn(pace_.RequestBytesPerSecond), out = !l.Ready.empty();
+                const bool in = l.TakesIn(pace_.RequestBytesPerSecond, stalled_), out = !l.Ready.empty();
                 fds.push_back(
                     {in || out ? l.Program : -1, static_cast<short>((in ? POLLIN : 0) | (out ? POLLOUT : 0)), 0});
                 fds.push_back({l.PrintSystem, static_cast<short>(POLLIN | (l.Passable > 0 ? POLLOUT : 0)), 0});
@@ -273,7 +317,8 @@ private:
     QByteArray before_;
     QByteArray target_;
     Pace pace_;
-    RequestSeen seen_;
+    RequestSeen seen_, dropped_;
+    std::atomic<bool> stalled_{true};
     QTemporaryDir folder_;
     int listener_ = -1;
     std::list<Link> links_;
