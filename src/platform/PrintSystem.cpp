@@ -134,13 +134,22 @@ struct IppDelete {
 using PrintConnection = std::unique_ptr<http_t, HttpClose>;
 using IppReply = std::unique_ptr<ipp_t, IppDelete>;
 
+// Where the print system is: its host or local socket, and its port.
+struct PrintServer {
+    QByteArray Host;
+    int Port = 0;
+};
+// The print system the environment and the client settings name, read anew
+// by each question's thread.
+PrintServer NamedPrintServer() { return {QByteArray(cupsServer()), ippPort()}; }
+
 // A connection to the print system on which no wait lasts longer than the
-// silence bound, nor past the deadline; null when none was made. The print
-// system is the one the environment and the client settings name, read
-// anew by each question's thread. The watch outlives the connection.
-PrintConnection Connect(const Deadline& deadline, Watch& watch) {
+// silence bound, nor past the deadline; null when none was made. The watch
+// outlives the connection.
+PrintConnection Connect(const Deadline& deadline, Watch& watch, const PrintServer& server = NamedPrintServer()) {
     const int ms = std::min(deadline.LeftMs(), deadline.SilenceMs());
-    PrintConnection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ms, nullptr));
+    PrintConnection http(
+        httpConnect2(server.Host.constData(), server.Port, nullptr, AF_UNSPEC, cupsEncryption(), 1, ms, nullptr));
     if (http) httpSetTimeout(http.get(), deadline.SilenceMs() / 1000.0, StillAnswering, &watch);
     return http;
 }
@@ -465,6 +474,7 @@ bool SendWhole(http_t* http, ipp_t* request, size_t following) {
 // id never came is the player's own job of its name, made in the minute
 // around the hand-over, that is still without its document.
 struct StrayJob {
+    PrintServer Server;  // the print system that has it
     QByteArray Uri;
     int Id = 0;  // 0: never learnt
     QByteArray Name;
@@ -505,10 +515,10 @@ Deadline CancelDeadline() { return Deadline(CancelMs, std::min(CancelMs, PrintSy
 // a short while at most; false when the print system did not answer. The
 // request goes whole without waiting for leave: a print system that reads
 // it only later cancels the job all the same.
-bool CancelJob(const QByteArray& uri, int id) {
+bool CancelJob(const PrintServer& server, const QByteArray& uri, int id) {
     const Deadline deadline = CancelDeadline();
     Watch watch(deadline);
-    const PrintConnection http = Connect(deadline, watch);
+    const PrintConnection http = Connect(deadline, watch, server);
     if (!http) return false;
     const IppReply request(NewRequest(IPP_OP_CANCEL_JOB, uri));
     ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
@@ -524,7 +534,7 @@ bool CancelJob(const QByteArray& uri, int id) {
 std::optional<std::vector<int>> JobsWithoutDocument(const StrayJob& stray) {
     const Deadline deadline = CancelDeadline();
     Watch watch(deadline);
-    const PrintConnection http = Connect(deadline, watch);
+    const PrintConnection http = Connect(deadline, watch, stray.Server);
     if (!http) return std::nullopt;
     ipp_t* request = NewRequest(IPP_OP_GET_JOBS, stray.Uri);
     ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
@@ -564,11 +574,11 @@ std::optional<std::vector<int>> JobsWithoutDocument(const StrayJob& stray) {
 
 // Cancels the stray job; false when the print system did not answer.
 bool CancelStray(const StrayJob& stray) {
-    if (stray.Id > 0) return CancelJob(stray.Uri, stray.Id);
+    if (stray.Id > 0) return CancelJob(stray.Server, stray.Uri, stray.Id);
     const std::optional<std::vector<int>> ids = JobsWithoutDocument(stray);
     if (!ids) return false;
     bool answered = true;
-    for (const int id : *ids) answered = CancelJob(stray.Uri, id) && answered;
+    for (const int id : *ids) answered = CancelJob(stray.Server, stray.Uri, id) && answered;
     return answered;
 }
 
@@ -639,7 +649,8 @@ struct MadeJob {
 
 // Create-Job. A request whose answer did not come whole may have made a job
 // all the same: the job is left to be found and cancelled.
-MadeJob CreateJob(http_t* http, const Deadline& deadline, const QueueJob& job, const QByteArray& uri) {
+MadeJob CreateJob(http_t* http, const Deadline& deadline, const QueueJob& job, const PrintServer& server,
+                  const QByteArray& uri) {
     cups_option_t* options = nullptr;
     const int count = JobOptions(job, &options);
     const QByteArray title = job.Title.toUtf8();
@@ -665,7 +676,7 @@ MadeJob CreateJob(http_t* http, const Deadline& deadline, const QueueJob& job, c
         (!created && httpGetStatus(http) >= HTTP_STATUS_MULTIPLE_CHOICES))
         return {0, FailureOf(deadline, http, status)};
     ResetOnClose(http);
-    Strays().Add({uri, 0, title, sent - StraySlackSeconds, std::time(nullptr) + StraySlackSeconds});
+    Strays().Add({server, uri, 0, title, sent - StraySlackSeconds, std::time(nullptr) + StraySlackSeconds});
     return {0, FailureOf(deadline, http, created ? IPP_STATUS_ERROR_INTERNAL : status)};
 }
 
@@ -732,11 +743,12 @@ QueueAnswer Verdict(http_t* http, Watch& watch, Delivery delivery) {
 // get its whole document is cancelled, and one whose document went whole
 // and whose answer never came may still print.
 QueueAnswer SubmitNow(Deadline& deadline, const QueueJob& job) {
+    const PrintServer server = NamedPrintServer();
     Watch watch(deadline);
-    PrintConnection http = Connect(deadline, watch);
+    PrintConnection http = Connect(deadline, watch, server);
     if (!http) return QueueAnswer::NoAnswer;
     const QByteArray uri = PrinterUri(job.PrinterName);
-    const MadeJob made = CreateJob(http.get(), deadline, job, uri);
+    const MadeJob made = CreateJob(http.get(), deadline, job, server, uri);
     if (made.Id == 0) return made.Failure;
     // From here on the job exists: one that will not print is cancelled.
     const QueueAnswer answer =
@@ -745,7 +757,7 @@ QueueAnswer SubmitNow(Deadline& deadline, const QueueJob& job) {
     if (answer == QueueAnswer::Accepting || answer == QueueAnswer::Unknown) return answer;
     ResetOnClose(http.get());
     http.reset();
-    if (!CancelJob(uri, made.Id)) Strays().Add({uri, made.Id, QByteArray(), 0, 0});
+    if (!CancelJob(server, uri, made.Id)) Strays().Add({server, uri, made.Id, QByteArray(), 0, 0});
     return answer;
 }
 
