@@ -57,6 +57,15 @@ constexpr const char* TwoSidedPrinter = R"PPD(*PPD-Adobe: "4.3"
 
 class JobAttributes : public QueueWindows {};
 
+// A job of a few bytes on A4, for the printer it is given.
+QueueJob SmallJob() {
+    QueueJob job;
+    job.Title = "Systemutskrift";
+    job.Pdf = "%PDF-1.4\n%%EOF\n";
+    job.Paper = QPageSize(QPageSize::A4);
+    return job;
+}
+
 TEST_F(JobAttributes, ATwoSidedJobTurnsTheSheetsTheWayChosenInTheSetUp) {
     QTemporaryDir folder;
     QFile ppd(folder.filePath("dubbel.ppd"));
@@ -96,10 +105,7 @@ TEST_F(JobAttributes, AnInstanceJobTakesTheOptionsSavedForIt) {
     client.SetPlayerOptions(
         "Dest vindra-prov number-up=4\n"
         "Dest vindra-prov/utkast number-up=2 sides=two-sided-short-edge\n");
-    QueueJob job;
-    job.Title = "Systemutskrift";
-    job.Pdf = "%PDF-1.4\n%%EOF\n";
-    job.Paper = QPageSize(QPageSize::A4);
+    QueueJob job = SmallJob();
     const struct {
         const char* Printer;
         bool Saved;  // the instance's line applies; the queue's own never does
@@ -123,10 +129,7 @@ TEST_F(JobAttributes, EveryJobPrintsThePlayersCopies) {
     PrivateClientSettings client;
     ASSERT_TRUE(client.Valid());
     client.SetPlayerOptions("Dest vindra-prov/utkast copies=3\n");
-    QueueJob job;
-    job.Title = "Systemutskrift";
-    job.Pdf = "%PDF-1.4\n%%EOF\n";
-    job.Paper = QPageSize(QPageSize::A4);
+    QueueJob job = SmallJob();
     const struct {
         const char* Printer;
         int Copies;

@@ -50,6 +50,13 @@ QString MayHaveBeenTaken() {
         "igen.");
 }
 
+// The print system's newest job ends cancelled, and no document printed.
+void ExpectCancelledWithoutDocument(PrivatePrintSystem& system) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return system.NewestJobState() == IPP_JSTATE_CANCELED; }, PatientMs))
+        << "the job left without its document still waits, state " << system.NewestJobState();
+    EXPECT_TRUE(system.Documents().isEmpty());
+}
+
 // A job of its own, as large as a test needs.
 QueueJob JobOf(qsizetype bytes) {
     QueueJob job;
@@ -186,9 +193,7 @@ TEST_F(StoppedPrintSystemJob, ALargeDocumentThatDoesNotGetThereWholeIsCancelled)
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(ThreadsBackTo(before)) << "the question's thread lives on";
     System.Resume();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return System.NewestJobState() == IPP_JSTATE_CANCELED; }, PatientMs))
-        << "the job left without its document still waits, state " << System.NewestJobState();
-    EXPECT_TRUE(System.Documents().isEmpty());
+    ExpectCancelledWithoutDocument(System);
 }
 
 // How much a fresh local connection takes in before the other side reads
@@ -220,9 +225,7 @@ TEST_F(StoppedPrintSystemJob, ADocumentWhoseLastPieceCannotGoIsSaidFailedAndCanc
     ASSERT_TRUE(proxy.Listening());
     EXPECT_EQ(SubmitJob(JobOf(static_cast<qsizetype>(4 * takesIn))), QueueAnswer::NoAnswer);
     proxy.GoOn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return System.NewestJobState() == IPP_JSTATE_CANCELED; }, PatientMs))
-        << "state " << System.NewestJobState();
-    EXPECT_TRUE(System.Documents().isEmpty());
+    ExpectCancelledWithoutDocument(System);
 }
 
 // The print system makes the job and stops before its answer reaches the
@@ -245,9 +248,7 @@ TEST_F(StoppedAfterMakingTheJob, ItsJobIsCancelledOnceThePrintSystemRunsAgain) {
     EXPECT_TRUE(stopped);
     EXPECT_EQ(Dialogs.Messages, std::vector<QString>{Failed()});
     System.Resume();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return System.NewestJobState() == IPP_JSTATE_CANCELED; }, PatientMs))
-        << "the job left without its document still waits, state " << System.NewestJobState();
-    EXPECT_TRUE(System.Documents().isEmpty());
+    ExpectCancelledWithoutDocument(System);
 }
 
 // The answer to Create-Job trickles in byte by byte, so the print system is
@@ -264,9 +265,7 @@ TEST_F(LateJobAnswer, AJobMadeAfterTheLimitIsCancelled) {
     ASSERT_TRUE(proxy.Listening());
     const QueueAnswer answer = SubmitJob(JobOf(1024));
     EXPECT_TRUE(answer == QueueAnswer::NoAnswer || answer == QueueAnswer::Unknown) << int(answer);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return System.NewestJobState() == IPP_JSTATE_CANCELED; }, PatientMs))
-        << "state " << System.NewestJobState();
-    EXPECT_TRUE(System.Documents().isEmpty());
+    ExpectCancelledWithoutDocument(System);
 }
 
 }  // namespace
