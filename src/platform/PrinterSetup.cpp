@@ -212,14 +212,6 @@ private:
 
 }  // namespace
 
-QPageSize PaperForPrinter(const QueueDetails* printer, const QPageSize& had, bool chosen) {
-    if (!printer || printer->Papers.isEmpty()) return had;
-    const QList<QPageSize>& papers = printer->Papers;
-    if (chosen && HasPaper(papers, had)) return had;
-    if (HasPaper(papers, printer->DefaultPaper)) return printer->DefaultPaper;
-    return HasPaper(papers, had) ? had : papers.first();
-}
-
 QString PaperName(const QPageSize& paper) {
     if (paper.id() != QPageSize::Custom) return paper.name();
     const QSizeF mm = paper.size(QPageSize::Millimeter);

@@ -12,33 +12,16 @@
 // answer, the set-up says so and offers the printer it had and the file, and
 // keeps what it could not read of that printer.
 
-#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <optional>
 
 #include "platform/PrintSystem.h"
+#include "platform/PrinterChoice.h"
 
 class QWidget;
 
 namespace vindra {
-
-struct PrinterChoice {
-    QString PrinterName;  // empty: a PDF file
-    QPageSize Paper;
-    bool PaperChosen = false;  // the player chose the paper, rather than taking the printer's own
-    QPageLayout::Orientation Orientation = QPageLayout::Portrait;
-    int Copies = 1;
-    PrintSides Sides = PrintSides::OneSided;
-    bool operator==(const PrinterChoice&) const = default;
-};
-
-// The paper a printer is taken with: the paper had, when the player chose
-// it and the printer has it; else the printer's own default paper; else the
-// paper had when the printer has it, else the printer's first. A printer
-// that names no papers (a file, a printer the print system did not
-// describe) keeps the paper had.
-QPageSize PaperForPrinter(const QueueDetails* printer, const QPageSize& had, bool chosen);
 
 // A paper's name as the set-up shows it: the toolkit's name of a known size
 // ("A4", "Letter / ANSI A", "Executive (7,25 x 10,5 tum)"), and of any
