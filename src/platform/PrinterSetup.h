@@ -14,6 +14,7 @@
 
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/PrintSystem.h"
@@ -23,10 +24,16 @@ class QWidget;
 
 namespace vindra {
 
-// A paper's name as the set-up shows it: the toolkit's name of a known size
-// ("A4", "Letter / ANSI A", "Executive (7,25 x 10,5 tum)"), and of any
-// other its size in millimetres in the same form ("Anpassad (100 x 150 mm)").
+// A paper's name as the set-up shows it: the toolkit's Swedish name of a
+// known size ("A4", "Letter / ANSI A", "Executive (7,25 x 10,5 tum)"), each
+// size's its own, and of any other its size in tenths of a millimetre in the
+// same form ("Anpassad (101,6 x 152,4 mm)").
 QString PaperName(const QPageSize& paper);
+
+// The names of the papers of one list: each its PaperName, and in
+// hundredths of a millimetre where the tenths would give two papers of the
+// list the same name.
+QStringList PaperNames(const QList<QPageSize>& papers);
 
 // The set-up opened on current, offering the printers of printSystem;
 // nullopt when cancelled.
