@@ -271,11 +271,16 @@ QByteArray PrinterUri(const QString& printerName) {
 
 QString Text(ipp_attribute_t* a) { return QString::fromUtf8(ippGetString(a, 0, nullptr)); }
 
-// The toolkit's paper of a media name's size ("iso_a4_210x297mm"): its
-// paper of the same size where it knows one; invalid for a name of no size
-// (the range of custom sizes a printer takes).
+// The toolkit's paper of a media name's size ("iso_a4_210x297mm", or
+// "custom_4x4in_4x4in" of a printer's own size that has no standard name):
+// its paper of the same size where it knows one; invalid for a name of no
+// size and for the bounds of the range of custom sizes a printer takes
+// ("custom_min_1x1in", "custom_max_8.5x14in"), which are no paper to print
+// on.
 QPageSize PaperOf(const char* name) {
-    if (!name || std::string_view(name).starts_with("custom_")) return QPageSize();
+    if (!name) return QPageSize();
+    if (const std::string_view media(name); media.starts_with("custom_min_") || media.starts_with("custom_max_"))
+        return QPageSize();
     const pwg_media_t* size = pwgMediaForPWG(name);
     if (!size || size->width <= 0 || size->length <= 0) return QPageSize();
     // The media sizes are in hundredths of a millimetre.

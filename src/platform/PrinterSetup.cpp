@@ -23,8 +23,51 @@ const char* const FileEntry = "Skriv till fil (PDF)";
 
 // The papers offered where the printer names none: a PDF file, a queue that
 // does not say, or one the print system did not describe.
-constexpr std::array CommonPapers = {QPageSize::A3,     QPageSize::A4,    QPageSize::A5,       QPageSize::B5,
-                                     QPageSize::Letter, QPageSize::Legal, QPageSize::Executive};
+constexpr std::array CommonPapers = {QPageSize::A3,
+                                     QPageSize::A4,
+                                     QPageSize::A5,
+                                     QPageSize::B5,
+                                     QPageSize::Letter,
+                                     QPageSize::Legal,
+                                     QPageSize::ExecutiveStandard};
+
+// Known sizes whose toolkit names are not the set-up's: the toolkit's other
+// "Executive" of 7.5 x 10 in, which no printer calls so, beside the one of
+// 7.25 x 10.5 in that printers do; and two names that say nothing of the
+// size in Swedish, given it as the other inch sizes have it.
+struct OwnName {
+    QPageSize::PageSizeId Id;
+    const char* Name;
+};
+constexpr OwnName OwnNames[] = {
+    {QPageSize::Executive, "7,5 x 10 tum"},
+    {QPageSize::Statement, "Statement (5,5 x 8,5 tum)"},
+    {QPageSize::TabloidExtra, "Tabloid Extra (12 x 18 tum)"},
+};
+
+// A length in millimetres, rounded to decimals places, with a decimal comma
+// and without trailing zeros.
+QString Millimetres(qreal mm, int decimals) {
+    QString text = QString::number(mm, 'f', decimals);
+    if (text.contains('.')) {
+        while (text.endsWith('0')) text.chop(1);
+        if (text.endsWith('.')) text.chop(1);
+    }
+    return text.replace('.', ',');
+}
+
+// A paper's name with the size of a paper of no known size in decimals
+// places of a millimetre.
+QString PaperName(const QPageSize& paper, int decimals) {
+    if (paper.id() != QPageSize::Custom) {
+        for (const OwnName& own : OwnNames)
+            if (own.Id == paper.id()) return QString::fromUtf8(own.Name);
+        return QPageSize::name(paper.id());
+    }
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    return QString::fromUtf8("Anpassad (%1 x %2 mm)")
+        .arg(Millimetres(mm.width(), decimals), Millimetres(mm.height(), decimals));
+}
 
 // A queue's status: what the print system says of it, or why it says
 // nothing.
@@ -173,17 +216,26 @@ private:
         const QPageSize paper = opening             ? PaperForPrinter(info, choice_.Paper, true)
                                 : picked_.isValid() ? PaperForPrinter(info, picked_, true)
                                                     : PaperForPrinter(info, shown, false);
-        papers_ = info ? info->Papers : QList<QPageSize>();
-        if (papers_.isEmpty()) {
-            for (QPageSize::PageSizeId id : CommonPapers) papers_ << QPageSize(id);
-            if (paper.isValid() && !HasPaper(papers_, paper)) papers_ << paper;
+        QList<QPageSize> papers = info ? info->Papers : QList<QPageSize>();
+        if (papers.isEmpty()) {
+            for (QPageSize::PageSizeId id : CommonPapers) papers << QPageSize(id);
+            if (paper.isValid() && !HasPaper(papers, paper)) papers << paper;
         }
+        const QStringList names = PaperNames(papers);
+        // Papers of the same name to the hundredth of a millimetre are one.
+        papers_.clear();
+        QStringList shownNames;
+        for (int i = 0; i < papers.size(); ++i)
+            if (!shownNames.contains(names[i])) {
+                papers_ << papers[i];
+                shownNames << names[i];
+            }
         int current = 0;
         for (int i = 0; i < papers_.size(); ++i)
             if (papers_[i].isEquivalentTo(paper)) current = i;
         const QSignalBlocker quiet(paper_);
         paper_->clear();
-        for (const QPageSize& p : papers_) paper_->addItem(PaperName(p));
+        paper_->addItems(shownNames);
         paper_->setCurrentIndex(current);
 
         // A file gets one copy of every page, on one side: copies and
@@ -212,24 +264,15 @@ private:
 
 }  // namespace
 
-QPageSize PaperForPrinter(const QueueDetails* printer, const QPageSize& had, bool chosen) {
-    if (!printer || printer->Papers.isEmpty()) return had;
-    const QList<QPageSize>& papers = printer->Papers;
-    if (chosen && HasPaper(papers, had)) return had;
-    if (HasPaper(papers, printer->DefaultPaper)) return printer->DefaultPaper;
-    return HasPaper(papers, had) ? had : papers.first();
-}
+QString PaperName(const QPageSize& paper) { return PaperName(paper, 1); }
 
-QString PaperName(const QPageSize& paper) {
-    if (paper.id() != QPageSize::Custom) return paper.name();
-    const QSizeF mm = paper.size(QPageSize::Millimeter);
-    // Tenths of a millimetre, with a decimal comma.
-    const auto number = [](qreal v) {
-        QString text = QString::number(qRound(v * 10) / 10.0, 'f', 1);
-        if (text.endsWith(".0")) text.chop(2);
-        return text.replace('.', ',');
-    };
-    return QString::fromUtf8("Anpassad (%1 x %2 mm)").arg(number(mm.width()), number(mm.height()));
+QStringList PaperNames(const QList<QPageSize>& papers) {
+    QStringList tenths;
+    for (const QPageSize& p : papers) tenths << PaperName(p, 1);
+    QStringList names = tenths;
+    for (int i = 0; i < papers.size(); ++i)
+        if (tenths.count(tenths[i]) > 1) names[i] = PaperName(papers[i], 2);
+    return names;
 }
 
 std::optional<PrinterChoice> RunPrinterSetup(const PrinterChoice& current, const PrintSystemView& printSystem,

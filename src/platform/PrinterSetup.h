@@ -12,38 +12,28 @@
 // answer, the set-up says so and offers the printer it had and the file, and
 // keeps what it could not read of that printer.
 
-#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/PrintSystem.h"
+#include "platform/PrinterChoice.h"
 
 class QWidget;
 
 namespace vindra {
 
-struct PrinterChoice {
-    QString PrinterName;  // empty: a PDF file
-    QPageSize Paper;
-    bool PaperChosen = false;  // the player chose the paper, rather than taking the printer's own
-    QPageLayout::Orientation Orientation = QPageLayout::Portrait;
-    int Copies = 1;
-    PrintSides Sides = PrintSides::OneSided;
-    bool operator==(const PrinterChoice&) const = default;
-};
-
-// The paper a printer is taken with: the paper had, when the player chose
-// it and the printer has it; else the printer's own default paper; else the
-// paper had when the printer has it, else the printer's first. A printer
-// that names no papers (a file, a printer the print system did not
-// describe) keeps the paper had.
-QPageSize PaperForPrinter(const QueueDetails* printer, const QPageSize& had, bool chosen);
-
-// A paper's name as the set-up shows it: the toolkit's name of a known size
-// ("A4", "Letter / ANSI A", "Executive (7,25 x 10,5 tum)"), and of any
-// other its size in millimetres in the same form ("Anpassad (100 x 150 mm)").
+// A paper's name as the set-up shows it: the toolkit's Swedish name of a
+// known size ("A4", "Letter / ANSI A", "Executive (7,25 x 10,5 tum)"), each
+// size's its own, and of any other its size in tenths of a millimetre in the
+// same form ("Anpassad (101,6 x 152,4 mm)").
 QString PaperName(const QPageSize& paper);
+
+// The names of the papers of one list: each its PaperName, and in
+// hundredths of a millimetre where the tenths would give two papers of the
+// list the same name.
+QStringList PaperNames(const QList<QPageSize>& papers);
 
 // The set-up opened on current, offering the printers of printSystem;
 // nullopt when cancelled.

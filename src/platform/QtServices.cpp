@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "platform/Controls.h"
+#include "platform/PrinterSetup.h"
 
 namespace vindra {
 
@@ -283,12 +284,8 @@ protected:
 }  // namespace
 
 QtPrinter::QtPrinter(const QString& pdfPath)
-    : outputFile_(pdfPath), metricsSink_(std::make_unique<NoWhere>()),
-      metrics_(std::make_unique<QPdfWriter>(metricsSink_.get())) {
-    choice_.Paper = QPageSize(QPageSize::A4);
-    // A printer given its file prints there: there is no default to look for.
-    defaultLookedFor_ = !pdfPath.isEmpty();
-}
+    : outputFile_(pdfPath), chosen_(!pdfPath.isEmpty()), metricsSink_(std::make_unique<NoWhere>()),
+      metrics_(std::make_unique<QPdfWriter>(metricsSink_.get())) {}
 
 QtPrinter::~QtPrinter() {
     if (painter_) painter_->end();
@@ -296,7 +293,7 @@ QtPrinter::~QtPrinter() {
 
 // The whole sheet is the page: positions count from its corner.
 QPageLayout QtPrinter::Layout() const {
-    QPageLayout layout(choice_.Paper, choice_.Orientation, QMarginsF());
+    QPageLayout layout(Choice().Paper, Choice().Orientation, QMarginsF());
     layout.setMode(QPageLayout::FullPageMode);
     return layout;
 }
@@ -312,9 +309,9 @@ int QtPrinter::PageWidthPx() { return MetricsDevice().width(); }
 int QtPrinter::PageHeightPx() { return MetricsDevice().height(); }
 int QtPrinter::PageWidthMm() { return MetricsDevice().widthMM(); }
 int QtPrinter::PageHeightMm() { return MetricsDevice().heightMM(); }
-bool QtPrinter::Portrait() { return choice_.Orientation == QPageLayout::Portrait; }
+bool QtPrinter::Portrait() { return Choice().Orientation == QPageLayout::Portrait; }
 void QtPrinter::SetPortrait(bool portrait) {
-    choice_.Orientation = portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    chosen_.SetOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
 void QtPrinter::SetResolution(int dpi) {
@@ -334,59 +331,19 @@ int QtPrinter::TextWidth(const QString& text) {
     return QFontMetrics(DeviceFont(), &MetricsDevice()).horizontalAdvance(text);
 }
 
-// The printer the print system names as the default, once it has answered:
-// the printer a job goes to until the player chooses, taken with its own
-// paper unless the player chose one it has. The orientation stays as the
-// program set it.
-void QtPrinter::FindDefaultPrinter(const PrintSystemView& printSystem) {
-    if (defaultLookedFor_ || !printSystem.Answered) return;
-    defaultLookedFor_ = true;
-    if (!choice_.PrinterName.isEmpty() || fileChosen_ || !outputFile_.isEmpty()) return;
-    choice_.PrinterName = printSystem.DefaultName;
-    TakePrinter(printSystem);
-    choice_.Paper = PaperForPrinter(printSystem.Find(choice_.PrinterName), choice_.Paper, choice_.PaperChosen);
-}
-
-// What the jobs need to know of the chosen printer, from what the print
-// system said of it; kept when it did not answer.
-void QtPrinter::TakePrinter(const PrintSystemView& printSystem) {
-    if (!printSystem.Answered) return;
-    const QueueDetails* printer = printSystem.Find(choice_.PrinterName);
-    takesUnscaled_ = printer && printer->TakesUnscaled;
-}
-
 // The set-up works on a copy of the printer's settings and changes the
-// printer only on "OK". It shows what the print system said just now: what
-// the question whether the pages would reach anything heard, or else what
-// it says when asked here.
+// printer only on "OK".
 bool QtPrinter::Setup() {
-    const PrintSystemView printSystem = justAsked_ ? *std::exchange(justAsked_, std::nullopt) : ReadPrintSystem();
-    FindDefaultPrinter(printSystem);
-    const std::optional<PrinterChoice> chosen = RunPrinterSetup(choice_, printSystem, DialogParent());
+    const PrintSystemView printSystem = chosen_.ForSetUp(!outputFile_.isEmpty());
+    const std::optional<PrinterChoice> chosen = RunPrinterSetup(chosen_.Choice(), printSystem, DialogParent());
     if (!chosen) return false;
-    // "OK" on the file counts as choosing it, also when it was shown
-    // already (a machine without printers offers nothing else).
-    if (chosen->PrinterName.isEmpty()) fileChosen_ = true;
-    choice_ = *chosen;
-    defaultLookedFor_ = true;
-    TakePrinter(printSystem);
+    chosen_.Choose(*chosen, printSystem);
     return true;
 }
 
-// Until the set-up has chosen printing to a file (or a file is named) and
-// while the print system names no printer, the pages would go nowhere.
-bool QtPrinter::HasDestination() {
-    justAsked_.reset();
-    if (!choice_.PrinterName.isEmpty() || fileChosen_ || !outputFile_.isEmpty()) return true;
-    if (defaultLookedFor_) return false;
-    PrintSystemView printSystem = ReadPrintSystem();
-    FindDefaultPrinter(printSystem);
-    if (!choice_.PrinterName.isEmpty()) return true;
-    justAsked_ = std::move(printSystem);
-    return false;
-}
+bool QtPrinter::HasDestination() { return chosen_.HasDestination(!outputFile_.isEmpty()); }
 
-bool QtPrinter::PrintsToFile() { return choice_.PrinterName.isEmpty(); }
+bool QtPrinter::PrintsToFile() { return Choice().PrinterName.isEmpty(); }
 
 QString QtPrinter::OutputFile() { return outputFile_; }
 
@@ -397,12 +354,12 @@ void QtPrinter::SetOutputFile(const QString& name) {
 bool QtPrinter::BeginDoc(const QString& title, PrintFile* file) {
     if (painter_) return false;  // a job is already running
     failureCause_.clear();
-    justAsked_.reset();
-    jobForQueue_ = !file && !choice_.PrinterName.isEmpty();
+    chosen_.JobStarts();
+    jobForQueue_ = !file && !Choice().PrinterName.isEmpty();
     if (file) {
         jobDevice_ = std::make_unique<PrintFileDevice>(*file);
     } else if (jobForQueue_) {
-        failureCause_ = QueueFailureCause(AskQueue(choice_.PrinterName));
+        failureCause_ = QueueFailureCause(AskQueue(Choice().PrinterName));
         if (!failureCause_.isEmpty()) return false;
         auto buffer = std::make_unique<QBuffer>();
         buffer->open(QIODevice::WriteOnly);
@@ -458,16 +415,8 @@ PrintOutcome QtPrinter::EndDoc() {
     pdf_.reset();
     jobDevice_->close();
     QueueJob job;
-    if (jobForQueue_) {
-        job.Pdf = static_cast<QBuffer&>(*jobDevice_).data();
-        job.PrinterName = choice_.PrinterName;
-        job.Title = jobTitle_;
-        job.Paper = choice_.Paper;
-        job.Landscape = choice_.Orientation == QPageLayout::Landscape;
-        job.Copies = choice_.Copies;
-        job.Sides = choice_.Sides;
-        job.Unscaled = takesUnscaled_;
-    }
+    if (jobForQueue_)
+        job = JobFor(Choice(), chosen_.TakesUnscaled(), jobTitle_, static_cast<QBuffer&>(*jobDevice_).data());
     jobDevice_.reset();
     if (!jobForQueue_) return PrintOutcome::Printed();
     const QueueAnswer answer = SubmitJob(job);

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "platform/PrintSystem.h"
-#include "platform/PrinterSetup.h"
+#include "platform/PrinterChoice.h"
 #include "platform/Services.h"
 
 class QIODevice;
@@ -48,13 +48,12 @@ FontDescription FromQFont(const QFont& f);
 // that file only (the toolkit's own PDF output would empty the file at the
 // start and could not tell a write that failed); a job for a printer of the
 // print system is handed to it, when it has ended, through the program's
-// own bounded questions (PrintSystem.h), with the copies, paper, orientation
-// and two-sided printing as the job's options, unscaled where the printer
-// takes that. The toolkit's printer is not used: it asks the print system on
-// the GUI thread without a bound, when it is made too. Nothing asks the
-// print system before a job, the set-up, or the question whether the pages
-// would reach anything; until then the printer keeps what it is told (the
-// orientation read at start).
+// own bounded questions (PrintSystem.h) as the job made from the printer
+// choice (PrinterChoice.h). The toolkit's printer is not used: it asks the
+// print system on the GUI thread without a bound, when it is made too.
+// Until a job, the set-up, or the question whether the pages would reach
+// anything, the printer keeps what it is told (the orientation read at
+// start).
 class QtPrinter : public Printer {
 public:
     // With a path the printer's output is that PDF file instead of a printer.
@@ -83,7 +82,7 @@ public:
     QString FailureCause() override { return failureCause_; }
     // The printer, paper, orientation, copies and sides the jobs print
     // with; an empty printer name is a PDF file.
-    const PrinterChoice& Choice() const { return choice_; }
+    const PrinterChoice& Choice() const { return chosen_.Choice(); }
     // Pixels per inch of the canvas (1200 unless set).
     void SetResolution(int dpi);
 
@@ -91,22 +90,9 @@ private:
     QPageLayout Layout() const;
     QPaintDevice& MetricsDevice();
     QFont DeviceFont();
-    void FindDefaultPrinter(const PrintSystemView& printSystem);
-    void TakePrinter(const PrintSystemView& printSystem);
-    PrinterChoice choice_;
     int resolution_ = 1200;
     QString outputFile_;
-    // The set-up chose printing to a file, whose name each job asks for.
-    bool fileChosen_ = false;
-    // The print system's default printer has been looked for and found or
-    // not (or the player has chosen): the printer is not looked for again.
-    bool defaultLookedFor_ = false;
-    // The chosen printer takes the request to print the pages unscaled.
-    bool takesUnscaled_ = false;
-    // What the print system said when the question whether the pages would
-    // reach anything asked it and found nothing: the set-up that follows
-    // shows it rather than asking again.
-    std::optional<PrintSystemView> justAsked_;
+    ChosenPrinter chosen_;
     // A canvas never drawn on that measures as the jobs' canvas does.
     std::unique_ptr<QIODevice> metricsSink_;
     std::unique_ptr<QPdfWriter> metrics_;

@@ -1,11 +1,13 @@
 // The paper in the printer set-up, read from the real dialog over what a
 // print system said: a printer offers its own papers only, a newly chosen
 // printer shows its own default paper unless the player chose one it has,
-// and the papers' names are in one style.
+// and the papers' names are in one style, each of its own.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "platform/PrinterSetup.h"
 #include "support/PrinterSetUpDriver.h"
@@ -110,4 +112,66 @@ TEST(PrinterSetUpPaper, APrinterOffersItsOwnPapersAndANewlyChosenOneShowsItsOwnU
         EXPECT_EQ(shown.Shown, picked ? LetterName : "A4");
         EXPECT_EQ(again->PaperChosen, picked);
     }
+}
+
+// Every paper is named in the set-up's one style: the toolkit's Swedish
+// names of known sizes, each of its own, and any other size in millimetres.
+TEST(PrinterSetUpPaper, EveryKnownSizeHasASwedishNameOfItsOwn) {
+    const std::pair<QPageSize, QString> named[] = {
+        {QPageSize(QPageSize::A4), "A4"},
+        {QPageSize(QPageSize::Letter), LetterName},
+        {QPageSize(QPageSize::ExecutiveStandard), "Executive (7,25 x 10,5 tum)"},
+        {QPageSize(QPageSize::Executive), "7,5 x 10 tum"},
+        {QPageSize(QPageSize::Statement), "Statement (5,5 x 8,5 tum)"},
+        {QPageSize(QPageSize::TabloidExtra), "Tabloid Extra (12 x 18 tum)"},
+        {QPageSize(QPageSize::EnvelopeC5), "Kuvert C5"},
+        {QPageSize(QSizeF(100, 150), QPageSize::Millimeter), "Anpassad (100 x 150 mm)"},
+        {QPageSize(QSizeF(4, 6), QPageSize::Inch), "Anpassad (101,6 x 152,4 mm)"},
+    };
+    for (const auto& [paper, name] : named) EXPECT_EQ(PaperName(paper), name);
+
+    QMap<QString, QString> sizeOf;  // name -> the key of the size that has it
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        if (id == QPageSize::Custom) continue;
+        const QPageSize paper{QPageSize::PageSizeId(id)};
+        const QString name = PaperName(paper);
+        EXPECT_FALSE(sizeOf.contains(name))
+            << name.toStdString() << ": " << paper.key().toStdString() << " and " << sizeOf.value(name).toStdString();
+        sizeOf.insert(name, paper.key());
+        EXPECT_FALSE(name.contains(QRegularExpression("\\d\\.\\d|\\bin\\b|Envelope|Custom")))
+            << name.toStdString() << " is not in the set-up's style";
+    }
+    EXPECT_EQ(sizeOf.keys().filter("Executive").size(), 1)
+        << sizeOf.keys().filter("Executive").join(", ").toStdString();
+}
+
+// Two papers in one list never show the same name: sizes that the tenths
+// of a millimetre do not tell apart are named in hundredths, and the file,
+// which offers the common papers and the one shown, offers one Executive.
+TEST(PrinterSetUpPaper, TwoPapersInOneListNeverShowTheSameName) {
+    PrintSystemView printSystem;
+    printSystem.Answered = true;
+    printSystem.Queues = {PaperQueue(
+        "foto", {QPageSize(QPageSize::A4), QPageSize(QPageSize::ExecutiveStandard), QPageSize(QPageSize::Executive),
+                 QPageSize(QPageSize::TabloidExtra), QPageSize(QSizeF(100.01, 150), QPageSize::Millimeter),
+                 QPageSize(QSizeF(100.04, 150), QPageSize::Millimeter), QPageSize(QSizeF(4, 6), QPageSize::Inch)})};
+    PrinterChoice had;
+    had.PrinterName = "foto";
+    had.Paper = QPageSize(QPageSize::A4);
+    PapersShown photo, file;
+    WhenPrinterSetUpUp([&](QDialog& d) {
+        photo = ReadPapers(d);
+        PickPaper(d, "Executive (7,25 x 10,5 tum)");
+        ChoosePrinter(d, QString());
+        file = ReadPapers(d);
+        d.accept();
+    });
+    ASSERT_TRUE(RunPrinterSetup(had, printSystem, nullptr).has_value());
+    EXPECT_EQ(photo.Offered,
+              (QStringList{"A4", "Executive (7,25 x 10,5 tum)", "7,5 x 10 tum", "Tabloid Extra (12 x 18 tum)",
+                           "Anpassad (100,01 x 150 mm)", "Anpassad (100,04 x 150 mm)", "Anpassad (101,6 x 152,4 mm)"}));
+    EXPECT_EQ(file.Shown, "Executive (7,25 x 10,5 tum)");
+    EXPECT_EQ(file.Offered.filter("Executive").size(), 1) << file.Offered.join(", ").toStdString();
+    EXPECT_EQ(QSet<QString>(file.Offered.begin(), file.Offered.end()).size(), file.Offered.size())
+        << file.Offered.join(", ").toStdString();
 }

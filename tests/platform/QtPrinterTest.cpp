@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/PrinterSetup.h"
 #include "platform/QtServices.h"
 #include "support/PrinterSetUpDriver.h"
 #include "support/SilentPrintSystem.h"

@@ -303,7 +303,7 @@ TEST(PrinterSetUp, ShowsInSwedishOnlyWhatAPrintToAFileAppliesAndAsksNothingAbout
         EXPECT_EQ(entries, 1) << "the file alone: no print system answers";
         for (const char* text : {"Skrivare", "&Namn:", "Skriv till fil (PDF)", "Status:", "Typ:", "PDF-fil",
                                  "Plats:", "Kommentar:", "Papper", "&Storlek:", "A4", "Letter / ANSI A",
-                                 "Executive (7,5 x 10 tum)", "Orientering", "S&tående", "&Liggande", "OK", "Avbryt"})
+                                 "Executive (7,25 x 10,5 tum)", "Orientering", "S&tående", "&Liggande", "OK", "Avbryt"})
             EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
         for (const char* text : {"&Print", "Print", "Cancel", "Copies:", "Antal &kopior:", "Pages", "Sidor", "Portrait",
                                  "Landscape", "Paper", "Orientation", "Output &file:"})

@@ -3,9 +3,10 @@
 // an A4 one, and client settings of the test's own: the first job goes to
 // the default printer on that printer's own paper, unscaled, in the
 // orientation the printout settings gave; the set-up shows that paper and
-// follows a newly chosen printer; every saved instance is offered, and its
-// saved options reach the job; the default is found as the print system's
-// own tools find it.
+// follows a newly chosen printer; every size a printer names is offered and
+// a job on one goes with it; every saved instance is offered, and its saved
+// options reach the job; the default is found as the print system's own
+// tools find it.
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -98,6 +99,56 @@ TEST_F(PrintPaper, TheFirstJobToTheDefaultPrinterGoesOnItsPaperUnscaledInTheSave
     EXPECT_EQ(System.NewestJobAttribute("orientation-requested", A4Queue), "landscape");
     EXPECT_EQ(System.NewestJobAttribute("print-scaling", A4Queue), "none");
     EXPECT_EQ(PageSize(System.Documents().back()), "842 x 595");
+}
+
+// A photo printer whose description names sizes of no standard name (the
+// print system names them "custom_...") and a range of custom sizes: every
+// size it names is offered, the range's bounds are not, and a job on one
+// goes with that size; the paper chosen stays through the printout's
+// settings file, saved and read again.
+TEST_F(PrintPaper, EverySizeThePrinterNamesIsOfferedAndAJobOnOneGoesWithThatMedia) {
+    constexpr const char* PhotoQueue = "vindra-foto";
+    ASSERT_TRUE(System.AddQueueWithSizes(PhotoQueue,
+                                         {{"A4", "", 595, 842},
+                                          {"13x18", "13 x 18 cm", 369, 510},
+                                          {"4x4", "4 x 4 in", 288, 288},
+                                          {"A5", "", 421, 595},  // half a point wider than the standard's
+                                          {"Executive", "", 522, 756},
+                                          {"Statement", "", 396, 612}},
+                                         true));
+    const QString photo13x18 = "Anpassad (130,2 x 179,9 mm)", photo4x4 = "Anpassad (101,6 x 101,6 mm)";
+    PapersShown offered;
+    WhenPrinterSetUpUp([&](QDialog& d) {
+        ChoosePrinter(d, PhotoQueue);
+        offered = ReadPapers(d);
+        PickPaper(d, photo4x4);
+        d.accept();
+    });
+    ASSERT_TRUE(Printer->Setup());
+    EXPECT_EQ(offered.Offered, (QStringList{"A4", photo13x18, photo4x4, "A5", "Executive (7,25 x 10,5 tum)",
+                                            "Statement (5,5 x 8,5 tum)"}));
+    EXPECT_EQ(offered.Shown, "A4");
+    ASSERT_EQ(Printer->Choice().PrinterName, PhotoQueue);
+
+    PrintTheSystem();
+    EXPECT_EQ(System.NewestJobAttribute("media", PhotoQueue), "custom_4x4in_4x4in");
+    EXPECT_EQ(PageSize(System.Documents().back()), "288 x 288");
+
+    // The set-up shows the paper chosen; the other photo size, saved with
+    // the printout's settings and read again as at start, stays chosen.
+    PapersShown again;
+    WhenPrinterSetUpUp([&](QDialog& d) {
+        again = ReadPapers(d);
+        PickPaper(d, photo13x18);
+        d.accept();
+    });
+    ASSERT_TRUE(Printer->Setup());
+    EXPECT_EQ(again.Shown, photo4x4);
+    Ctx->Skriva->Button5->Click();
+    Ctx->Skriva->FormCreate();
+    PrintTheSystem();
+    EXPECT_EQ(System.NewestJobAttribute("media", PhotoQueue), "custom_130.18x179.92mm_130.18x179.92mm");
+    EXPECT_EQ(PageSize(System.Documents().back()), "369 x 510");
 }
 
 // Instances saved in the system's and the player's settings, whichever

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "support/Patience.h"
 
@@ -226,6 +227,61 @@ public:
         Write(file.constData(), ppd);
         // lpadmin says on its error channel that printer drivers are going
         // away; only its failure is of interest.
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CUPS_SERVER", Socket());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(Program("lpadmin"), {"-p", name, "-E", "-v", "file://" + Path((name + ".out").toUtf8().constData()),
+                                     "-P", Path(file.constData())});
+        if (p.waitForFinished(PatientMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return true;
+        std::fprintf(stderr, "lpadmin failed: %s\n", p.readAll().constData());
+        return false;
+    }
+
+    // A size of a printer's description: its name, the text it shows (empty:
+    // its name) and its size in points.
+    struct PpdSize {
+        std::string Name, Text;
+        int Width, Height;
+    };
+    // Another queue that keeps its jobs and takes the PDF as it is, whose
+    // description (a PPD of the test's own, text only) names these sizes, the
+    // first its default, and with customRange also takes any size from
+    // 1 x 1 in to 8.5 x 14 in. The print system names a size of no standard
+    // name "custom_<size>_<size>" and the range's bounds "custom_min_..." and
+    // "custom_max_...".
+    bool AddQueueWithSizes(const QString& name, const std::vector<PpdSize>& sizes, bool customRange) {
+        std::string ppd =
+            "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"VINDRAF.PPD\"\n*Manufacturer: \"Vindra\"\n"
+            "*Product: \"(Foto)\"\n*ModelName: \"Vindra Foto\"\n*ShortNickName: \"Vindra Foto\"\n"
+            "*NickName: \"Vindra Foto\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n"
+            "*DefaultColorSpace: Gray\n*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n"
+            "*TTRasterizer: Type42\n*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\"\n";
+        const std::string first = sizes.empty() ? std::string() : sizes.front().Name;
+        std::string sizeLines, areaLines, dimensionLines;
+        for (const PpdSize& size : sizes) {
+            const std::string n = size.Name + (size.Text.empty() ? "" : "/" + size.Text);
+            const std::string w = std::to_string(size.Width), h = std::to_string(size.Height);
+            sizeLines += "*PageSize " + n + ": \"<</PageSize[" + w + " " + h + "]>>setpagedevice\"\n";
+            areaLines += "*ImageableArea " + n + ": \"0 0 " + w + " " + h + "\"\n";
+            dimensionLines += "*PaperDimension " + n + ": \"" + w + " " + h + "\"\n";
+        }
+        ppd += "*OpenUI *PageSize: PickOne\n*DefaultPageSize: " + first + "\n" + sizeLines + "*CloseUI: *PageSize\n";
+        ppd +=
+            "*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: " + first + "\n" + sizeLines + "*CloseUI: *PageRegion\n";
+        ppd += "*DefaultImageableArea: " + first + "\n" + areaLines;
+        ppd += "*DefaultPaperDimension: " + first + "\n" + dimensionLines;
+        if (customRange)
+            ppd +=
+                "*VariablePaperSize: True\n*HWMargins: 0 0 0 0\n*MaxMediaWidth: \"612\"\n*MaxMediaHeight: \"1008\"\n"
+                "*CustomPageSize True: \"pop pop pop <</PageSize[5 -2 roll]/ImagingBBox null>>setpagedevice\"\n"
+                "*ParamCustomPageSize Width: 1 points 72 612\n*ParamCustomPageSize Height: 2 points 72 1008\n"
+                "*ParamCustomPageSize WidthOffset: 3 points 0 0\n*ParamCustomPageSize HeightOffset: 4 points 0 0\n"
+                "*ParamCustomPageSize Orientation: 5 int 0 0\n";
+        const QByteArray file = (name + ".ppd").toUtf8();
+        Write(file.constData(), ppd);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("CUPS_SERVER", Socket());
