@@ -474,16 +474,22 @@ bool SendWhole(http_t* http, ipp_t* request, size_t following) {
     return true;
 }
 
-// A job the program made, or may have made, and gave up on. It must not
-// print, and is cancelled once the print system answers again. One whose
-// id never came is the player's own job of its name, made in the minute
-// around the hand-over, that is still without its document.
+// A job the program made, or may have made, and gave up on. One said to
+// have failed must not print, and is cancelled once the print system
+// answers again; one whose id never came is the player's own job of its
+// name, made in the minute around the hand-over, that is still without its
+// document. One that may print (its whole document went, no answer came) is
+// cancelled only if the print system, answering again, still waits for its
+// document at two tries in a row: it would otherwise print whenever the
+// stalled connection goes on, perhaps after the player printed it again.
 struct StrayJob {
     PrintServer Server;  // the print system that has it
     QByteArray Uri;
     int Id = 0;  // 0: never learnt
     QByteArray Name;
     std::time_t MadeFrom = 0, MadeUntil = 0;
+    bool OnlyWhileStuck = false;
+    int SeenStuck = 0;  // tries in a row that found it still waiting for its document
 };
 constexpr std::time_t StraySlackSeconds = 60;
 
@@ -577,8 +583,41 @@ std::optional<std::vector<int>> JobsWithoutDocument(const StrayJob& stray) {
     return ids;
 }
 
-// Cancels the stray job; false when the print system did not answer.
-bool CancelStray(const StrayJob& stray) {
+// Whether the job still waits for its document; nullopt when the print
+// system did not answer.
+std::optional<bool> WaitsForItsDocument(const StrayJob& stray) {
+    const Deadline deadline = CancelDeadline();
+    Watch watch(deadline);
+    const PrintConnection http = Connect(deadline, watch, stray.Server);
+    if (!http) return std::nullopt;
+    ipp_t* request = NewRequest(IPP_OP_GET_JOB_ATTRIBUTES, stray.Uri);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", stray.Id);
+    static const char* const wanted[] = {"job-state", "number-of-documents", "job-state-reasons"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted), nullptr,
+                  wanted);
+    const IppReply answer(cupsDoRequest(http.get(), request, "/"));
+    if (!answer) return std::nullopt;
+    ipp_attribute_t* state = ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
+    if (!state || ippGetInteger(state, 0) > IPP_JSTATE_HELD) return false;
+    ipp_attribute_t* documents = ippFindAttribute(answer.get(), "number-of-documents", IPP_TAG_INTEGER);
+    if (documents) return ippGetInteger(documents, 0) == 0;
+    ipp_attribute_t* reasons = ippFindAttribute(answer.get(), "job-state-reasons", IPP_TAG_KEYWORD);
+    for (int i = 0; reasons && i < ippGetCount(reasons); ++i)
+        if (std::string_view(ippGetString(reasons, i, nullptr)) == "job-incoming") return true;
+    return false;
+}
+
+// Cancels the stray job; false when it is to be tried again (the print
+// system did not answer, or a job that may print has not been seen stuck
+// long enough).
+bool CancelStray(StrayJob& stray) {
+    if (stray.OnlyWhileStuck) {
+        const std::optional<bool> stuck = WaitsForItsDocument(stray);
+        stray.SeenStuck = stuck && *stuck ? stray.SeenStuck + 1 : 0;
+        if (!stuck) return false;
+        if (!*stuck) return true;
+        if (stray.SeenStuck < 2) return false;
+    }
     if (stray.Id > 0) return CancelJob(stray.Server, stray.Uri, stray.Id);
     const std::optional<std::vector<int>> ids = JobsWithoutDocument(stray);
     if (!ids) return false;
@@ -759,6 +798,9 @@ QueueAnswer SubmitNow(Deadline& deadline, const QueueJob& job) {
     const QueueAnswer answer =
         deadline.Passed() ? QueueAnswer::NoAnswer
                           : Verdict(http.get(), watch, SendDocument(http.get(), watch, deadline, uri, made.Id, job));
+    if (answer == QueueAnswer::Unknown) {
+        Strays().Add({server, uri, made.Id, QByteArray(), 0, 0, true, 0});
+    }
     if (answer == QueueAnswer::Accepting || answer == QueueAnswer::Unknown) return answer;
     ResetOnClose(http.get());
     http.reset();

@@ -228,6 +228,24 @@ TEST_F(StoppedPrintSystemJob, ADocumentWhoseLastPieceCannotGoIsSaidFailedAndCanc
     ExpectCancelledWithoutDocument(System);
 }
 
+// The print system stops reading the document a little before its end,
+// after the connection has taken all of it in, and goes on answering
+// everything else: the job may print (whenever that connection goes on), and
+// the player is told so; still waiting for its document when the print
+// system is asked again, it is cancelled rather than left to print later,
+// perhaps after the player printed it once more.
+TEST_F(StoppedPrintSystemJob, AJobThatMayPrintButStillWaitsForItsDocumentIsCancelled) {
+    const ShortPrintSystemPatience patience(1000);
+    PrintSystemProxy::Pace pace;
+    pace.StallOperation = IPP_OP_SEND_DOCUMENT;
+    pace.StallBytesLeft = 8 * 1024;
+    PrintSystemProxy proxy(System.Socket(), pace);
+    ASSERT_TRUE(proxy.Listening());
+    EXPECT_EQ(SubmitJob(JobOf(64 * 1024)), QueueAnswer::Unknown);
+    ExpectCancelledWithoutDocument(System);
+    proxy.GoOn();
+}
+
 // The print system makes the job and stops before its answer reaches the
 // program, which never learns the job's id: said to have failed, and the
 // job, left without its document, is cancelled once the print system runs
