@@ -96,6 +96,17 @@ public:
         program_.setProcessEnvironment(environment);
         program_.setWorkingDirectory(folder_.path());
         program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // As from a terminal: the signals that end a program end it. The
+        // tests may run in the background of a script, where SIGINT is
+        // ignored, and the program keeps a signal it was started ignoring
+        // ignored.
+        program_.setChildProcessModifier([] {
+            for (int s : {SIGTERM, SIGINT, SIGHUP}) ::signal(s, SIG_DFL);
+            sigset_t ending;
+            sigemptyset(&ending);
+            for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ending, s);
+            ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+        });
         program_.start(VINDRA_STARTUP_PROBE, QStringList());
     }
     ~ProbeRun() {
@@ -131,15 +142,28 @@ private:
     QByteArray output_;
 };
 
-// Every opener that the ended program left running, and the one it started
-// as it ended, ends: the tests' own process took them over (it is their
-// reaper while the test runs) and reaps them here.
-void ReapOpeners(test::RecordingOpener& opener) {
-    opener.Release();
-    for (int pid : opener.StartedPids())
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, test::PatientMs))
-            << "opener " << pid << " never ended";
-}
+// While it lives, this process takes over the openers that the program
+// leaves running and the one it starts as it ends (their parents end
+// before them), so that it sees them end; at its end it releases the
+// tests' openers and reaps every one that started.
+class AdoptedOpeners {
+public:
+    explicit AdoptedOpeners(test::RecordingOpener& opener) : opener_(opener) {
+        EXPECT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    }
+    ~AdoptedOpeners() {
+        opener_.Release();
+        for (int pid : opener_.StartedPids())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, test::PatientMs))
+                << "opener " << pid << " never ended";
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    AdoptedOpeners(const AdoptedOpeners&) = delete;
+    AdoptedOpeners& operator=(const AdoptedOpeners&) = delete;
+
+private:
+    test::RecordingOpener& opener_;
+};
 
 const QString WaitingPage = "https://wait.example.com/second";
 
@@ -265,9 +289,9 @@ TEST(Startup, ASignalToEndEndsTheProgramAsClosingItAndTheWaitingPageOpens) {
     };
     for (const EndingSignal& s : {EndingSignal{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}}) {
         SCOPED_TRACE(s.Name);
-        ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
         test::RecordingOpener opener;
         opener.HoldWhenAddressHolds("first");
+        const AdoptedOpeners adopted(opener);
         {
             ProbeRun program("loop");
             ASSERT_TRUE(program.WaitFor("waiting"));
@@ -279,8 +303,6 @@ TEST(Startup, ASignalToEndEndsTheProgramAsClosingItAndTheWaitingPageOpens) {
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return opener.Events().contains("start " + WaitingPage); }, test::PatientMs))
             << "the waiting page never opened";
-        ReapOpeners(opener);
-        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     }
 }
 
@@ -292,9 +314,9 @@ TEST(Startup, ASignalToEndEndsTheProgramAsClosingItAndTheWaitingPageOpens) {
 TEST(Startup, SignalsDuringTheQuestionOrTheHourglassEndTheProgramOnceTheyAreOver) {
     for (const char* wait : {"question", "work"}) {
         SCOPED_TRACE(wait);
-        ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
         test::RecordingOpener opener;
         opener.HoldWhenAddressHolds("first");
+        const AdoptedOpeners adopted(opener);
         {
             ProbeRun program(wait);
             ASSERT_TRUE(program.WaitFor("waiting"));
@@ -318,8 +340,6 @@ TEST(Startup, SignalsDuringTheQuestionOrTheHourglassEndTheProgramOnceTheyAreOver
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return opener.Events().contains("start " + WaitingPage); }, test::PatientMs))
             << "the waiting page never opened";
-        ReapOpeners(opener);
-        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     }
 }
 
