@@ -30,9 +30,7 @@ void Barrier(F&& run) {
         ReportUnhandledError(UnhandledErrorText(nullptr));
     }
 }
-}  // namespace
 
-namespace {
 // The signals that ask the program to end, and what the process did on each
 // before EndOnSignals took it (restored when it goes).
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};

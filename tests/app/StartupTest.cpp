@@ -117,15 +117,14 @@ public:
     ProbeRun(const ProbeRun&) = delete;
     ProbeRun& operator=(const ProbeRun&) = delete;
 
-    // The probe has written line.
+    // The probe has written line (false once it ended without).
     [[nodiscard]] bool WaitFor(const QByteArray& line) {
-        return QTest::qWaitFor(
-            [&] {
-                output_ += program_.readAllStandardOutput();
-                return output_.split('\n').contains(line) || program_.state() == QProcess::NotRunning;
-            },
-            test::PatientMs) &&
-               output_.split('\n').contains(line);
+        const auto written = [&] {
+            output_ += program_.readAllStandardOutput();
+            return output_.split('\n').contains(line);
+        };
+        (void)QTest::qWaitFor([&] { return written() || program_.state() == QProcess::NotRunning; }, test::PatientMs);
+        return written();
     }
     void Send(int signal) { ::kill(static_cast<pid_t>(program_.processId()), signal); }
     [[nodiscard]] bool WaitForEnd() {
