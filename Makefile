@@ -7,6 +7,7 @@ BUILD      ?= build
 # hand-in's files). Not a build folder, so make clean leaves it.
 PROGRAM_DIR ?= program
 ASAN_BUILD ?= build-asan
+# The parallel jobs of a build and of a test run (default: every core).
 JOBS       ?= $(shell nproc)
 # WERROR=ON turns compiler warnings into errors (CI sets it).
 WERROR     ?= OFF
@@ -17,12 +18,14 @@ WERROR     ?= OFF
 UNITY      ?=
 UNITY_FLAG := $(if $(UNITY),-DCMAKE_UNITY_BUILD=$(UNITY))
 
+# The package names are Debian 12's (bookworm).
 # What building and running the program needs, installed with apt's
 # defaults: the build tools, the libraries (libxcb for the window ownership
-# on X, libcups for asking the print system whether a printer takes and took
-# a job), Qt's translations (its own dialogs in Swedish), the fonts that
-# stand in for the designed fonts (Liberation Sans/Serif/Mono, DejaVu Sans)
-# and the desktop's browser opener.
+# and the window frames on X, libcups for every question to the print
+# system on connections of the program's own and for the player's print
+# settings, libcurl for HTTPS), Qt's translations (its own dialogs in
+# Swedish), the fonts that stand in for the designed fonts (Liberation
+# Sans/Serif/Mono, DejaVu Sans) and the desktop's browser opener.
 PKGS := cmake g++ make qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n \
         libcurl4-openssl-dev libssl-dev libcups2-dev \
         fontconfig fonts-liberation fonts-dejavu-core xdg-utils
@@ -84,13 +87,22 @@ build: configure
 # program folder; one made anew takes over the player's files from the build
 # folder, where make run started the program before.
 PLAYER_FILES := vindra.ini inst.pap instbkup.kup
+# $(call take_over_player_files,<always or only with files>): a program
+# folder that does not exist yet is made, with the player's files that the
+# build folder holds, always or only when it holds one. A folder that exists
+# is left as it is. A file that cannot be taken over stops make.
+take_over_player_files = @if [ ! -d "$(PROGRAM_DIR)" ]; then \
+	  files=; for f in $(PLAYER_FILES); do [ ! -f "$(BUILD)/$$f" ] || files="$$files $$f"; done; \
+	  if [ -n "$$files" ] || [ "$(1)" = always ]; then \
+	    mkdir -p "$(PROGRAM_DIR)" || exit 1; \
+	    for f in $$files; do cp -p "$(BUILD)/$$f" "$(PROGRAM_DIR)/" || exit 1; done; \
+	    [ -z "$$files" ] || echo "Taken over into $(PROGRAM_DIR)/ from $(BUILD)/:$$files"; \
+	  fi; \
+	fi
 run: deps
 	$(call CONFIGURE,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINDRA_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target vindra
-	@if [ ! -d "$(PROGRAM_DIR)" ]; then \
-	  mkdir -p "$(PROGRAM_DIR)"; \
-	  for f in $(PLAYER_FILES); do [ ! -f "$(BUILD)/$$f" ] || cp -p "$(BUILD)/$$f" "$(PROGRAM_DIR)/"; done; \
-	fi
+	$(call take_over_player_files,always)
 	cd "$(PROGRAM_DIR)" && "$(abspath $(BUILD))/vindra"
 
 # The window tests run on private virtual X servers (xvfb-run, the xcb
@@ -131,6 +143,9 @@ check-includes: build
 format-check: test-deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
-# The build folders only: the program folder holds the player's files.
+# The build folders only: the program folder holds the player's files. The
+# player's files that an older checkout's make run left in the build folder
+# are first taken over into a program folder made anew, as make run does.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	$(call take_over_player_files,only with files)
+	rm -rf "$(BUILD)" "$(ASAN_BUILD)"

@@ -82,8 +82,14 @@ void DestroyAllWindows(AppContext& ctx) {
     }
 }
 
-int ProgramMain(int argc, char** argv) {
+int ProgramMain(int argc, char** argv, const std::function<void(AppContext&)>& started) {
     VindraApplication app(argc, argv);
+    // A log-out, Ctrl+C or a closed terminal ends the program as closing the
+    // main window does, without the question whether to save (no player is
+    // there to answer it): every loop ends, and the program then ends as
+    // below. Made before the services, it goes after them: a signal during
+    // the end changes nothing.
+    EndOnSignals endOnSignals([] { QCoreApplication::exit(0); });
     std::unique_ptr<SystemModel> model = CreateModel();
     QtDialogs dialogs(ProgramTitle);
     QtPrinter printer;
@@ -97,7 +103,10 @@ int ProgramMain(int argc, char** argv) {
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(ctx.Vindra, &Form::Closed, &app, &QApplication::quit);
     ctx.Vindra->Show();
-    const int result = app.exec();
+    if (started) started(ctx);
+    // A signal read while the main window was first shown ends the program
+    // before the loop runs.
+    const int result = EndOnSignals::Received() ? 0 : app.exec();
     DestroyAllWindows(ctx);
     SetErrorDialogs(nullptr);
     return result;

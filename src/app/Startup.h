@@ -21,7 +21,12 @@ void CreateAllWindows(AppContext& ctx, const std::function<void(Form&)>& created
 // references to them.
 void DestroyAllWindows(AppContext& ctx);
 
-// Runs the whole program: the model, the windows and the message loop.
-int ProgramMain(int argc, char** argv);
+// Runs the whole program: the model, the windows and the message loop,
+// until the main window is closed or a signal asks the process to end
+// (SIGTERM, SIGINT, SIGHUP; EndOnSignals). Then the windows go and the
+// browser addresses still waiting for their turn are opened. started, when
+// given, is told of the context once the main window is shown, before the
+// loop runs (the start-up tests' probe drives the program through it).
+int ProgramMain(int argc, char** argv, const std::function<void(AppContext&)>& started = {});
 
 }  // namespace vindra

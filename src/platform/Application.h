@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QSocketNotifier;
 class QTranslator;
 
 namespace vindra {
@@ -29,6 +30,34 @@ public:
 private:
     std::unique_ptr<QTranslator> swedish_;
     std::unique_ptr<QObject> swedishDialogs_;  // the file and font dialogs (ToolkitSwedish.h)
+};
+
+// Ends the program when the process is asked to end by a signal: SIGTERM
+// (the desktop's log-out, kill), SIGINT (Ctrl+C in the terminal that started
+// it) or SIGHUP (that terminal closed). The signal handler only writes a
+// byte to a pipe; the event loop reads it as any other input and then runs
+// end, so the program ends between two events, never inside a handler's
+// work. A signal that comes while an action runs is read when the action
+// next lets the loop turn (a modal window, the hourglass's repaints); end
+// then ends every loop that runs, and what the action does after it is done
+// whole before the program ends. Further signals change nothing. A signal
+// the program was started with ignored (nohup) stays ignored. One at a time;
+// the signals' earlier handling comes back when it goes.
+class EndOnSignals {
+public:
+    explicit EndOnSignals(std::function<void()> end);
+    ~EndOnSignals();
+    EndOnSignals(const EndOnSignals&) = delete;
+    EndOnSignals& operator=(const EndOnSignals&) = delete;
+
+    // Whether the EndOnSignals that is there has read one of its signals.
+    static bool Received();
+
+private:
+    void Read();
+
+    std::function<void()> end_;
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 // Font substitutes so the forms keep their designed metrics on machines

@@ -4,7 +4,9 @@
 // the shown value changes, whether the player or the program changed it.
 //
 // Every control carries its designed name as its Qt object name, so
-// form->findChild<Label*>("K110") finds it.
+// form->findChild<Label*>("K110") finds it. Every control class has its own
+// meta-object: a look-up by type (findChild, findChildren, qobject_cast)
+// finds controls of that class only, never another widget.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,6 +36,7 @@ void Place(QWidget* w, const QString& name, int left, int top, int width, int he
 
 // A text label; optionally opaque in a colour. Takes mouse presses and clicks.
 class Label : public QLabel {
+    Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
           const QString& caption = QString());
@@ -71,6 +74,7 @@ private:
 
 // A filled geometric shape with a frame.
 class Shape : public QWidget {
+    Q_OBJECT
 public:
     enum class Kind { Rectangle, Square, RoundSquare, RoundRect, Circle };
     Shape(QWidget* parent, const QString& name, int left, int top, int width, int height, Kind kind = Kind::Rectangle);
@@ -112,6 +116,7 @@ private:
 // edit that had it runs before the click handler. With the focus, Return or
 // Enter presses it, as Space does.
 class Button : public QPushButton {
+    Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption);
     Handler OnClick;
@@ -153,6 +158,7 @@ private:
 // A check box whose click handler runs whenever the tick changes, by the
 // player or by code; setting the tick already shown runs nothing.
 class CheckBox : public QCheckBox {
+    Q_OBJECT
 public:
     CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption);
     bool Checked() const { return isChecked(); }
@@ -170,6 +176,7 @@ protected:
 // on the checked one leaves it checked. Code may uncheck a button, leaving
 // the group with none checked.
 class RadioButton : public QRadioButton {
+    Q_OBJECT
 public:
     RadioButton(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption);
     bool Checked() const { return isChecked(); }
@@ -184,6 +191,7 @@ protected:
 // A scroll bar whose change handler runs whenever the position changes. Like
 // every control the player can click, it takes the focus on a click.
 class ScrollBar : public QScrollBar {
+    Q_OBJECT
 public:
     ScrollBar(QWidget* parent, const QString& name, int left, int top, int width, int height, Qt::Orientation o,
               int min, int max, int largeStep = 1);
@@ -201,6 +209,7 @@ bool FocusStaysInWindow(const QWidget& control);
 // A single-line edit with a change handler (any text change) and an exit
 // handler (the focus moves from it to another control of its window).
 class Edit : public QLineEdit {
+    Q_OBJECT
 public:
     Edit(QWidget* parent, const QString& name, int left, int top, int width, int height,
          const QString& text = QString());
@@ -224,6 +233,7 @@ protected:
 // after the value was limited. A click on an arrow puts the focus into the
 // edit first.
 class SpinEdit : public QWidget {
+    Q_OBJECT
 public:
     SpinEdit(QWidget* parent, const QString& name, int left, int top, int width, int height, int min, int max,
              int value, int increment = 1);
@@ -270,6 +280,7 @@ std::vector<WrappedLine> WrapParagraphs(const QString& text, const QFont& font, 
 // text, with its vertical scroll bar always on (the default), off, or shown
 // only when the text is taller than the box.
 class Memo : public QPlainTextEdit {
+    Q_OBJECT
 public:
     Memo(QWidget* parent, const QString& name, int left, int top, int width, int height, bool readOnly = true);
     void SetText(const QString& t) { setPlainText(t); }
@@ -282,6 +293,7 @@ public:
 
 // A grid of texts, addressed as (column, row) from 0.
 class StringGrid : public QTableWidget {
+    Q_OBJECT
 public:
     StringGrid(QWidget* parent, const QString& name, int left, int top, int width, int height, int cols, int rows);
     QString Cell(int col, int row) const;

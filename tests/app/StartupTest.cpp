@@ -2,6 +2,10 @@
 // window first, each reachable through the context.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +21,7 @@
 #include "model/SystemModel.h"
 #include "platform/QtServices.h"
 #include "support/Patience.h"
+#include "support/RecordingOpener.h"
 #include "support/SilentPrintSystem.h"
 #include "support/TestDoubles.h"
 #include "support/XWindows.h"
@@ -78,6 +83,88 @@ const StartupWindow StartupOrder[] = {
     WINDOW("Lämna in systemet till Spelbolaget", Lemnain, 369, 220),
 };
 #undef WINDOW
+
+// The program's own start (ProgramMain) in a process of its own, in a fresh
+// program folder that is also the player's home, with the probe's wait for
+// a signal (tests/probes/ProgramStartProbe.cpp) as wait says.
+class ProbeRun {
+public:
+    explicit ProbeRun(const QString& wait) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", folder_.path());
+        environment.insert("VINDRA_PROBE_WAIT", wait);
+        program_.setProcessEnvironment(environment);
+        program_.setWorkingDirectory(folder_.path());
+        program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // As from a terminal: the signals that end a program end it. The
+        // tests may run in the background of a script, where SIGINT is
+        // ignored, and the program keeps a signal it was started ignoring
+        // ignored.
+        program_.setChildProcessModifier([] {
+            for (int s : {SIGTERM, SIGINT, SIGHUP}) ::signal(s, SIG_DFL);
+            sigset_t ending;
+            sigemptyset(&ending);
+            for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ending, s);
+            ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+        });
+        program_.start(VINDRA_STARTUP_PROBE, QStringList());
+    }
+    ~ProbeRun() {
+        if (program_.state() == QProcess::NotRunning) return;
+        program_.kill();
+        program_.waitForFinished();
+    }
+    ProbeRun(const ProbeRun&) = delete;
+    ProbeRun& operator=(const ProbeRun&) = delete;
+
+    // The probe has written line (false once it ended without).
+    [[nodiscard]] bool WaitFor(const QByteArray& line) {
+        const auto written = [&] {
+            output_ += program_.readAllStandardOutput();
+            return output_.split('\n').contains(line);
+        };
+        (void)QTest::qWaitFor([&] { return written() || program_.state() == QProcess::NotRunning; }, test::PatientMs);
+        return written();
+    }
+    void Send(int signal) { ::kill(static_cast<pid_t>(program_.processId()), signal); }
+    [[nodiscard]] bool WaitForEnd() {
+        return QTest::qWaitFor([&] { return program_.state() == QProcess::NotRunning; }, test::PatientMs);
+    }
+    // Ended by itself (not killed by a signal), and how.
+    bool EndedNormally() const { return program_.exitStatus() == QProcess::NormalExit; }
+    int ExitCode() const { return program_.exitCode(); }
+    QString Folder() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+    QProcess program_;
+    QByteArray output_;
+};
+
+// While it lives, this process takes over the openers that the program
+// leaves running and the one it starts as it ends (their parents end
+// before them), so that it sees them end; at its end it releases the
+// tests' openers and reaps every one that started.
+class AdoptedOpeners {
+public:
+    explicit AdoptedOpeners(test::RecordingOpener& opener) : opener_(opener) {
+        EXPECT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    }
+    ~AdoptedOpeners() {
+        opener_.Release();
+        for (int pid : opener_.StartedPids())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, test::PatientMs))
+                << "opener " << pid << " never ended";
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    AdoptedOpeners(const AdoptedOpeners&) = delete;
+    AdoptedOpeners& operator=(const AdoptedOpeners&) = delete;
+
+private:
+    test::RecordingOpener& opener_;
+};
+
+const QString WaitingPage = "https://wait.example.com/second";
 
 }  // namespace
 
@@ -188,6 +275,71 @@ TEST(Startup, TheProgramsOwnStartShowsTheMainWindowAskingThePrintSystemNothing) 
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(program.readAllStandardOutput().contains("started")) << "the main window never came up";
     EXPECT_EQ(silent.Connections(), 0) << "the print system was asked at start";
+}
+
+// A log-out (SIGTERM), Ctrl+C in the terminal (SIGINT) or a closed terminal
+// (SIGHUP) ends the program as closing the main window does: it ends by
+// itself, and the browser address that waited for its turn behind an
+// opener still running is opened as it ends.
+TEST(Startup, ASignalToEndEndsTheProgramAsClosingItAndTheWaitingPageOpens) {
+    struct EndingSignal {
+        const char* Name;
+        int Number;
+    };
+    for (const EndingSignal& s : {EndingSignal{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}}) {
+        SCOPED_TRACE(s.Name);
+        test::RecordingOpener opener;
+        opener.HoldWhenAddressHolds("first");
+        const AdoptedOpeners adopted(opener);
+        {
+            ProbeRun program("loop");
+            ASSERT_TRUE(program.WaitFor("waiting"));
+            ASSERT_TRUE(opener.WaitForEvents(1));
+            program.Send(s.Number);
+            ASSERT_TRUE(program.WaitForEnd());
+            EXPECT_TRUE(program.EndedNormally()) << "ended by the signal itself";
+            EXPECT_EQ(program.ExitCode(), 0);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opener.Events().contains("start " + WaitingPage); }, test::PatientMs))
+            << "the waiting page never opened";
+    }
+}
+
+// Signals that come while an action holds the loop end the program once
+// the action is over, and a second one changes nothing: under the question
+// whether to save (the player closed the main window, then logged out
+// without an answer), the question goes unanswered and the program ends;
+// under the hourglass the work goes on to its end first.
+TEST(Startup, SignalsDuringTheQuestionOrTheHourglassEndTheProgramOnceTheyAreOver) {
+    for (const char* wait : {"question", "work"}) {
+        SCOPED_TRACE(wait);
+        test::RecordingOpener opener;
+        opener.HoldWhenAddressHolds("first");
+        const AdoptedOpeners adopted(opener);
+        {
+            ProbeRun program(wait);
+            ASSERT_TRUE(program.WaitFor("waiting"));
+            ASSERT_TRUE(opener.WaitForEvents(1));
+            program.Send(SIGTERM);
+            if (QByteArray(wait) == "work") {
+                // Read inside the work, which goes on after it.
+                ASSERT_TRUE(program.WaitFor("signal read"));
+                program.Send(SIGINT);
+                QTest::qWait(100);  // a moment for the second signal to come inside the work too
+                QFile release(QDir(program.Folder()).filePath("release"));
+                ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+                release.close();
+                EXPECT_TRUE(program.WaitFor("work ended"));
+            } else {
+                program.Send(SIGTERM);
+            }
+            ASSERT_TRUE(program.WaitForEnd());
+            EXPECT_TRUE(program.EndedNormally()) << "ended by a signal itself";
+            EXPECT_EQ(program.ExitCode(), 0);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opener.Events().contains("start " + WaitingPage); }, test::PatientMs))
+            << "the waiting page never opened";
+    }
 }
 
 TEST(Startup, DestroysTheWindowsLastMadeFirstAfterTheContextLetGoOfThem) {

@@ -4,7 +4,9 @@
 
 #include <QTest>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "support/Patience.h"
@@ -34,6 +36,46 @@ TEST_F(Fixture, CheckBoxAndRadioRunTheirHandlerOnlyWhenTheTickChanges) {
     EXPECT_EQ(rbRuns, 1);
     cb->SetChecked(false);
     EXPECT_EQ(cbRuns, 2);
+}
+
+// The windows and the tests find controls by their class (findChildren,
+// findChild, qobject_cast): a look-up by a control class finds the controls
+// of that class and no other widget, not one of the toolkit's own of the
+// class it stands on.
+template <typename T>
+QStringList NamesOf(const Form& form) {
+    QStringList names;
+    for (const T* c : form.findChildren<T*>(QString(), Qt::FindDirectChildrenOnly)) names << c->objectName();
+    names.sort();
+    return names;
+}
+
+TEST_F(Fixture, ALookUpByControlClassFindsThatClassOnly) {
+    new Label(&form, "Label", 0, 0, 10, 10, "a");
+    new Shape(&form, "Shape", 0, 0, 10, 10);
+    new Button(&form, "Button", 0, 0, 10, 10, "b");
+    new SpinButton(&form, "SpinButton", 0, 0, 10, 20);
+    new CheckBox(&form, "CheckBox", 0, 0, 10, 10, "c");
+    new RadioButton(&form, "RadioButton", 0, 0, 10, 10, "d");
+    new ScrollBar(&form, "ScrollBar", 0, 0, 10, 10, Qt::Horizontal, 0, 5);
+    new Edit(&form, "Edit", 0, 0, 10, 10);
+    new SpinEdit(&form, "SpinEdit", 0, 0, 40, 20, 0, 9, 0);
+    new Memo(&form, "Memo", 0, 0, 40, 40);
+    new StringGrid(&form, "StringGrid", 0, 0, 40, 40, 2, 2);
+    // The toolkit's own widgets that the controls stand on.
+    for (QWidget* w : std::initializer_list<QWidget*>{new QWidget(&form), new QLabel(&form), new QPushButton(&form),
+                                                      new QRadioButton(&form), new QLineEdit(&form)})
+        w->setObjectName("toolkit");
+
+    const std::pair<const char*, QStringList> found[] = {
+        {"Label", NamesOf<Label>(form)},           {"Shape", NamesOf<Shape>(form)},
+        {"Button", NamesOf<Button>(form)},         {"SpinButton", NamesOf<SpinButton>(form)},
+        {"CheckBox", NamesOf<CheckBox>(form)},     {"RadioButton", NamesOf<RadioButton>(form)},
+        {"ScrollBar", NamesOf<ScrollBar>(form)},   {"Edit", NamesOf<Edit>(form)},
+        {"SpinEdit", NamesOf<SpinEdit>(form)},     {"Memo", NamesOf<Memo>(form)},
+        {"StringGrid", NamesOf<StringGrid>(form)},
+    };
+    for (const auto& [name, names] : found) EXPECT_EQ(names, QStringList{name}) << name;
 }
 
 TEST_F(Fixture, ScrollBarRunsChangeOnNewPositionOnlyAndClamps) {
