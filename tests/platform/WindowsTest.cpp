@@ -83,13 +83,16 @@ struct Appearances {
     // busy desktop), until the screen shows it framed: where its frame's
     // corner lay the moment it appeared. Off X, where the program put it.
     std::optional<QPoint> ShowAndSeeWhereItAppears(Form& f) {
+        Watch.Follow(f);
         f.Show();
         if (!Watch.Watching()) return f.FramePosition();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::PatientMs);
         for (;;) {
-            const test::ScreenWatch::Showing s = Watch.Of(f);
             const test::XFrame x = test::XFrameOf(f);
-            if (s.AtMap && (x.Framed || !test::WindowManagerRuns())) return x.Geometry.topLeft() + (*s.AtMap - s.Now);
+            const test::ScreenWatch::Showing s = Watch.Of(f);
+            // The frame round the client area as the window manager names it.
+            if (s.AtMap && (x.Framed || !test::WindowManagerRuns()))
+                return *s.AtMap - (x.Client.topLeft() - x.Geometry.topLeft());
             if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
