@@ -126,6 +126,26 @@ inline bool PlacedAsShown(QWidget& w) {
     return x.Framed && x.Client == w.geometry();
 }
 
+// Whether the X server has the input focus in the shown window (it or a
+// window inside it). The toolkit may report a window active before the
+// window manager has given it the focus there, and tells of the focus when
+// it comes; until then the report of an earlier activation may still be on
+// its way. Always true off X.
+inline bool XHasInputFocus(QWidget& w) {
+    xcb_connection_t* c = XConnection();
+    if (!c) return true;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    xcb_window_t window = focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(focus);
+    while (window != XCB_WINDOW_NONE && window != XRoot()) {
+        if (window == XId(w)) return true;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        window = tree ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
+        std::free(tree);
+    }
+    return false;
+}
+
 // Whether window a lies above window b: in the window manager's stacking
 // list when one runs (it stacks the frames), else among the root window's
 // children, which the X server lists from the bottom up.
