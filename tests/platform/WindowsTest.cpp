@@ -51,12 +51,14 @@ struct CloseOnExit {
     }
 };
 
-// Once the window system has framed the shown window (when a window manager
-// runs; without one there is no frame to wait for).
+// Once the window system has framed the shown window and the toolkit holds
+// it where the X server shows it (when a window manager runs; without one
+// there is no frame to wait for). A window manager may put the window into a
+// frame before it gives the frame its size and place.
 void WaitForFrame(Form& f) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, vindra::test::PatientMs));
     if (test::WindowManagerRuns()) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return test::XFrameOf(f).Framed; }, vindra::test::PatientMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return test::PlacedAsShown(f); }, vindra::test::PatientMs))
             << "the window manager framed the window";
     }
 }
