@@ -16,8 +16,6 @@
 #include <optional>
 #include <vector>
 
-#include <xcb/xcb.h>
-
 #include "platform/Application.h"
 #include "platform/XFrames.h"
 
@@ -211,27 +209,18 @@ void Form::BelongTo(Form* owner) {
 
 void Form::TellOwnerToWindowSystem(const QWindow* innermostModal) {
     // The toolkit sends the owner only when it shows a window.
-    xcb_connection_t* c = XConnection();
     QWindow* window = windowHandle();
-    if (!c || !window || !window->handle() || !isVisible()) return;
-    const QWindow* owner = window->transientParent();
-    auto ownerId = static_cast<xcb_window_t>(owner && owner->handle() ? owner->winId() : 0);
+    if (!window || !window->handle() || !isVisible()) return;
     // Window managers keep a modal window above every other window its
     // owner owns, so one owned by a modal form would go under it at the
     // first click into that form or into the window it blocks. A window
-    // that names the root window is owned by the program's whole group and
-    // stays above all of its windows. It gives that place up while another
-    // modal window (a message box, a file dialog, a further modal form) lies
-    // over its modal form, so as not to cover that one.
+    // owned by the program's whole group stays above all of its windows. It
+    // gives that place up while another modal window (a message box, a file
+    // dialog, a further modal form) lies over its modal form, so as not to
+    // cover that one.
     const Form* modal = modal_ ? nullptr : ModalFormOwning(window);
     const bool byGroup = modal && modal->windowHandle() == innermostModal;
-    if (byGroup) ownerId = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const auto id = static_cast<xcb_window_t>(winId());
-    if (ownerId)
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
-    else
-        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
-    xcb_flush(c);
+    if (!XNameOwner(*this, window->transientParent(), byGroup)) return;
     // Taking the place back, it comes to the front again.
     if (byGroup && !ownedByGroup_) raise();
     ownedByGroup_ = byGroup;
@@ -251,13 +240,17 @@ void Form::setVisible(bool visible) {
         // Shown again, the toolkit tells the window system the owner anew.
         ownedByGroup_ = false;
     }
+    // A window being shown whose frame is not known gets its anchor as the
+    // toolkit maps it (showEvent), once.
+    XMappingAnchor mapping;
+    mapping_ = visible && !isVisible() ? &mapping : nullptr;
     QWidget::setVisible(visible);
+    mapping_ = nullptr;
+    if (visible) anchor_.reset();
 }
 
-std::optional<QMargins> Form::KnownFrame() const {
-    // Its own as shown now, else as the window manager said or as it was
-    // last shown, else the main window's: the window system frames the
-    // windows alike.
+std::optional<QMargins> Form::Frame() const {
+    // The window system frames the windows alike.
     if (const std::optional<QMargins> f = ShownFrameOf(*this)) return f;
     if (frame_) return frame_;
     const Form* main = MainForm();
@@ -268,33 +261,47 @@ std::optional<QMargins> Form::KnownFrame() const {
     return std::nullopt;
 }
 
-QMargins Form::Frame() const { return KnownFrame().value_or(QMargins()); }
-
-void Form::LearnFrame() {
+void Form::BeforePlacing() {
+    if (isVisible()) return;
     // Asked once: a window manager that did not answer in time is not
     // waited for again; the window's frame is known once it was shown.
-    if (isVisible() || frame_ || frameAsked_) return;
-    frameAsked_ = true;
-    frame_ = AskFrameOf(*this);
+    if (!frame_ && !frameAsked_) {
+        frameAsked_ = true;
+        frame_ = AskFrameOf(*this);
+    }
+    // Until the window manager has let go of a window just hidden, it may
+    // still move the window as it does, over the place given now.
+    if (releasedInTime_) releasedInTime_ = AwaitReleaseFromFrame(*this);
+}
+
+void Form::PutClientAt(QPoint client, FrameAnchor anchor) {
+    setGeometry(QRect(client, size()));
+    XMoveClientTo(*this, client);
+    // Once anything tells the frame, the client area is placed by it.
+    anchor_.reset();
+    if (!Frame() && XWindowManagerRuns()) anchor_ = anchor;
 }
 
 void Form::MoveFrameTo(QPoint topLeft) {
-    // A hidden window is placed before it is mapped, by the frame the window
-    // manager will give it; it waits for the window manager to have let go
-    // of it when it was just hidden.
-    if (!isVisible()) {
-        LearnFrame();
-        AwaitReleaseFromFrame(*this);
-    }
-    const QMargins m = Frame();
-    const QPoint client = topLeft + QPoint(m.left(), m.top());
-    setGeometry(QRect(client, size()));
-    XMoveClientTo(*this, client);
+    BeforePlacing();
+    const QMargins m = Frame().value_or(QMargins());
+    PutClientAt(topLeft + QPoint(m.left(), m.top()), FrameAnchor::Corner);
     framePosition_ = topLeft;
 }
 
+void Form::CentreOn(const QRect& area) {
+    BeforePlacing();
+    // Positions and sizes are those of the frame. A frame nobody can tell is
+    // centred by the window manager where the client area is centred.
+    const QMargins m = Frame().value_or(QMargins());
+    const QSize outer = size().grownBy(m);
+    const QPoint corner = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    PutClientAt(corner + QPoint(m.left(), m.top()), FrameAnchor::Centre);
+    framePosition_ = corner;
+}
+
 QPoint Form::FramePosition() const {
-    const QMargins m = Frame();
+    const QMargins m = Frame().value_or(QMargins());
     const QPoint byToolkit = geometry().topLeft() - QPoint(m.left(), m.top());
     if (!isVisible()) return framePosition_.value_or(byToolkit);
     // A shown window as the screen shows it: the player or the window
@@ -309,27 +316,18 @@ void Form::Place() {
     // A window that is already open stays where the player put it; one
     // being opened is centred again, on the main window as it stands now.
     if (isVisible()) return;
-    LearnFrame();
     QRect area;
-    if (placement_ == Placement::MainFormCenter && MainForm() && MainForm() != this)
-        area = QRect(MainForm()->FramePosition(), MainForm()->size().grownBy(MainForm()->Frame()));
+    if (const Form* main = MainForm(); placement_ == Placement::MainFormCenter && main && main != this)
+        area = QRect(main->FramePosition(), main->size().grownBy(main->Frame().value_or(QMargins())));
     else if (placement_ != Placement::Designed && screen())
         area = screen()->availableGeometry();
-    if (!area.isValid()) {
-        // The designed position holds for the first opening; later the
-        // window opens where it was closed.
-        MoveFrameTo(placed_ && framePosition_ ? *framePosition_ : QPoint(designedLeft_, designedTop_));
-        placed_ = true;
+    if (area.isValid()) {
+        CentreOn(area);
         return;
     }
-    placed_ = true;
-    MoveFrameTo(CentredFramePosition(area, Frame()));
-}
-
-QPoint Form::CentredFramePosition(const QRect& area, const QMargins& frame) const {
-    // Positions and sizes are those of the frame.
-    const QSize outer = size().grownBy(frame);
-    return area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // The designed position holds for the first opening; later the window
+    // opens where it was closed.
+    MoveFrameTo(framePosition_.value_or(QPoint(designedLeft_, designedTop_)));
 }
 
 void Form::Present() {
@@ -426,6 +424,9 @@ void Form::showEvent(QShowEvent* e) {
         presenting_ = false;
         MoveActivationTo(this);
     }
+    // Last: from here on until the window is mapped, the X server hears the
+    // program alone.
+    if (mapping_ && anchor_ && !e->spontaneous()) mapping_->Hold(*this, *anchor_);
 }
 
 void Form::hideEvent(QHideEvent* e) {

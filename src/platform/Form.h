@@ -15,6 +15,9 @@ class QDialog;
 
 namespace vindra {
 
+class XMappingAnchor;
+enum class FrameAnchor;
+
 using Handler = std::function<void()>;
 
 // Where a form appears when it is opened.
@@ -48,7 +51,8 @@ public:
     // and where the frame's corner lies, both also while the window is not
     // shown or not framed yet: the frame is then the one the window manager
     // said it will give the window, else as it was last shown, else as the
-    // main window's.
+    // main window's. A window whose frame nobody can tell yet is mapped with
+    // its frame's corner anchored there.
     void MoveFrameTo(QPoint topLeft);
     QPoint FramePosition() const;
 
@@ -115,15 +119,21 @@ private:
     // designed position or where it lay, or centred. A shown window stays
     // where it is.
     void Place();
-    // Learns the frame the window will get before it is first shown: the
-    // window manager is asked.
-    void LearnFrame();
-    // The frame round the window, or the one it is about to get; nothing
-    // while nothing tells it (off X, or with no window manager).
-    std::optional<QMargins> KnownFrame() const;
-    QMargins Frame() const;
-    // Where the frame's corner goes for the window to lie centred on area.
-    QPoint CentredFramePosition(const QRect& area, const QMargins& frame) const;
+    // Puts the window so that its frame lies centred on area.
+    void CentreOn(const QRect& area);
+    // Puts the client area at client; the window manager places a frame
+    // nobody could tell by anchor when it maps the window.
+    void PutClientAt(QPoint client, FrameAnchor anchor);
+    // Before a hidden window is placed: learns the frame it will get (the
+    // window manager is asked once), and waits for the window manager to let
+    // go of it when it was just hidden.
+    void BeforePlacing();
+    // The frame round the window, or the one it is about to get: its own as
+    // shown now, else as the window manager said or as it was last shown,
+    // else the main window's; nothing while nothing tells it (off X, with no
+    // window manager, or before a window manager that tells nothing has
+    // framed a window).
+    std::optional<QMargins> Frame() const;
 
     // Restores a minimised window, shows it in front and gives it the
     // activation.
@@ -151,9 +161,16 @@ private:
     std::optional<QMargins> frame_;
     std::optional<QPoint> framePosition_;
     bool frameAsked_ = false;
+    // The window manager let go of the window in time each time it was
+    // hidden: one that did not is not waited for again.
+    bool releasedInTime_ = true;
+    // How the window manager is to place the frame as it maps the window,
+    // while the frame is not known; and, while the window is being shown,
+    // what holds the X server for it.
+    std::optional<FrameAnchor> anchor_;
+    XMappingAnchor* mapping_ = nullptr;
     int designedLeft_ = 0, designedTop_ = 0;
     bool modal_ = false;
-    bool placed_ = false;
     bool ownedByGroup_ = false;  // as last told to the window system
     bool activating_ = false;
     bool presenting_ = false;  // shown by Present: activated before it is mapped

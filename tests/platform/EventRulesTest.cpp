@@ -22,15 +22,28 @@
 #include "support/DialogDriver.h"
 #include "support/Patience.h"
 #include "support/TestDoubles.h"
+#include "support/XWindows.h"
 
 using namespace vindra;
 
 namespace {
 
-// Shows the form and waits until the window system has made it active.
+// Shows the form and waits until the window system has made it active: the
+// toolkit reports it active, the X server has given it the input focus, and
+// the toolkit has handled every event the server sent until then. A window
+// manager that is slow to give the focus tells of it after the toolkit has
+// reported the window active; a test going on to activate another window
+// before that would meet the late report after it, as a move of the
+// activation back and forth, which a player, whose next click comes behind
+// the window manager's work, does not make.
 ::testing::AssertionResult ShowActive(Form& f) {
     f.Show();
     if (!QTest::qWaitForWindowActive(&f, vindra::test::PatientMs)) return ::testing::AssertionFailure() << "not active";
+    if (!QTest::qWaitFor([&] { return test::XHasInputFocus(f); }, vindra::test::PatientMs))
+        return ::testing::AssertionFailure() << "no input focus on the X server";
+    if (xcb_connection_t* c = test::XConnection())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QCoreApplication::processEvents();
     return ::testing::AssertionSuccess();
 }
 

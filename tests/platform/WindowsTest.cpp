@@ -51,12 +51,14 @@ struct CloseOnExit {
     }
 };
 
-// Once the window system has framed the shown window (when a window manager
-// runs; without one there is no frame to wait for).
+// Once the window system has framed the shown window and the toolkit holds
+// it where the X server shows it (when a window manager runs; without one
+// there is no frame to wait for). A window manager may put the window into a
+// frame before it gives the frame its size and place.
 void WaitForFrame(Form& f) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, vindra::test::PatientMs));
     if (test::WindowManagerRuns()) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return test::XFrameOf(f).Framed; }, vindra::test::PatientMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return test::PlacedAsShown(f); }, vindra::test::PatientMs))
             << "the window manager framed the window";
     }
 }
@@ -74,6 +76,20 @@ bool FramedBeforeTheToolkitHearsOfIt(Form& f) {
     return true;
 }
 
+// The player moves the shown window's frame to to through the window
+// manager, and the test waits until the screen shows it there, handling
+// none of the toolkit's events meanwhile: the toolkit still holds the
+// window where it lay, as on a busy desktop.
+bool MovedBeforeTheToolkitHearsOfIt(test::ScreenWatch& watch, Form& f, QPoint to) {
+    watch.MoveAsThePlayer(f, to);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(vindra::test::PatientMs);
+    while (test::XFrameOf(f).Geometry.topLeft() != to) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return f.geometry().topLeft() != test::XFrameOf(f).Client.topLeft();
+}
+
 // Shows windows and sees, on the screen itself, where each appeared by its
 // frame and whether anything but the player moved it after.
 struct Appearances {
@@ -83,13 +99,16 @@ struct Appearances {
     // busy desktop), until the screen shows it framed: where its frame's
     // corner lay the moment it appeared. Off X, where the program put it.
     std::optional<QPoint> ShowAndSeeWhereItAppears(Form& f) {
+        Watch.Follow(f);
         f.Show();
         if (!Watch.Watching()) return f.FramePosition();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::PatientMs);
         for (;;) {
-            const test::ScreenWatch::Showing s = Watch.Of(f);
             const test::XFrame x = test::XFrameOf(f);
-            if (s.AtMap && (x.Framed || !test::WindowManagerRuns())) return x.Geometry.topLeft() + (*s.AtMap - s.Now);
+            const test::ScreenWatch::Showing s = Watch.Of(f);
+            // The frame round the client area as the window manager names it.
+            if (s.AtMap && (x.Framed || !test::WindowManagerRuns()))
+                return *s.AtMap - (x.Client.topLeft() - x.Geometry.topLeft());
             if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -166,6 +185,58 @@ TEST(FormWindows, EachAppearsWhereItBelongsByItsFrameAndStaysWhereThePlayerMoves
     designed.hide();
     EXPECT_EQ(screen.ShowAndSeeWhereItAppears(designed), test::WindowManagerRuns() ? QPoint(300, 200) : QPoint(50, 60));
     screen.MoveRightAwayAndSeeItStay(designed, QPoint(320, 220));
+    designed.hide();
+    main.hide();
+}
+
+// Where a shown window lies is read from the screen: a window the player
+// has just moved counts where the player put it, before the toolkit has
+// heard of the move. A window opened centred on the main window right then
+// is centred where the main window now lies, and a window closed right then
+// opens again where the player put it.
+TEST(FormWindows, AWindowJustMovedByThePlayerCountsWhereThePlayerPutIt) {
+    RealModalShowing real;
+    PlacedWindows windows;
+    Form &main = windows.Main, &centred = windows.Centred, &designed = windows.Designed;
+    test::ScreenWatch watch;
+    if (!watch.Watching() || !test::WindowManagerRuns())
+        GTEST_SKIP() << "the player moves a window through the window manager";
+    main.Show();
+    designed.Show();
+    for (Form* f : {&main, &designed}) {
+        WaitForFrame(*f);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return test::PlacedAsShown(*f); }, vindra::test::PatientMs));
+    }
+
+    const struct {
+        const char* Name;
+        Form& Moved;
+        QPoint To;
+        std::function<void()> Then;
+        Form& Opened;
+        std::function<QPoint()> Got, Belongs;  // where the opened window lies, and where it belongs
+    } cases[] = {
+        {"a window opened centred on it", main, QPoint(120, 90), [&] { centred.Show(); }, centred,
+         [&] { return test::XFrameOf(centred).Geometry.center(); },
+         [&] { return test::XFrameOf(main).Geometry.center(); }},
+        {"closed and opened again", designed, QPoint(420, 330),
+         [&] {
+             designed.hide();
+             designed.Show();
+         },
+         designed, [&] { return test::XFrameOf(designed).Geometry.topLeft(); }, [] { return QPoint(420, 330); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(MovedBeforeTheToolkitHearsOfIt(watch, c.Moved, c.To));
+        c.Then();
+        WaitForFrame(c.Opened);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return test::PlacedAsShown(c.Opened); }, vindra::test::PatientMs));
+        const QPoint got = c.Got(), belongs = c.Belongs();
+        EXPECT_LE((got - belongs).manhattanLength(), 2)
+            << "at " << got.x() << "," << got.y() << " for " << belongs.x() << "," << belongs.y();
+    }
+    centred.hide();
     designed.hide();
     main.hide();
 }

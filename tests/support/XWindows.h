@@ -97,10 +97,23 @@ inline XFrame XFrameOf(QWidget& w) {
     xcb_translate_coordinates_reply_t* at =
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, XId(w), XRoot(), 0, 0), nullptr);
     // Framed once the window manager has put the window into its frame (the
-    // extents may be set before).
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, XId(w)), nullptr);
-    const bool reparented = tree && tree->parent != XRoot();
-    std::free(tree);
+    // extents may be set before) and given the frame its size (it may map a
+    // frame of 1 × 1 first and place it after).
+    xcb_window_t outer = XId(w);
+    bool reparented = false;
+    for (int depth = 0; depth < 8; ++depth) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, outer), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : XRoot();
+        std::free(tree);
+        if (parent == XRoot() || parent == XCB_WINDOW_NONE) break;
+        outer = parent;
+        reparented = true;
+    }
+    if (reparented) {
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr);
+        reparented = g && g->width >= w.width() && g->height >= w.height();
+        std::free(g);
+    }
     if (reparented && reply && at && xcb_get_property_value_length(reply) == 4 * static_cast<int>(sizeof(uint32_t))) {
         uint32_t e[4];  // left, right, top, bottom
         std::memcpy(e, xcb_get_property_value(reply), sizeof e);
@@ -124,6 +137,26 @@ inline bool PlacedAsShown(QWidget& w) {
     if (!WindowManagerRuns()) return true;
     const XFrame x = XFrameOf(w);
     return x.Framed && x.Client == w.geometry();
+}
+
+// Whether the X server has the input focus in the shown window (it or a
+// window inside it). The toolkit may report a window active before the
+// window manager has given it the focus there, and tells of the focus when
+// it comes; until then the report of an earlier activation may still be on
+// its way. Always true off X.
+inline bool XHasInputFocus(QWidget& w) {
+    xcb_connection_t* c = XConnection();
+    if (!c) return true;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    xcb_window_t window = focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(focus);
+    while (window != XCB_WINDOW_NONE && window != XRoot()) {
+        if (window == XId(w)) return true;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        window = tree ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
+        std::free(tree);
+    }
+    return false;
 }
 
 // Whether window a lies above window b: in the window manager's stacking
