@@ -195,48 +195,13 @@ public:
     // whose description (a PPD of the test's own, text only) names them and
     // takes the PDF as it is.
     bool AddPaperQueue(const QString& name, const QStringList& papers) {
-        struct Size {
-            const char* Name;
-            int Width, Height;  // in points
-        };
-        static constexpr Size sizes[] = {
-            {"A4", 595, 842}, {"Letter", 612, 792}, {"Legal", 612, 1008}, {"A5", 420, 595}};
-        std::string ppd =
-            "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
-            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"VINDRA.PPD\"\n*Manufacturer: \"Vindra\"\n"
-            "*Product: \"(Prov)\"\n*ModelName: \"Vindra Prov\"\n*ShortNickName: \"Vindra Prov\"\n"
-            "*NickName: \"Vindra Prov\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n"
-            "*DefaultColorSpace: Gray\n*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n"
-            "*TTRasterizer: Type42\n*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\"\n";
-        const std::string first = papers.value(0).toStdString();
-        std::string sizeLines, areaLines, dimensionLines;
+        static const PpdSize known[] = {
+            {"A4", "", 595, 842}, {"Letter", "", 612, 792}, {"Legal", "", 612, 1008}, {"A5", "", 420, 595}};
+        std::vector<PpdSize> sizes;
         for (const QString& paper : papers)
-            for (const Size& size : sizes)
-                if (paper == QString::fromUtf8(size.Name)) {
-                    const std::string n = size.Name, w = std::to_string(size.Width), h = std::to_string(size.Height);
-                    sizeLines += "*PageSize " + n + ": \"<</PageSize[" + w + " " + h + "]>>setpagedevice\"\n";
-                    areaLines += "*ImageableArea " + n + ": \"0 0 " + w + " " + h + "\"\n";
-                    dimensionLines += "*PaperDimension " + n + ": \"" + w + " " + h + "\"\n";
-                }
-        ppd += "*OpenUI *PageSize: PickOne\n*DefaultPageSize: " + first + "\n" + sizeLines + "*CloseUI: *PageSize\n";
-        ppd +=
-            "*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: " + first + "\n" + sizeLines + "*CloseUI: *PageRegion\n";
-        ppd += "*DefaultImageableArea: " + first + "\n" + areaLines;
-        ppd += "*DefaultPaperDimension: " + first + "\n" + dimensionLines;
-        const QByteArray file = (name + ".ppd").toUtf8();
-        Write(file.constData(), ppd);
-        // lpadmin says on its error channel that printer drivers are going
-        // away; only its failure is of interest.
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("CUPS_SERVER", Socket());
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(Program("lpadmin"), {"-p", name, "-E", "-v", "file://" + Path((name + ".out").toUtf8().constData()),
-                                     "-P", Path(file.constData())});
-        if (p.waitForFinished(PatientMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return true;
-        std::fprintf(stderr, "lpadmin failed: %s\n", p.readAll().constData());
-        return false;
+            for (const PpdSize& size : known)
+                if (paper == QString::fromStdString(size.Name)) sizes.push_back(size);
+        return AddQueueWithSizes(name, sizes, false);
     }
 
     // A size of a printer's description: its name, the text it shows (empty:
@@ -254,9 +219,9 @@ public:
     bool AddQueueWithSizes(const QString& name, const std::vector<PpdSize>& sizes, bool customRange) {
         std::string ppd =
             "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
-            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"VINDRAF.PPD\"\n*Manufacturer: \"Vindra\"\n"
-            "*Product: \"(Foto)\"\n*ModelName: \"Vindra Foto\"\n*ShortNickName: \"Vindra Foto\"\n"
-            "*NickName: \"Vindra Foto\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n"
+            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"VINDRA.PPD\"\n*Manufacturer: \"Vindra\"\n"
+            "*Product: \"(Prov)\"\n*ModelName: \"Vindra Prov\"\n*ShortNickName: \"Vindra Prov\"\n"
+            "*NickName: \"Vindra Prov\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n"
             "*DefaultColorSpace: Gray\n*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n"
             "*TTRasterizer: Type42\n*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\"\n";
         const std::string first = sizes.empty() ? std::string() : sizes.front().Name;
@@ -282,6 +247,8 @@ public:
                 "*ParamCustomPageSize Orientation: 5 int 0 0\n";
         const QByteArray file = (name + ".ppd").toUtf8();
         Write(file.constData(), ppd);
+        // lpadmin says on its error channel that printer drivers are going
+        // away; only its failure is of interest.
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("CUPS_SERVER", Socket());
