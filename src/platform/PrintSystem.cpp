@@ -191,6 +191,11 @@ void ResetOnClose(http_t* http) {
     static_cast<void>(::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset)));
 }
 
+// Jobs the program gave up on (StrayJob, below): cancelled as far as the
+// print system answers, and tried again later while any is left.
+void CancelStrays();
+void TryStraysAgainLater();
+
 // How long the GUI thread waits for a question's answer: the whole action's
 // limit, then, for a job, a while longer for the question's thread to end
 // what it was doing (a wait, a cancel) and say what became of the job.
@@ -200,7 +205,8 @@ struct Patience {
 };
 
 // Runs question on a thread of its own and waits for its answer, the
-// windows repainting under the hourglass. At the limit the question is
+// windows repainting under the hourglass. The thread first cancels the jobs
+// given up on before, as far as the print system answers. At the limit the question is
 // given up (its thread stops at its next step); noVerdict when its answer
 // has not come even after the verdict's wait, noAnswer when the thread
 // could not start.
@@ -218,6 +224,7 @@ Result AskOnItsOwnThread(std::function<Result(Deadline&)> question, Result noAns
     auto shared = std::make_shared<Shared>(patience.LimitMs, silenceMs);
     try {
         std::thread([shared, question = std::move(question)] {
+            CancelStrays();
             Result answer = question(shared->Time);
             const std::lock_guard lock(shared->Lock);
             shared->Answer = std::move(answer);
@@ -226,6 +233,10 @@ Result AskOnItsOwnThread(std::function<Result(Deadline&)> question, Result noAns
     } catch (const std::system_error&) {
         return noAnswer;
     }
+    // Jobs given up on during the question are tried again later.
+    struct TryStraysOnReturn {
+        ~TryStraysOnReturn() { TryStraysAgainLater(); }
+    } tryStrays;
     AnswerWait wait;
     std::unique_lock lock(shared->Lock);
     const auto waitUntil = [&](const Deadline& end) {
@@ -539,72 +550,88 @@ bool CancelJob(const PrintServer& server, const QByteArray& uri, int id) {
     return IppReply(cupsGetResponse(http.get(), "/")) != nullptr;
 }
 
-// The stray's jobs at the print system: the player's own of its name, made
-// in its minute, still without a document; nullopt when the print system
-// did not answer.
-std::optional<std::vector<int>> JobsWithoutDocument(const StrayJob& stray) {
+// What a look-up at the print system tells of a job.
+struct JobSeen {
+    int Id = 0;
+    QByteArray Name;
+    std::time_t Made = 0;
+    int State = 0;  // 0: not said
+    bool WithoutDocument = false;
+};
+
+// The jobs a Get-Jobs or Get-Job-Attributes request about the stray's queue
+// tells of, asked on a connection of its own that waits a short while at
+// most; nullopt when the print system did not answer. Takes the request.
+std::optional<std::vector<JobSeen>> LookUpJobs(const StrayJob& stray, ipp_t* request) {
+    static const char* const wanted[] = {
+        "job-id", "job-name", "time-at-creation", "job-state", "number-of-documents", "job-state-reasons"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted), nullptr,
+                  wanted);
     const Deadline deadline = CancelDeadline();
     Watch watch(deadline);
     const PrintConnection http = Connect(deadline, watch, stray.Server);
-    if (!http) return std::nullopt;
-    ipp_t* request = NewRequest(IPP_OP_GET_JOBS, stray.Uri);
-    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
-    static const char* const wanted[] = {"job-id", "job-name", "time-at-creation", "number-of-documents",
-                                         "job-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted), nullptr,
-                  wanted);
+    if (!http) {
+        ippDelete(request);
+        return std::nullopt;
+    }
     const IppReply answer(cupsDoRequest(http.get(), request, "/"));
     if (!answer) return std::nullopt;
-    std::vector<int> ids;
+    std::vector<JobSeen> jobs;
     ipp_attribute_t* a = ippFirstAttribute(answer.get());
     while (a) {
         while (a && ippGetGroupTag(a) != IPP_TAG_JOB) a = ippNextAttribute(answer.get());
-        int id = 0, documents = -1;
-        std::time_t made = 0;
-        bool named = false, incoming = false;
+        if (!a) break;
+        JobSeen job;
+        int documents = -1;
+        bool incoming = false;
         for (; a && ippGetGroupTag(a) == IPP_TAG_JOB; a = ippNextAttribute(answer.get())) {
             const std::string_view name = ippGetName(a) ? ippGetName(a) : "";
             if (name == "job-id")
-                id = ippGetInteger(a, 0);
+                job.Id = ippGetInteger(a, 0);
             else if (name == "job-name")
-                named = QByteArray(ippGetString(a, 0, nullptr)) == stray.Name;
+                job.Name = QByteArray(ippGetString(a, 0, nullptr));
             else if (name == "time-at-creation")
-                made = ippGetInteger(a, 0);
+                job.Made = ippGetInteger(a, 0);
+            else if (name == "job-state")
+                job.State = ippGetInteger(a, 0);
             else if (name == "number-of-documents")
                 documents = ippGetInteger(a, 0);
             else if (name == "job-state-reasons")
                 for (int i = 0; i < ippGetCount(a); ++i)
                     incoming = incoming || std::string_view(ippGetString(a, i, nullptr)) == "job-incoming";
         }
-        const bool withoutDocument = documents == 0 || (documents < 0 && incoming);
-        if (id > 0 && named && made >= stray.MadeFrom && made <= stray.MadeUntil && withoutDocument) ids.push_back(id);
+        job.WithoutDocument = documents == 0 || (documents < 0 && incoming);
+        jobs.push_back(std::move(job));
     }
+    return jobs;
+}
+
+// The stray's jobs at the print system: the player's own of its name, made
+// in its minute, still without a document; nullopt when the print system
+// did not answer.
+std::optional<std::vector<int>> JobsWithoutDocument(const StrayJob& stray) {
+    ipp_t* request = NewRequest(IPP_OP_GET_JOBS, stray.Uri);
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+    const std::optional<std::vector<JobSeen>> jobs = LookUpJobs(stray, request);
+    if (!jobs) return std::nullopt;
+    std::vector<int> ids;
+    for (const JobSeen& job : *jobs)
+        if (job.Id > 0 && job.Name == stray.Name && job.Made >= stray.MadeFrom && job.Made <= stray.MadeUntil &&
+            job.WithoutDocument)
+            ids.push_back(job.Id);
     return ids;
 }
 
 // Whether the job still waits for its document; nullopt when the print
 // system did not answer.
 std::optional<bool> WaitsForItsDocument(const StrayJob& stray) {
-    const Deadline deadline = CancelDeadline();
-    Watch watch(deadline);
-    const PrintConnection http = Connect(deadline, watch, stray.Server);
-    if (!http) return std::nullopt;
     ipp_t* request = NewRequest(IPP_OP_GET_JOB_ATTRIBUTES, stray.Uri);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", stray.Id);
-    static const char* const wanted[] = {"job-state", "number-of-documents", "job-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted), nullptr,
-                  wanted);
-    const IppReply answer(cupsDoRequest(http.get(), request, "/"));
-    if (!answer) return std::nullopt;
-    ipp_attribute_t* state = ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
-    if (!state || ippGetInteger(state, 0) > IPP_JSTATE_HELD) return false;
-    ipp_attribute_t* documents = ippFindAttribute(answer.get(), "number-of-documents", IPP_TAG_INTEGER);
-    if (documents) return ippGetInteger(documents, 0) == 0;
-    ipp_attribute_t* reasons = ippFindAttribute(answer.get(), "job-state-reasons", IPP_TAG_KEYWORD);
-    for (int i = 0; reasons && i < ippGetCount(reasons); ++i)
-        if (std::string_view(ippGetString(reasons, i, nullptr)) == "job-incoming") return true;
-    return false;
+    const std::optional<std::vector<JobSeen>> jobs = LookUpJobs(stray, request);
+    if (!jobs) return std::nullopt;
+    return !jobs->empty() && jobs->front().State != 0 && jobs->front().State <= IPP_JSTATE_HELD &&
+           jobs->front().WithoutDocument;
 }
 
 // Cancels the stray job; false when it is to be tried again (the print
@@ -838,29 +865,12 @@ const QueueDetails* PrintSystemView::Find(const QString& name) const {
     return nullptr;
 }
 
-// Every question first cancels the jobs given up on before, as far as the
-// print system answers.
-PrintSystemView ReadPrintSystem() {
-    const PrintSystemView view = AskOnItsOwnThread<PrintSystemView>(
-        [](Deadline& d) {
-            CancelStrays();
-            return AskForPrinters(d);
-        },
-        PrintSystemView());
-    TryStraysAgainLater();
-    return view;
-}
+PrintSystemView ReadPrintSystem() { return AskOnItsOwnThread<PrintSystemView>(AskForPrinters, PrintSystemView()); }
 
 QueueAnswer AskQueue(const QString& printerName) {
     if (CutPrinterName(printerName).Queue.isEmpty()) return QueueAnswer::Missing;
-    const QueueAnswer answer = AskOnItsOwnThread<QueueAnswer>(
-        [printerName](Deadline& d) {
-            CancelStrays();
-            return AskQueueNow(d, printerName);
-        },
-        QueueAnswer::NoAnswer);
-    TryStraysAgainLater();
-    return answer;
+    return AskOnItsOwnThread<QueueAnswer>([printerName](Deadline& d) { return AskQueueNow(d, printerName); },
+                                          QueueAnswer::NoAnswer);
 }
 
 // The GUI thread never decides what became of a job: after the limit it
@@ -870,14 +880,8 @@ QueueAnswer SubmitJob(const QueueJob& job) {
     if (CutPrinterName(job.PrinterName).Queue.isEmpty()) return QueueAnswer::Missing;
     const int silenceMs = PrintSystemPatienceMs();
     const Patience patience{HandOverLimit * silenceMs, silenceMs + CancelMs + 1000};
-    const QueueAnswer answer = AskOnItsOwnThread<QueueAnswer>(
-        [job](Deadline& d) {
-            CancelStrays();
-            return SubmitNow(d, job);
-        },
-        QueueAnswer::NoAnswer, patience, QueueAnswer::Unknown);
-    TryStraysAgainLater();
-    return answer;
+    return AskOnItsOwnThread<QueueAnswer>([job](Deadline& d) { return SubmitNow(d, job); }, QueueAnswer::NoAnswer,
+                                          patience, QueueAnswer::Unknown);
 }
 
 }  // namespace vindra
